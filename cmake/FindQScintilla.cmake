@@ -1,0 +1,27 @@
+# Finds QScintilla built for Qt 6 (Debian: libqscintilla2-qt6-dev), which ships no CMake package.
+# Defines the imported target QScintilla::QScintilla.
+include(FindPackageHandleStandardArgs)
+
+get_target_property(_verbask_qt_core_includes Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+set(_verbask_qsci_hints)
+foreach(_dir IN LISTS _verbask_qt_core_includes)
+    get_filename_component(_parent "${_dir}" DIRECTORY)
+    list(APPEND _verbask_qsci_hints "${_parent}")
+endforeach()
+
+find_path(QScintilla_INCLUDE_DIR
+    NAMES Qsci/qsciscintilla.h
+    HINTS ${_verbask_qsci_hints}
+    PATH_SUFFIXES qt6 x86_64-linux-gnu/qt6 aarch64-linux-gnu/qt6)
+find_library(QScintilla_LIBRARY NAMES qscintilla2_qt6)
+
+find_package_handle_standard_args(QScintilla REQUIRED_VARS QScintilla_LIBRARY QScintilla_INCLUDE_DIR)
+
+if(QScintilla_FOUND AND NOT TARGET QScintilla::QScintilla)
+    add_library(QScintilla::QScintilla UNKNOWN IMPORTED)
+    set_target_properties(QScintilla::QScintilla PROPERTIES
+        IMPORTED_LOCATION "${QScintilla_LIBRARY}"
+        INTERFACE_INCLUDE_DIRECTORIES "${QScintilla_INCLUDE_DIR}"
+        INTERFACE_LINK_LIBRARIES "Qt6::Widgets;Qt6::PrintSupport")
+endif()
+mark_as_advanced(QScintilla_INCLUDE_DIR QScintilla_LIBRARY)

@@ -1,0 +1,56 @@
+# Test registration shared by every test folder.
+#
+# verbask_add_gtest(<target> SOURCES ... [LIBRARIES ...] [QT] [XVFB])
+#   QT    the test binary gets a QApplication (offscreen platform unless XVFB)
+#   XVFB  the binary needs a real X server: it runs as one test under xvfb-run
+#         on a 24-bit screen instead of one ctest entry per test case
+include(GoogleTest)
+
+set(VERBASK_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
+file(MAKE_DIRECTORY ${VERBASK_TEST_HOME}/runtime ${VERBASK_TEST_HOME}/config ${VERBASK_TEST_HOME}/cache)
+file(CHMOD ${VERBASK_TEST_HOME}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+# No test may read or write the real user's settings, caches or runtime folder.
+set(VERBASK_TEST_ENV_COMMON
+    "XDG_RUNTIME_DIR=${VERBASK_TEST_HOME}/runtime"
+    "XDG_CONFIG_HOME=${VERBASK_TEST_HOME}/config"
+    "XDG_CACHE_HOME=${VERBASK_TEST_HOME}/cache"
+    "QTWEBENGINE_DISABLE_SANDBOX=1"
+    "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --no-sandbox --disable-background-networking --disable-component-update"
+    "VERBASK_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+    "UBSAN_OPTIONS=print_stacktrace=1")
+set(VERBASK_TEST_ENV ${VERBASK_TEST_ENV_COMMON} "QT_QPA_PLATFORM=offscreen")
+
+find_program(XVFB_RUN xvfb-run)
+
+function(verbask_add_gtest target)
+    cmake_parse_arguments(ARG "QT;XVFB" "TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${target} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock)
+    if(ARG_QT OR ARG_XVFB)
+        target_link_libraries(${target} PRIVATE verbask_test_main)
+    else()
+        target_link_libraries(${target} PRIVATE GTest::gtest_main)
+    endif()
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    if(ARG_XVFB)
+        if(NOT XVFB_RUN)
+            message(FATAL_ERROR "xvfb-run is needed for ${target}: run scripts/install-deps.sh")
+        endif()
+        add_test(NAME ${target}
+            COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>)
+        set_tests_properties(${target} PROPERTIES
+            ENVIRONMENT "${VERBASK_TEST_ENV_COMMON};QT_QPA_PLATFORM=xcb"
+            LABELS xvfb TIMEOUT ${ARG_TIMEOUT})
+    else()
+        # gtest_discover_tests cannot pass a list-valued ENVIRONMENT; the Qt test main
+        # (tests/support) sets the same environment itself before the application starts.
+        gtest_discover_tests(${target}
+            DISCOVERY_MODE PRE_TEST
+            DISCOVERY_TIMEOUT 60
+            PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    endif()
+endfunction()

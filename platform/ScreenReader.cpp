@@ -1,0 +1,23 @@
+#include "ScreenReader.h"
+
+namespace platform {
+
+std::uint32_t colorRefAt(const QImage& grabbed, QPoint at)
+{
+    if (!grabbed.valid(at)) {
+        return kInvalidColor;
+    }
+    const QRgb rgb = grabbed.pixel(at);
+    if (qAlpha(rgb) == 0) {
+        return kInvalidColor;
+    }
+    return static_cast<std::uint32_t>(qRed(rgb)) | (static_cast<std::uint32_t>(qGreen(rgb)) << 8) |
+           (static_cast<std::uint32_t>(qBlue(rgb)) << 16);
+}
+
+std::uint32_t ScreenReader::pixel(QPoint at) const
+{
+    return colorRefAt(grab(QRect(at, QSize(1, 1))), QPoint(0, 0));
+}
+
+} // namespace platform

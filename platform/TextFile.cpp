@@ -1,0 +1,110 @@
+#include "TextFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace platform {
+
+DecodedText decodeText(const QByteArray& bytes)
+{
+    DecodedText result;
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF")) {
+        result.hadBom = true;
+        view = view.sliced(3);
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(view);
+    if (!utf8.hasError()) {
+        result.text = std::move(text);
+        result.encoding = TextEncoding::Utf8;
+        return result;
+    }
+    QStringDecoder cp1251("windows-1251");
+    result.text = cp1251.isValid() ? cp1251.decode(bytes) : QString::fromLatin1(bytes);
+    result.encoding = TextEncoding::Windows1251;
+    result.hadBom = false;
+    return result;
+}
+
+QByteArray encodeText(const QString& text, TextEncoding encoding, bool withBom)
+{
+    if (encoding == TextEncoding::Windows1251) {
+        QStringEncoder cp1251("windows-1251");
+        if (cp1251.isValid()) {
+            return cp1251.encode(text);
+        }
+    }
+    QByteArray out = withBom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    out += text.toUtf8();
+    return out;
+}
+
+std::optional<QByteArray> readFileBytes(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) {
+            *error = file.errorString();
+        }
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error) {
+            *error = file.errorString();
+        }
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) {
+            *error = file.errorString();
+        }
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        if (error) {
+            *error = file.errorString();
+        }
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error) {
+            *error = file.errorString();
+        }
+        return false;
+    }
+    return true;
+}
+
+QString normaliseToCrLf(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 32);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r')) {
+            out += QLatin1String("\r\n");
+            if (i + 1 < n && text.at(i + 1) == QLatin1Char('\n')) {
+                ++i;
+            }
+        } else if (c == QLatin1Char('\n')) {
+            out += QLatin1String("\r\n");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+// Text files as the programs read and write them: UTF-8, or Windows-1251 when the bytes
+// are not valid UTF-8, written back in the encoding they were read in. Saving goes
+// through a temporary file that replaces the target only once it is written whole, so a
+// failed save leaves the old file as it was.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+enum class TextEncoding { Utf8, Windows1251 };
+
+struct DecodedText
+{
+    QString text;
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool hadBom = false;
+};
+
+DecodedText decodeText(const QByteArray& bytes);
+QByteArray encodeText(const QString& text, TextEncoding encoding, bool withBom = false);
+
+// Reads a whole file. On failure returns nothing and, when `error` is given, a
+// description of the failure.
+std::optional<QByteArray> readFileBytes(const QString& path, QString* error = nullptr);
+
+// Writes a whole file safely (see above). Returns false with `error` set on failure.
+bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Line breaks of every kind (CR LF, LF, CR) as CR LF.
+QString normaliseToCrLf(const QString& text);
+
+} // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using platform::SettingsError;
+using platform::SettingsStore;
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("Harvok/Test.conf")); }
+
+    void writeRaw(const QByteArray& ini)
+    {
+        QDir().mkpath(dir.filePath(QStringLiteral("Harvok")));
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ini);
+    }
+};
+
+TEST_F(SettingsStoreTest, MissingKeyOpensOnlyWhenCreating)
+{
+    SettingsStore store(path());
+    EXPECT_FALSE(store.keyExists());
+    EXPECT_FALSE(store.openKey(false));
+    EXPECT_TRUE(store.openKey(true));
+    store.writeInteger(QStringLiteral("Method"), 0);
+    EXPECT_TRUE(store.keyExists());
+}
+
+TEST_F(SettingsStoreTest, TypedValuesRoundTripThroughAnotherInstance)
+{
+    {
+        SettingsStore store(path());
+        ASSERT_TRUE(store.openKey(true));
+        store.writeBool(QStringLiteral("LightCode"), false);
+        store.writeBool(QStringLiteral("SaveUndo"), true);
+        store.writeInteger(QStringLiteral("EditorHeight"), -5);
+        store.writeString(QStringLiteral("CssSample"), QStringLiteral("/tmp/стиль, копия.css"));
+        store.closeKey();
+    }
+    // A new instance reads the file, not what the writer cached.
+    SettingsStore store(path());
+    ASSERT_TRUE(store.openKey(false));
+    EXPECT_FALSE(store.readBool(QStringLiteral("LightCode")));
+    EXPECT_TRUE(store.readBool(QStringLiteral("SaveUndo")));
+    EXPECT_EQ(store.readInteger(QStringLiteral("EditorHeight")), -5);
+    EXPECT_EQ(store.readString(QStringLiteral("CssSample")), QStringLiteral("/tmp/стиль, копия.css"));
+}
+
+TEST_F(SettingsStoreTest, ReadsFailLikeTypedRegistryReads)
+{
+    writeRaw("[General]\nMethod=258\nText=abc\nBig=4294967295\nTooBig=4294967296\n"
+             "Spaced= 7\nList=a, b\n");
+    SettingsStore store(path());
+    ASSERT_TRUE(store.openKey(false));
+    EXPECT_EQ(store.readInteger(QStringLiteral("Method")), 258);
+    EXPECT_EQ(store.readInteger(QStringLiteral("Big")), -1); // a DWORD of all ones
+    EXPECT_THROW(store.readInteger(QStringLiteral("Missing")), SettingsError);
+    EXPECT_THROW(store.readInteger(QStringLiteral("Text")), SettingsError);
+    EXPECT_THROW(store.readInteger(QStringLiteral("TooBig")), SettingsError);
+    EXPECT_THROW(store.readBool(QStringLiteral("List")), SettingsError);
+    EXPECT_EQ(store.readString(QStringLiteral("Missing")), QString());
+    EXPECT_EQ(store.readString(QStringLiteral("Text")), QStringLiteral("abc"));
+    EXPECT_THROW(store.readString(QStringLiteral("List")), SettingsError);
+}
+
+TEST_F(SettingsStoreTest, WriteToVanishedKeyReportsTheValueName)
+{
+    writeRaw("[General]\nMethod=1\n");
+    SettingsStore store(path());
+    ASSERT_TRUE(store.openKey(false));
+    ASSERT_TRUE(QFile::remove(path()));
+    try {
+        store.writeInteger(QStringLiteral("Method"), 2);
+        FAIL() << "write into a removed key succeeded";
+    } catch (const SettingsError& e) {
+        EXPECT_STREQ(e.what(), "Failed to set data for 'Method'");
+    }
+}
+
+TEST_F(SettingsStoreTest, WriteToUnwritableStorageFails)
+{
+    // A folder where the file should be: no rights can make that writable.
+    ASSERT_TRUE(QDir().mkpath(path()));
+    SettingsStore store(path());
+    EXPECT_FALSE(store.openKey(true));
+    EXPECT_THROW(store.writeInteger(QStringLiteral("Method"), 2), SettingsError);
+}
+
+TEST(SettingsStoreNative, ProgramStoreLivesUnderTheConfigFolder)
+{
+    // The test environment points XDG_CONFIG_HOME at a folder of the build tree.
+    SettingsStore store(QStringLiteral("Harvok"), QStringLiteral("Tintrel"));
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    ASSERT_FALSE(configHome.isEmpty());
+    EXPECT_TRUE(store.location().startsWith(QString::fromLocal8Bit(configHome)));
+    EXPECT_TRUE(store.location().endsWith(QStringLiteral("Harvok/Tintrel.conf")));
+}
+
+} // namespace
