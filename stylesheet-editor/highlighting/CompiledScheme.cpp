@@ -1,0 +1,1 @@
+#include "highlighting/CompiledScheme.h"

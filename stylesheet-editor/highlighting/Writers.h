@@ -1,0 +1,58 @@
+#pragma once
+// Highlighted text as a standalone HTML page or as RTF, coloured with a scheme's styles.
+// The writers take runs of text with their style number and append to a string, which
+// the caller may flush and clear between runs (the command-line tool streams this way).
+// Text is UTF-8; CR LF, LF and CR all count as one line break.
+
+#include "highlighting/Scheme.h"
+
+#include <string>
+#include <string_view>
+
+namespace ostinel::highlighting {
+
+class TokenDocument;
+
+class HtmlWriter
+{
+public:
+    HtmlWriter(const Scheme& scheme, std::string& out);
+    // The page head with one CSS class per style; `title` is escaped.
+    void begin(std::string_view title);
+    void write(std::string_view text, StyleNumber style);
+    void end();
+
+private:
+    void closeSpan();
+    const Scheme& scheme_;
+    std::string& out_;
+    int open_ = -1; // style of the open span, -1 none
+    bool pendingCr_ = false;
+};
+
+class RtfWriter
+{
+public:
+    RtfWriter(const Scheme& scheme, std::string& out);
+    // The header: font table with the scheme's font and the colour table of its styles.
+    void begin();
+    void write(std::string_view text, StyleNumber style);
+    void end();
+
+private:
+    const Scheme& scheme_;
+    std::string& out_;
+    int current_ = -1;
+    bool pendingCr_ = false;
+};
+
+// Whole texts, tokenized with the scheme.
+std::string highlightToHtml(const Scheme& scheme, std::string_view text,
+                            std::string_view title = {});
+std::string highlightToRtf(const Scheme& scheme, std::string_view text);
+// The bytes [from, to) of the document's text as RTF, coloured by the tokens it holds
+// (the editor's copy).
+std::string documentRangeToRtf(const TokenDocument& document, std::string_view text,
+                               std::size_t from, std::size_t to);
+
+} // namespace ostinel::highlighting
