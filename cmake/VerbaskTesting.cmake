@@ -18,8 +18,6 @@ set(VERBASK_TEST_ENV_COMMON
     "QTWEBENGINE_DISABLE_SANDBOX=1"
     "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --no-sandbox --disable-background-networking --disable-component-update"
     "VERBASK_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
-    "UBSAN_OPTIONS=print_stacktrace=1")
 set(VERBASK_TEST_ENV ${VERBASK_TEST_ENV_COMMON} "QT_QPA_PLATFORM=offscreen")
 
 find_program(XVFB_RUN xvfb-run)
