@@ -17,7 +17,7 @@ set(VERBASK_TEST_ENV_COMMON
     "XDG_CACHE_HOME=${VERBASK_TEST_HOME}/cache"
     "QTWEBENGINE_DISABLE_SANDBOX=1"
     "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --no-sandbox --disable-background-networking --disable-component-update"
-    "VERBASK_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    "VERBASK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 set(VERBASK_TEST_ENV ${VERBASK_TEST_ENV_COMMON} "QT_QPA_PLATFORM=offscreen")
 
 find_program(XVFB_RUN xvfb-run)
