@@ -1,11 +1,18 @@
+#include "ToolIcons.h"
 #include "Ugrad.h"
 
 #include <QApplication>
+#include <QFont>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Дизайнер текстового градиента"));
+    QApplication::setWindowIcon(gradient::programIcon());
+    // The window's face is rarely installed here; a metric-compatible narrow sans keeps
+    // the about text inside its box where the default sans would be cut off.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
 
     gradient::TForm1 window;
     window.show();

@@ -1,0 +1,153 @@
+#include "HtmlTool.h"
+
+#include "core/ColourList.h"
+#include "core/GradientColour.h"
+#include "core/GradientText.h"
+#include "io/SchemeFile.h"
+
+#include <optional>
+
+namespace gradient {
+
+namespace {
+
+const QString kProgram = QStringLiteral("gradient-html");
+
+struct Options
+{
+    QStringList entries = startingEntries();
+    bool colorsGiven = false;
+    bool schemeGiven = false;
+    TextStyle style;
+    std::optional<QString> text;
+    bool help = false;
+};
+
+HtmlToolRun failed(const QString& message)
+{
+    return {1, {}, kProgram + QStringLiteral(": ") + message + QLatin1Char('\n')};
+}
+
+// The value of option `name` at `args[i]`: "--name=value" or "--name value".
+std::optional<QString> optionValue(const QStringList& args, qsizetype& i, const QString& name)
+{
+    const QString& arg = args.at(i);
+    if (arg.size() > name.size() && arg.at(name.size()) == QLatin1Char('=')) {
+        return arg.mid(name.size() + 1);
+    }
+    if (i + 1 >= args.size()) {
+        return std::nullopt;
+    }
+    return args.at(++i);
+}
+
+} // namespace
+
+QString htmlToolUsage()
+{
+    return QStringLiteral(
+        "Usage: gradient-html [OPTIONS] [--] TEXT\n"
+        "Writes the HTML of TEXT in a colour gradient to standard output (UTF-8, CR LF).\n"
+        "\n"
+        "  --colors RRGGBB,...   the colour list (default 0000ff,00ff00,ff0000)\n"
+        "  --scheme FILE.grd     take the colour list from a colour scheme file\n"
+        "  --face NAME           font face (default \"MS Sans Serif\")\n"
+        "  --size POINTS         font size in points, 1 to 10000 (default 8)\n"
+        "  --bold, --italic, --underline   font styles\n"
+        "  --                    ends the options, for a text that starts with a dash\n"
+        "  --help                show this text\n"
+        "\n"
+        "The character \u00A4 in TEXT stands for a line break.\n");
+}
+
+HtmlToolRun runHtmlTool(const QStringList& arguments)
+{
+    Options options;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        const bool isOption = !optionsEnded && arg.size() > 1 && arg.startsWith(QLatin1Char('-'));
+        if (!isOption) {
+            if (options.text) {
+                return failed(QStringLiteral("only one TEXT may be given (quote a text with "
+                                             "spaces); found \"%1\" after \"%2\"")
+                                  .arg(arg, *options.text));
+            }
+            options.text = arg;
+            continue;
+        }
+        const QString name = arg.section(QLatin1Char('='), 0, 0);
+        if (arg == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (arg == QLatin1String("--help")) {
+            options.help = true;
+        } else if (arg == QLatin1String("--bold")) {
+            options.style.bold = true;
+        } else if (arg == QLatin1String("--italic")) {
+            options.style.italic = true;
+        } else if (arg == QLatin1String("--underline")) {
+            options.style.underline = true;
+        } else if (name == QLatin1String("--colors") || name == QLatin1String("--scheme") ||
+                   name == QLatin1String("--face") || name == QLatin1String("--size")) {
+            const auto value = optionValue(arguments, i, name);
+            if (!value) {
+                return failed(QStringLiteral("%1 needs a value").arg(name));
+            }
+            if (name == QLatin1String("--colors")) {
+                options.colorsGiven = true;
+                options.entries = value->split(QLatin1Char(','));
+                for (const QString& entry : std::as_const(options.entries)) {
+                    if (!HexToColor(entry)) {
+                        return failed(QStringLiteral("\"%1\" in --colors is not a colour: give "
+                                                     "hexadecimal RRGGBB values separated by "
+                                                     "commas")
+                                          .arg(entry));
+                    }
+                }
+            } else if (name == QLatin1String("--scheme")) {
+                options.schemeGiven = true;
+                QString error;
+                const auto entries = readSchemeFile(*value, &error);
+                if (!entries) {
+                    return failed(error);
+                }
+                options.entries = *entries;
+            } else if (name == QLatin1String("--face")) {
+                if (value->isEmpty()) {
+                    return failed(QStringLiteral("--face needs a font name"));
+                }
+                options.style.face = *value;
+            } else {
+                bool ok = false;
+                const int size = value->toInt(&ok);
+                if (!ok || size < 1 || size > 10000) {
+                    return failed(
+                        QStringLiteral("--size must be a whole number of points from 1 to "
+                                       "10000, not \"%1\"")
+                            .arg(*value));
+                }
+                options.style.points = size;
+            }
+        } else {
+            return failed(QStringLiteral("unknown option \"%1\" (put -- before a text that "
+                                         "starts with a dash); see %2 --help")
+                              .arg(arg, kProgram));
+        }
+    }
+
+    if (options.help) {
+        return {0, htmlToolUsage().toUtf8(), {}};
+    }
+    if (options.colorsGiven && options.schemeGiven) {
+        return failed(QStringLiteral("give either --colors or --scheme, not both"));
+    }
+    if (!options.text) {
+        return failed(QStringLiteral("no TEXT given; see %1 --help").arg(kProgram));
+    }
+    if (options.entries.isEmpty()) {
+        return failed(QStringLiteral("the colour list is empty"));
+    }
+    return {0, designText(*options.text, options.entries, options.style).toUtf8(), {}};
+}
+
+} // namespace gradient
