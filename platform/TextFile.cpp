@@ -70,7 +70,9 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error
         }
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // QSaveFile::commit() does not notice a buffered write that failed on flushing (a full
+    // disk, a file size limit) and would put the truncated file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         if (error) {
             *error = file.errorString();
         }

@@ -3,7 +3,13 @@
 
 #include <QMainWindow>
 
+class QTabWidget;
+class QToolBar;
+
 namespace ostinel {
+
+class SchemeLexer;
+class TSyntaxMemo;
 
 class TMainForm : public QMainWindow
 {
@@ -17,9 +23,22 @@ public:
     // Client area of the form as designed, before start-up maximises it.
     static constexpr int kDesignWidth = 624;
     static constexpr int kDesignHeight = 369;
+    static constexpr int kOptionPanelWidth = 272;
+    static constexpr int kToolBarHeight = 25;
+
+    TSyntaxMemo* mainSyntaxMemo() const { return MainSyntaxMemo; }
 
 private:
     void FormCreate();
+    void MainSyntaxMemoTextChange();
+
+    QToolBar* ToolBar1 = nullptr;
+    QTabWidget* WorkPageControl = nullptr;
+    QWidget* WorkTabSheet1 = nullptr;
+    QWidget* WorkTabSheet2 = nullptr;
+    QTabWidget* OptionPageControl = nullptr;
+    TSyntaxMemo* MainSyntaxMemo = nullptr;
+    SchemeLexer* SyntaxMemoParser = nullptr;
 };
 
 } // namespace ostinel

@@ -4,7 +4,9 @@
 // A step is what the user sees as one editing action (one typed character, one deletion,
 // one paste, one insertion by the program, one block indent). It holds the byte-level
 // edits that made it, its kind, and the selection in effect when it began and when it
-// ended. Positions are byte offsets into the document (UTF-8), as the widget keeps it.
+// ended. Edits are placed by byte offsets into the document (UTF-8), as the widget keeps
+// it; selections are in the editor's positions (characters, a line break counting one),
+// taken when the step began and ended, so they can be compared and reported as they were.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,0 +1,193 @@
+#include "SchemeLexer.h"
+
+#include "highlighting/Writers.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QPalette>
+
+namespace ostinel {
+
+namespace hl = highlighting;
+
+SchemeLexer::SchemeLexer(hl::SchemeId scheme, QObject* parent)
+    : QsciLexerCustom(parent)
+    , doc_(scheme)
+{
+    slotOf_.fill(-1);
+    styleOfSlot_.fill(-1);
+    const hl::Scheme& s = doc_.scheme();
+    name_ = QByteArray::fromStdString(s.name);
+    slotOf_[0] = 0;
+    styleOfSlot_[0] = 0;
+    int next = 1;
+    for (const hl::Style& style : s.styles) {
+        if (style.number == 0) {
+            continue;
+        }
+        if (next == 32) {
+            next = 40; // QScintilla's own styles
+        }
+        if (next >= int(styleOfSlot_.size())) {
+            break;
+        }
+        slotOf_[style.number] = next;
+        styleOfSlot_[next] = style.number;
+        ++next;
+    }
+}
+
+int SchemeLexer::styleOfSlot(int slot) const
+{
+    return slot >= 0 && slot < int(styleOfSlot_.size()) ? styleOfSlot_[slot] : -1;
+}
+
+const char* SchemeLexer::language() const
+{
+    return name_.constData();
+}
+
+QString SchemeLexer::description(int slot) const
+{
+    const int style = styleOfSlot(slot);
+    if (style < 0) {
+        return {};
+    }
+    return QString::fromStdString(doc_.scheme().style(hl::StyleNumber(style)).name);
+}
+
+QColor SchemeLexer::resolve(const hl::SchemeColour& colour) const
+{
+    const QPalette palette = QApplication::palette();
+    switch (colour.system) {
+    case hl::SystemColour::WindowText:
+        return palette.color(QPalette::Text);
+    case hl::SystemColour::Window:
+        return palette.color(QPalette::Base);
+    case hl::SystemColour::ButtonFace:
+        return palette.color(QPalette::Button);
+    case hl::SystemColour::None:
+        break;
+    }
+    return QColor(int(hl::redOf(colour.value)), int(hl::greenOf(colour.value)),
+                  int(hl::blueOf(colour.value)));
+}
+
+QColor SchemeLexer::defaultColor(int slot) const
+{
+    const int style = qMax(0, styleOfSlot(slot));
+    return resolve(doc_.scheme().effectiveStyle(hl::StyleNumber(style)).foreground);
+}
+
+QColor SchemeLexer::defaultPaper(int slot) const
+{
+    const int style = qMax(0, styleOfSlot(slot));
+    return resolve(doc_.scheme().effectiveStyle(hl::StyleNumber(style)).background);
+}
+
+QFont SchemeLexer::defaultFont(int slot) const
+{
+    const int style = qMax(0, styleOfSlot(slot));
+    const std::uint8_t fs = doc_.scheme().effectiveStyle(hl::StyleNumber(style)).fontStyle;
+    QFont font = baseFont_;
+    font.setBold(fs & hl::Bold);
+    font.setItalic(fs & hl::Italic);
+    font.setUnderline(fs & hl::Underline);
+    return font;
+}
+
+bool SchemeLexer::defaultEolFill(int) const
+{
+    return false;
+}
+
+std::string_view SchemeLexer::textFrom(qint64 from) const
+{
+    QsciScintilla* sci = editor();
+    if (!sci) {
+        return {};
+    }
+    const long length = sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    from = qBound(qint64(0), from, qint64(length));
+    if (length == 0) {
+        return {};
+    }
+    // Asking for the range from `from` to the end moves Scintilla's gap at most to `from`
+    // (an edit leaves it near there anyway), not to the end of a large document.
+    const long tail = length - long(from);
+    const char* p = reinterpret_cast<const char*>(
+        sci->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from),
+                           tail > 0 ? tail : 0L));
+    if (!p || tail <= 0) {
+        return {};
+    }
+    return std::string_view(p - from, std::size_t(length));
+}
+
+void SchemeLexer::documentChanged(qint64 position, qint64 removed, qint64 inserted)
+{
+    QsciScintilla* sci = editor();
+    if (!sci) {
+        return;
+    }
+    // The engine reads the new text only from the restart point on.
+    const std::size_t restart = doc_.restartPoint(std::size_t(position));
+    const std::string_view text = textFrom(qint64(restart));
+    const hl::TokenDocument::Range changed =
+        doc_.update(text, std::size_t(position), std::size_t(removed), std::size_t(inserted));
+    // Scintilla restyles from the changed byte on by itself; tokens that changed before it
+    // (a word grown at its end) need the styling to start earlier.
+    const long endStyled = sci->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+    if (!changed.empty() && long(changed.from) < endStyled) {
+        sci->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING,
+                           static_cast<unsigned long>(changed.from), 0x1fL);
+    }
+}
+
+void SchemeLexer::documentReset()
+{
+    QsciScintilla* sci = editor();
+    if (!sci) {
+        doc_.setText({});
+        return;
+    }
+    doc_.setText(textFrom(0));
+    sci->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0x1fL);
+}
+
+void SchemeLexer::styleText(int start, int end)
+{
+    if (start >= end) {
+        return;
+    }
+    startStyling(start);
+    if (!highlighting_) {
+        setStyling(end - start, 0);
+        return;
+    }
+    int at = start;
+    doc_.forEachToken(std::size_t(start), std::size_t(end), [&](const hl::Token& t) {
+        const int tokenEnd = int(qMin<std::size_t>(t.start + t.length, std::size_t(end)));
+        const int length = tokenEnd - at;
+        if (length > 0) {
+            setStyling(length, qMax(0, slotOf_[t.style]));
+            at = tokenEnd;
+        }
+    });
+    if (at < end) {
+        setStyling(end - at, 0); // beyond the tokens (cannot happen with a current document)
+    }
+}
+
+QByteArray SchemeLexer::rtf(qint64 start, qint64 end) const
+{
+    const std::string_view text = textFrom(start);
+    if (text.empty() || start >= end) {
+        return {};
+    }
+    return QByteArray::fromStdString(
+        hl::documentRangeToRtf(doc_, text, std::size_t(start), std::size_t(end)));
+}
+
+} // namespace ostinel

@@ -1,0 +1,73 @@
+#pragma once
+// Colours the editor with a highlighting scheme. It keeps the tokens of the whole document
+// (highlighting::TokenDocument), re-tokenizes incrementally on every change, and styles
+// only what QScintilla asks for, that is what becomes visible.
+//
+// Scintilla reserves style numbers 32-39 for itself, so the scheme's styles are given
+// compact slots: the plain-text style 0 keeps slot 0, the others follow in scheme order.
+
+#include "highlighting/Scheme.h"
+#include "highlighting/TokenDocument.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <Qsci/qscilexercustom.h>
+
+#include <array>
+#include <string_view>
+
+namespace ostinel {
+
+class SchemeLexer : public QsciLexerCustom
+{
+    Q_OBJECT
+public:
+    explicit SchemeLexer(highlighting::SchemeId scheme, QObject* parent = nullptr);
+
+    const highlighting::Scheme& scheme() const { return doc_.scheme(); }
+    const highlighting::TokenDocument& tokens() const { return doc_; }
+
+    // Bytes [position, position + removed) were replaced by `inserted` bytes.
+    void documentChanged(qint64 position, qint64 removed, qint64 inserted);
+    // The whole document was replaced.
+    void documentReset();
+    // The bytes [start, end) of the document as RTF with the scheme's colours.
+    QByteArray rtf(qint64 start, qint64 end) const;
+
+    // Off: the text is shown in the plain-text style only.
+    bool highlighting() const { return highlighting_; }
+    void setHighlighting(bool on) { highlighting_ = on; }
+
+    // The font every style is drawn in (styles add only bold, italic, underline).
+    QFont baseFont() const { return baseFont_; }
+    void setBaseFont(const QFont& font) { baseFont_ = font; }
+
+    // The editor style slot of a scheme style, and back (-1: none).
+    int slotOfStyle(highlighting::StyleNumber style) const { return slotOf_[style]; }
+    int styleOfSlot(int slot) const;
+
+    // QsciLexer
+    const char* language() const override;
+    QString description(int slot) const override;
+    QColor defaultColor(int slot) const override;
+    QColor defaultPaper(int slot) const override;
+    QFont defaultFont(int slot) const override;
+    bool defaultEolFill(int slot) const override;
+    int styleBitsNeeded() const override { return 8; }
+    void styleText(int start, int end) override;
+
+private:
+    // The document's text from `from` to its end as one piece, seen through a view indexed
+    // from the document's start. Bytes before `from` must not be read through it.
+    std::string_view textFrom(qint64 from) const;
+    QColor resolve(const highlighting::SchemeColour& colour) const;
+
+    highlighting::TokenDocument doc_;
+    std::array<int, 256> slotOf_{};
+    std::array<int, 128> styleOfSlot_{};
+    QByteArray name_;
+    bool highlighting_ = true;
+    QFont baseFont_;
+};
+
+} // namespace ostinel

@@ -1,0 +1,773 @@
+#include "TSyntaxMemo.h"
+
+#include "syntaxmemo/MemoKeyMap.h"
+#include "syntaxmemo/SchemeLexer.h"
+
+#include "platform/TextFile.h"
+#include "platform/WindowFrame.h"
+
+#include <Qsci/qscicommandset.h>
+#include <Qsci/qsciprinter.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QScopeGuard>
+
+#include <functional>
+
+namespace ostinel {
+
+namespace {
+
+constexpr int kGutterMargin = 1;
+constexpr int kGutterWidth = 34;
+constexpr int kLeftTextMargin = 2;
+constexpr int kRightMarginColumn = 80;
+constexpr int kTabWidth = 4;
+constexpr int kBookmarkMask = 0x3FF; // markers 0-9 are the bookmarks
+const QColor kSelectionBack(10, 36, 106);
+const QColor kFocusLineBack(0xE8, 0xEE, 0xF8);
+// Beyond this a file is refused instead of exhausting memory.
+constexpr qint64 kMaxFileBytes = qint64(256) * 1024 * 1024;
+
+QPixmap bookmarkGlyph(int number)
+{
+    QPixmap pm(13, 13);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0, 0, 128));
+    p.setBrush(QColor(255, 255, 192));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 12, 12), 2, 2);
+    QFont f = platform::designFont(QStringLiteral("Sans Serif"), 10);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, 13, 13), Qt::AlignCenter, QString::number(number));
+    return pm;
+}
+
+// "Courier New" 13 pixels high; a monospace face with Cyrillic where it is missing.
+QFont editorFont()
+{
+    QFont font = platform::designFont(QStringLiteral("Courier New"), 13);
+    font.setStyleHint(QFont::TypeWriter);
+    if (!QFontInfo(font).fixedPitch()) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setFamilies(
+            {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"), font.family()});
+        font.setPixelSize(13);
+    }
+    return font;
+}
+
+bool isBlankAt(const QByteArray& line, qsizetype i, int* width)
+{
+    if (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
+        *width = 1;
+        return true;
+    }
+    if (i + 1 < line.size() && line[i] == '\xC2' && line[i + 1] == '\xA0') {
+        *width = 2; // no-break space
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Undo and redo write through this into the document.
+class TSyntaxMemo::Target : public EditTarget
+{
+public:
+    explicit Target(TSyntaxMemo& memo)
+        : memo_(memo)
+    {}
+    void eraseBytes(std::int64_t position, std::int64_t length) override
+    {
+        memo_.replaceBytes(position, length, QByteArray());
+    }
+    void insertBytes(std::int64_t position, std::string_view bytes) override
+    {
+        memo_.replaceBytes(position, 0,
+                           QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    }
+
+private:
+    TSyntaxMemo& memo_;
+};
+
+TSyntaxMemo::TSyntaxMemo(QWidget* parent)
+    : QsciScintilla(parent)
+    , target_(std::make_unique<Target>(*this))
+{
+    configure();
+}
+
+TSyntaxMemo::~TSyntaxMemo() = default;
+
+void TSyntaxMemo::configure()
+{
+    setUtf8(true);
+    setEolMode(EolWindows);
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1UL);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX,
+                  static_cast<unsigned long>(SC_LINECHARACTERINDEX_UTF16));
+
+    // Every key goes through our own table (setKeyMap); QScintilla's bindings would act
+    // behind the history's back.
+    standardCommands()->clearKeys();
+    standardCommands()->clearAlternateKeys();
+
+    const QFont font = editorFont();
+    setFont(font);
+    setColor(Qt::black);
+    setPaper(Qt::white);
+    setMarginsFont(platform::designFont(QStringLiteral("MS Sans Serif"), 11));
+    setMarginWidth(0, 0);
+    setMarginLineNumbers(0, false);
+    setMarginType(kGutterMargin, SymbolMarginColor);
+    setMarginBackgroundColor(kGutterMargin, palette().color(QPalette::Button));
+    setMarginMarkerMask(kGutterMargin, kBookmarkMask);
+    setMarginWidth(2, 0);
+    SendScintilla(SCI_SETMARGINLEFT, 0UL, long(kLeftTextMargin));
+    for (int n = 0; n < 10; ++n) {
+        markerDefine(bookmarkGlyph(n), n);
+    }
+
+    setEdgeColumn(kRightMarginColumn);
+    setWrapMode(WrapNone);
+    setTabWidth(kTabWidth);
+    setIndentationWidth(0); // indentation width follows the tab width
+    setSelectionForegroundColor(Qt::white);
+    setSelectionBackgroundColor(kSelectionBack);
+    setCaretLineBackgroundColor(kFocusLineBack);
+    SendScintilla(SCI_SETHSCROLLBAR, 1UL);
+    SendScintilla(SCI_SETVSCROLLBAR, 1UL);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
+
+    connect(this,
+            qOverload<int, int, const char*, int, int, int, int, int, int, int>(
+                &QsciScintillaBase::SCN_MODIFIED),
+            this,
+            [this](int position, int type, const char* text, int length, int, int, int, int, int,
+                   int) { onModified(position, type, text, length); });
+
+    setOptions(options_);
+}
+
+// --- Change recording ----------------------------------------------------------------
+
+Selection TSyntaxMemo::byteSelection() const
+{
+    return {SendScintilla(SCI_GETSELECTIONSTART), SendScintilla(SCI_GETSELECTIONEND)};
+}
+
+Selection TSyntaxMemo::editorSelection() const
+{
+    const Selection bytes = byteSelection();
+    const int start = editorPosition(bytes.start);
+    return {start, bytes.end == bytes.start ? start : editorPosition(bytes.end)};
+}
+
+void TSyntaxMemo::setByteSelection(Selection s)
+{
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(s.start), long(s.end));
+}
+
+void TSyntaxMemo::beginStep(UndoKind kind)
+{
+    if (stepDepth_++ == 0) {
+        changedInStep_ = false;
+    }
+    if (history_ && !applyingHistory_) {
+        history_->beginStep(kind, editorSelection());
+    }
+}
+
+void TSyntaxMemo::endStep()
+{
+    if (history_ && !applyingHistory_ && history_->stepOpen()) {
+        history_->endStep(editorSelection());
+    }
+    if (--stepDepth_ == 0 && changedInStep_) {
+        changedInStep_ = false;
+        emit textChange();
+    }
+}
+
+// The one place every change of the document passes: history, lexer, notification.
+void TSyntaxMemo::onModified(int position, int type, const char* text, int length)
+{
+    const bool recording = history_ && !applyingHistory_;
+    if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) {
+        // A change nobody announced (one of QScintilla's own commands) is a step of its
+        // own, closed when the change is done.
+        if (stepDepth_ == 0) {
+            beginStep(UndoKind::Unnamed);
+            implicitStep_ = true;
+        }
+        if ((type & SC_MOD_BEFOREDELETE) && recording && length > 0) {
+            QByteArray buffer(length + 1, Qt::Uninitialized);
+            SendScintilla(SCI_GETTEXTRANGE, long(position), long(position + length), buffer.data());
+            history_->noteErase(position, std::string_view(buffer.constData(), length));
+        }
+        return;
+    }
+    const bool inserting = type & SC_MOD_INSERTTEXT;
+    const bool deleting = type & SC_MOD_DELETETEXT;
+    if (!inserting && !deleting) {
+        return;
+    }
+    if (inserting && recording) {
+        history_->noteInsert(position, std::string_view(text, std::size_t(length)));
+    }
+    ++changeCount_;
+    if (lexer_) {
+        lexer_->documentChanged(position, deleting ? length : 0, inserting ? length : 0);
+    }
+    if (stepDepth_ > 0) {
+        changedInStep_ = true;
+    }
+    if (implicitStep_) {
+        implicitStep_ = false;
+        endStep();
+    } else if (stepDepth_ == 0) {
+        emit textChange();
+    }
+}
+
+void TSyntaxMemo::replaceBytes(qint64 position, qint64 length, const QByteArray& bytes)
+{
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(position),
+                  long(position + length));
+    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()),
+                  bytes.isEmpty() ? "" : bytes.constData());
+}
+
+void TSyntaxMemo::setWholeText(const QByteArray& utf8CrLf)
+{
+    applyingHistory_ = true;
+    beginStep(UndoKind::Unnamed);
+    SendScintilla(SCI_MARKERDELETEALL, -1);
+    replaceBytes(0, SendScintilla(SCI_GETLENGTH), utf8CrLf);
+    if (history_) {
+        history_->clear();
+    }
+    SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
+    SendScintilla(SCI_SCROLLCARET);
+    if (lexer_) {
+        lexer_->documentReset();
+    }
+    // Replacing the text is a change even when the text stays the same (clearing an
+    // empty editor): the document counts as edited.
+    changedInStep_ = true;
+    endStep();
+    applyingHistory_ = false;
+}
+
+// --- Text ------------------------------------------------------------------------------
+
+void TSyntaxMemo::replaceSelection(const QString& text, UndoKind kind)
+{
+    const QByteArray bytes = platform::normaliseToCrLf(text).toUtf8();
+    beginStep(kind);
+    const Selection sel = byteSelection();
+    replaceBytes(sel.start, sel.end - sel.start, bytes);
+    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(sel.start + bytes.size()));
+    SendScintilla(SCI_CHOOSECARETX);
+    endStep();
+}
+
+void TSyntaxMemo::replaceSelectedText(const QString& text)
+{
+    replaceSelection(text);
+}
+
+void TSyntaxMemo::setText(const QString& text)
+{
+    setWholeText(platform::normaliseToCrLf(text).toUtf8());
+}
+
+void TSyntaxMemo::clear()
+{
+    setWholeText(QByteArray());
+}
+
+bool TSyntaxMemo::loadFromFile(const QString& path, QString* error)
+{
+    const auto fail = [&](const QString& message) {
+        if (error) {
+            *error = message;
+        }
+        return false;
+    };
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > kMaxFileBytes) {
+        return fail(QStringLiteral("File '%1' is too large to edit").arg(shown));
+    }
+    const std::optional<QByteArray> bytes =
+        info.isDir() ? std::nullopt : platform::readFileBytes(path);
+    if (!bytes) {
+        return fail(QStringLiteral("File '%1' cannot be opened for reading").arg(shown));
+    }
+    const platform::DecodedText decoded = platform::decodeText(*bytes);
+    setWholeText(platform::normaliseToCrLf(decoded.text).toUtf8());
+    encoding_ = decoded.encoding;
+    hadBom_ = decoded.hadBom;
+    return true;
+}
+
+bool TSyntaxMemo::saveToFile(const QString& path, QString* error)
+{
+    const QString content = text();
+    QByteArray bytes = platform::encodeText(content, encoding_, hadBom_);
+    platform::TextEncoding used = encoding_;
+    if (encoding_ == platform::TextEncoding::Windows1251 &&
+        platform::decodeText(bytes).text != content) {
+        // Characters the old code page lacks would be lost: write UTF-8 instead.
+        used = platform::TextEncoding::Utf8;
+        bytes = platform::encodeText(content, used);
+    }
+    QString why;
+    if (!platform::writeFileBytes(path, bytes, &why)) {
+        if (error) {
+            *error = QStringLiteral("Cannot create file \"%1\". %2")
+                         .arg(QDir::toNativeSeparators(path), why);
+        }
+        return false;
+    }
+    encoding_ = used;
+    if (history_) {
+        history_->clear();
+    }
+    return true;
+}
+
+// --- Clipboard -------------------------------------------------------------------------
+
+QByteArray TSyntaxMemo::rtfOfSelection() const
+{
+    const Selection sel = byteSelection();
+    if (!lexer_ || sel.start == sel.end) {
+        return {};
+    }
+    return lexer_->rtf(sel.start, sel.end);
+}
+
+QMimeData* TSyntaxMemo::toMimeData(const QByteArray& text, bool rectangular) const
+{
+    QMimeData* mime = QsciScintilla::toMimeData(text, rectangular);
+    const QByteArray rtf = rtfOfSelection();
+    if (!rtf.isEmpty()) {
+        mime->setData(QStringLiteral("text/rtf"), rtf);
+        mime->setData(QStringLiteral("application/rtf"), rtf);
+    }
+    return mime;
+}
+
+QByteArray TSyntaxMemo::fromMimeData(const QMimeData* source, bool& rectangular) const
+{
+    const QByteArray raw = QsciScintilla::fromMimeData(source, rectangular);
+    return platform::normaliseToCrLf(QString::fromUtf8(raw)).toUtf8();
+}
+
+void TSyntaxMemo::copy()
+{
+    if (selLength() == 0) {
+        return;
+    }
+    const Selection sel = byteSelection();
+    QByteArray bytes(sel.end - sel.start + 1, Qt::Uninitialized);
+    SendScintilla(SCI_GETTEXTRANGE, long(sel.start), long(sel.end), bytes.data());
+    bytes.chop(1);
+    QApplication::clipboard()->setMimeData(toMimeData(bytes, false));
+}
+
+void TSyntaxMemo::cut()
+{
+    if (selLength() == 0) {
+        return;
+    }
+    copy();
+    beginStep(UndoKind::Cut);
+    const Selection sel = byteSelection();
+    replaceBytes(sel.start, sel.end - sel.start, QByteArray());
+    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(sel.start));
+    endStep();
+}
+
+void TSyntaxMemo::paste()
+{
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    if (!mime || !mime->hasText()) {
+        return;
+    }
+    replaceSelection(mime->text(), UndoKind::Paste);
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+void TSyntaxMemo::selectAll(bool select)
+{
+    if (select) {
+        SendScintilla(SCI_SELECTALL);
+    } else {
+        SendScintilla(SCI_SETEMPTYSELECTION,
+                      static_cast<unsigned long>(SendScintilla(SCI_GETCURRENTPOS)));
+    }
+}
+
+// --- Undo ------------------------------------------------------------------------------
+
+bool TSyntaxMemo::undoOne()
+{
+    if (!history_ || !history_->canUndo()) {
+        return false;
+    }
+    applyingHistory_ = true;
+    beginStep(UndoKind::Unnamed);
+    const UndoStep* step = history_->undo(*target_);
+    setByteSelection({bytePosition(int(step->before.start)), bytePosition(int(step->before.end))});
+    endStep();
+    applyingHistory_ = false;
+    return true;
+}
+
+bool TSyntaxMemo::redoOne()
+{
+    if (!history_ || !history_->canRedo()) {
+        return false;
+    }
+    applyingHistory_ = true;
+    beginStep(UndoKind::Unnamed);
+    const UndoStep* step = history_->redo(*target_);
+    setByteSelection({bytePosition(int(step->after.start)), bytePosition(int(step->after.end))});
+    endStep();
+    applyingHistory_ = false;
+    return true;
+}
+
+void TSyntaxMemo::undo()
+{
+    undoSteps(1);
+}
+
+void TSyntaxMemo::redo()
+{
+    redoSteps(1);
+}
+
+void TSyntaxMemo::undoSteps(std::size_t count)
+{
+    beginUpdate();
+    for (std::size_t i = 0; i < count && undoOne(); ++i) {
+    }
+    endUpdate();
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+void TSyntaxMemo::redoSteps(std::size_t count)
+{
+    beginUpdate();
+    for (std::size_t i = 0; i < count && redoOne(); ++i) {
+    }
+    endUpdate();
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+std::optional<UndoKind> TSyntaxMemo::nextUndoKind() const
+{
+    return history_ ? history_->nextUndoKind() : std::nullopt;
+}
+
+std::optional<UndoKind> TSyntaxMemo::nextRedoKind() const
+{
+    return history_ ? history_->nextRedoKind() : std::nullopt;
+}
+
+std::unique_ptr<UndoHistory> TSyntaxMemo::takeUndoHistory()
+{
+    takenHistory_ = history_.get();
+    changeCountAtTake_ = changeCount_;
+    return std::move(history_);
+}
+
+void TSyntaxMemo::putUndoHistory(std::unique_ptr<UndoHistory> history)
+{
+    // Steps recorded against another text would edit the wrong bytes.
+    if (history && (history.get() != takenHistory_ || changeCount_ != changeCountAtTake_)) {
+        history->clear();
+    }
+    takenHistory_ = nullptr;
+    history_ = std::move(history);
+}
+
+void TSyntaxMemo::beginUpdate()
+{
+    if (updateDepth_++ == 0) {
+        viewport()->setUpdatesEnabled(false);
+    }
+}
+
+void TSyntaxMemo::endUpdate()
+{
+    if (updateDepth_ > 0 && --updateDepth_ == 0) {
+        viewport()->setUpdatesEnabled(true);
+        viewport()->update();
+    }
+}
+
+// --- Positions -------------------------------------------------------------------------
+
+int TSyntaxMemo::editorPosition(qint64 bytePosition) const
+{
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(bytePosition));
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long lineIndex =
+        SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
+                      long(SC_LINECHARACTERINDEX_UTF16));
+    const long units = SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart),
+                                     long(bytePosition));
+    // Every line break before this line is CR LF: two code units, one position.
+    return int(lineIndex + units - line);
+}
+
+qint64 TSyntaxMemo::bytePosition(int editorPosition) const
+{
+    if (editorPosition <= 0) {
+        return 0;
+    }
+    const auto lineStartPosition = [this](long line) {
+        return SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
+                             long(SC_LINECHARACTERINDEX_UTF16)) -
+               line;
+    };
+    // The last line whose start is at or before the position.
+    long lo = 0;
+    long hi = SendScintilla(SCI_GETLINECOUNT) - 1;
+    while (lo < hi) {
+        const long mid = lo + (hi - lo + 1) / 2;
+        if (lineStartPosition(mid) <= editorPosition) {
+            lo = mid;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lo));
+    const long lineEnd = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(lo));
+    const long offset = editorPosition - lineStartPosition(lo);
+    const long byte =
+        SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(lineStart), offset);
+    return (byte < lineStart || byte > lineEnd) ? lineEnd : byte;
+}
+
+int TSyntaxMemo::selStart() const
+{
+    return editorPosition(SendScintilla(SCI_GETSELECTIONSTART));
+}
+
+int TSyntaxMemo::selEnd() const
+{
+    return editorPosition(SendScintilla(SCI_GETSELECTIONEND));
+}
+
+int TSyntaxMemo::selLength() const
+{
+    const Selection sel = byteSelection();
+    return sel.start == sel.end ? 0 : editorPosition(sel.end) - editorPosition(sel.start);
+}
+
+int TSyntaxMemo::caretPosition() const
+{
+    return editorPosition(SendScintilla(SCI_GETCURRENTPOS));
+}
+
+void TSyntaxMemo::setCaretPosition(int position)
+{
+    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(bytePosition(position)));
+    SendScintilla(SCI_CHOOSECARETX);
+}
+
+void TSyntaxMemo::setSelection(int start, int end)
+{
+    setByteSelection({bytePosition(start), bytePosition(end)});
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+bool TSyntaxMemo::takeFocus()
+{
+    if (!isVisible() || !isEnabled()) {
+        return false;
+    }
+    setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// --- Block operations ------------------------------------------------------------------
+
+void TSyntaxMemo::setIndentStep(int columns)
+{
+    indentStep_ = qMax(1, columns);
+}
+
+std::pair<long, long> TSyntaxMemo::selectedLines(Selection sel) const
+{
+    const long first = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(sel.start));
+    long last = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(sel.end));
+    // A selection that ends at the very start of a line does not cover that line.
+    if (last > first &&
+        SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(last)) == sel.end) {
+        --last;
+    }
+    return {first, last};
+}
+
+void TSyntaxMemo::blockIndent()
+{
+    const Selection sel = byteSelection();
+    if (sel.start == sel.end) {
+        return;
+    }
+    const auto [first, last] = selectedLines(sel);
+    const QByteArray spaces(indentStep_, ' ');
+    beginUpdate();
+    beginStep(UndoKind::Unnamed);
+    for (long line = first; line <= last; ++line) {
+        replaceBytes(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)), 0,
+                     spaces);
+    }
+    endStep();
+    endUpdate();
+}
+
+void TSyntaxMemo::blockUnindent()
+{
+    const Selection sel = byteSelection();
+    if (sel.start == sel.end) {
+        return;
+    }
+    const auto [first, last] = selectedLines(sel);
+    beginUpdate();
+    beginStep(UndoKind::Unnamed);
+    for (long line = first; line <= last; ++line) {
+        const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+        const long end = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+        const long probe = qMin(end, start + 2L * indentStep_);
+        QByteArray head(probe - start + 1, Qt::Uninitialized);
+        SendScintilla(SCI_GETTEXTRANGE, start, probe, head.data());
+        head.chop(1);
+        qsizetype bytes = 0;
+        int width = 0;
+        for (int n = 0; n < indentStep_ && isBlankAt(head, bytes, &width); ++n) {
+            bytes += width;
+        }
+        if (bytes > 0) {
+            replaceBytes(start, bytes, QByteArray());
+        }
+    }
+    endStep();
+    endUpdate();
+}
+
+// --- Options ---------------------------------------------------------------------------
+
+void TSyntaxMemo::setOptions(MemoOptions options)
+{
+    options_ = options;
+    setAutoIndent(options & smoAutoIndent);
+    setEdgeMode((options & smoShowRMargin) ? EdgeLine : EdgeNone);
+    setMarginWidth(kGutterMargin, (options & smoShowGutter) ? kGutterWidth : 0);
+    if (options & smoLineNumbers) {
+        setMarginLineNumbers(0, true);
+        setMarginWidth(0, QStringLiteral("00000"));
+    } else {
+        setMarginLineNumbers(0, false);
+        setMarginWidth(0, 0);
+    }
+    setWrapMode((options & smoWordWrap) ? WrapWord : WrapNone);
+    setWhitespaceVisibility((options & smoShowAllChars) ? WsVisible : WsInvisible);
+    setEolVisibility(options & smoShowAllChars);
+    setIndentationsUseTabs(options & smoUseTAB);
+    applyCaretStyle();
+    applyHighlighting();
+}
+
+void TSyntaxMemo::setShowFocusLine(bool show)
+{
+    if (show == showFocusLine_) {
+        return;
+    }
+    showFocusLine_ = show;
+    setCaretLineVisible(show);
+}
+
+void TSyntaxMemo::applyCaretStyle()
+{
+    const bool block = overwriteMode() && (options_ & smoBlockOverwriteCursor);
+    SendScintilla(SCI_SETCARETSTYLE,
+                  static_cast<unsigned long>(block ? CARETSTYLE_BLOCK : CARETSTYLE_LINE));
+}
+
+bool TSyntaxMemo::overwriteMode() const
+{
+    return SendScintilla(SCI_GETOVERTYPE) != 0;
+}
+
+void TSyntaxMemo::toggleOverwrite()
+{
+    SendScintilla(SCI_SETOVERTYPE, static_cast<unsigned long>(!overwriteMode()));
+    applyCaretStyle();
+}
+
+// --- Highlighting ----------------------------------------------------------------------
+
+void TSyntaxMemo::setSchemeLexer(SchemeLexer* lexer)
+{
+    lexer_ = lexer;
+    if (lexer_) {
+        lexer_->setBaseFont(editorFont());
+    }
+    setLexer(lexer_);
+    if (lexer_) {
+        lexer_->documentReset();
+    }
+    // setLexer resets the fonts and colours of the margins and the selection.
+    setMarginsFont(platform::designFont(QStringLiteral("MS Sans Serif"), 11));
+    setMarginBackgroundColor(kGutterMargin, palette().color(QPalette::Button));
+    setSelectionForegroundColor(Qt::white);
+    setSelectionBackgroundColor(kSelectionBack);
+    setCaretLineBackgroundColor(kFocusLineBack);
+    applyHighlighting();
+}
+
+void TSyntaxMemo::applyHighlighting()
+{
+    if (!lexer_) {
+        return;
+    }
+    const bool on = options_ & smoSyntaxHighlight;
+    if (lexer_->highlighting() == on) {
+        return;
+    }
+    lexer_->setHighlighting(on);
+    // Restyle lazily from the start: what is on screen is styled again at once.
+    SendScintilla(SCI_STARTSTYLING, 0UL, 0x1fL);
+    viewport()->update();
+}
+
+} // namespace ostinel

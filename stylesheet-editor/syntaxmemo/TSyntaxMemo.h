@@ -1,0 +1,196 @@
+#pragma once
+// The syntax-highlighting text editor of Ostinel, on QScintilla.
+//
+// The document is held as UTF-8 with CR LF line breaks, exactly the bytes the highlighting
+// engine tokenizes, so byte offsets map one to one onto tokens. QScintilla's own undo is
+// off: every change is recorded in our UndoHistory, one step per editing action, with its
+// kind and the selections around it. Positions in this interface ("editor positions")
+// count characters as QString does, with every line break as one position.
+
+#include "syntaxmemo/MemoOptions.h"
+#include "syntaxmemo/UndoHistory.h"
+
+#include "platform/TextFile.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QMenu;
+
+namespace ostinel {
+
+class MemoKeyMap;
+class SchemeLexer;
+
+class TSyntaxMemo : public QsciScintilla
+{
+    Q_OBJECT
+public:
+    explicit TSyntaxMemo(QWidget* parent = nullptr);
+    ~TSyntaxMemo() override;
+
+    // --- Text -----------------------------------------------------------------------
+    // Replaces the selection (or inserts at the caret) as one undo step of `kind`; line
+    // breaks of any kind go in as CR LF and the caret ends behind the text.
+    void replaceSelection(const QString& text, UndoKind kind = UndoKind::Unnamed);
+    // The whole text, lines joined with CR LF (QsciScintilla::text()).
+    // Replaces the whole text as loading does: caret at the start, history emptied.
+    void setText(const QString& text) override;
+    // Empties the text and the undo history.
+    void clear() override;
+    void replaceSelectedText(const QString& text) override;
+
+    // Loads a file (UTF-8, or Windows-1251 when it is not valid UTF-8). On failure the
+    // editor is left as it was and `error` says why.
+    bool loadFromFile(const QString& path, QString* error = nullptr);
+    // Saves the text in the encoding it was loaded in (CR LF line breaks) through a
+    // temporary file, so a failed save leaves the old file whole. A successful save
+    // empties the undo history, if one is attached.
+    bool saveToFile(const QString& path, QString* error = nullptr);
+    platform::TextEncoding encoding() const { return encoding_; }
+
+    // --- Clipboard ------------------------------------------------------------------
+    void cut() override;
+    void copy() override;
+    void paste() override;
+    void selectAll(bool select = true) override;
+
+    // --- Undo -----------------------------------------------------------------------
+    void undo() override;
+    void redo() override;
+    // Undoes (redoes) up to `count` steps with a single repaint at the end.
+    void undoSteps(std::size_t count);
+    void redoSteps(std::size_t count);
+    std::optional<UndoKind> nextUndoKind() const;
+    std::optional<UndoKind> nextRedoKind() const;
+    // The history while attached (null while taken out): its steps with their kinds and
+    // selections (editor positions).
+    const UndoHistory* undoHistory() const { return history_.get(); }
+    // An editor without a history records nothing; putting the same history back
+    // restores undo and redo. A history put back after the text changed without it no
+    // longer matches the text and is emptied.
+    std::unique_ptr<UndoHistory> takeUndoHistory();
+    void putUndoHistory(std::unique_ptr<UndoHistory> history);
+
+    // Repainting is held from the outermost beginUpdate to its endUpdate.
+    void beginUpdate();
+    void endUpdate();
+
+    // --- Caret and selection (editor positions) -------------------------------------
+    int selStart() const;
+    int selEnd() const;
+    int selLength() const;
+    int caretPosition() const;
+    void setCaretPosition(int position);
+    void setSelection(int start, int end);
+    // Takes the keyboard focus; false when the editor is hidden or disabled.
+    bool takeFocus();
+
+    // --- Block operations -----------------------------------------------------------
+    int indentStep() const { return indentStep_; }
+    void setIndentStep(int columns);
+    // Inserts indentStep spaces at the start of every line the selection covers, or
+    // removes up to that many blanks (space, tab, no-break space); one step each,
+    // nothing at all when the selection is empty.
+    void blockIndent();
+    void blockUnindent();
+
+    // --- Options --------------------------------------------------------------------
+    MemoOptions options() const { return options_; }
+    void setOptions(MemoOptions options);
+    bool showFocusLine() const { return showFocusLine_; }
+    void setShowFocusLine(bool show);
+
+    // --- Highlighting ---------------------------------------------------------------
+    // The lexer that colours the text while smoSyntaxHighlight is set; the editor takes
+    // its font and colours. Null: plain text.
+    void setSchemeLexer(SchemeLexer* lexer);
+    SchemeLexer* schemeLexer() const { return lexer_; }
+
+    // --- Key commands ---------------------------------------------------------------
+    void setKeyMap(std::shared_ptr<const MemoKeyMap> keys);
+    // Runs a command of the key table; movement commands can extend the selection.
+    bool runCommand(highlighting::EditorCommand command, bool extendSelection = false);
+    bool overwriteMode() const;
+    void toggleOverwrite();
+    // Bookmarks 0-9, shown in the gutter: the line (0-based) or -1.
+    void setBookmark(int number);
+    void gotoBookmark(int number);
+    int bookmarkLine(int number) const;
+    // Prints the selected lines (the whole text when nothing is selected) through the
+    // print dialog.
+    virtual void printSelection();
+
+    // The context menu shown on a right click; null: the editor's own menu.
+    void setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
+
+    // Byte offsets in the document <-> editor positions.
+    int editorPosition(qint64 bytePosition) const;
+    qint64 bytePosition(int editorPosition) const;
+
+signals:
+    // After every change of the text: typing, deletion, paste, cut, drop, insertion by
+    // the program, undo and redo, clear, load and replacing the whole text.
+    void textChange();
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
+    QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
+
+private:
+    class Target;
+    friend class Target;
+
+    void configure();
+    void onModified(int position, int type, const char* text, int length);
+    Selection byteSelection() const;
+    void setByteSelection(Selection s);
+    Selection editorSelection() const;
+    void beginStep(UndoKind kind);
+    void endStep();
+    void replaceBytes(qint64 position, qint64 length, const QByteArray& bytes);
+    void setWholeText(const QByteArray& utf8CrLf);
+    bool undoOne();
+    bool redoOne();
+    bool windowCarriesKey(const QKeyCombination& key) const;
+    bool handleKey(QKeyEvent* e);
+    std::pair<long, long> selectedLines(Selection sel) const;
+    void applyCaretStyle();
+    void applyHighlighting();
+    QByteArray rtfOfSelection() const;
+
+    std::unique_ptr<UndoHistory> history_ = std::make_unique<UndoHistory>();
+    std::unique_ptr<Target> target_;
+    UndoHistory* takenHistory_ = nullptr; // identity of the history taken out
+    quint64 changeCount_ = 0;
+    quint64 changeCountAtTake_ = 0;
+    int stepDepth_ = 0;
+    bool applyingHistory_ = false;
+    bool implicitStep_ = false;
+    bool changedInStep_ = false;
+    int updateDepth_ = 0;
+
+    platform::TextEncoding encoding_ = platform::TextEncoding::Utf8;
+    bool hadBom_ = false;
+    int indentStep_ = 1;
+    MemoOptions options_ = defaultMemoOptions();
+    bool showFocusLine_ = false;
+    SchemeLexer* lexer_ = nullptr;
+    std::shared_ptr<const MemoKeyMap> keys_;
+    int pendingPrefix_ = 0; // first key of a two-key sequence being typed
+    QMenu* popupMenu_ = nullptr;
+};
+
+} // namespace ostinel

@@ -1,0 +1,52 @@
+#pragma once
+// Helpers for driving a TSyntaxMemo as a user would.
+
+#include "syntaxmemo/MemoKeyMap.h"
+#include "syntaxmemo/SchemeLexer.h"
+#include "syntaxmemo/TSyntaxMemo.h"
+
+#include "highlighting/Scheme.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <memory>
+
+namespace memotest {
+
+// QTest::keyClicks cannot type characters outside Latin-1: send key events that carry
+// their text, as a keyboard layout would.
+inline void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(widget, &press);
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
+// An editor set up as the program sets up its CSS editor: scheme, keys, shown.
+struct CssMemo
+{
+    std::unique_ptr<ostinel::TSyntaxMemo> memo;
+    ostinel::SchemeLexer* lexer = nullptr;
+
+    explicit CssMemo(ostinel::TSyntaxMemo* m = nullptr)
+        : memo(m ? m : new ostinel::TSyntaxMemo)
+    {
+        const auto& css = ostinel::highlighting::cssScheme();
+        lexer = new ostinel::SchemeLexer(css.id, memo.get());
+        memo->setSchemeLexer(lexer);
+        memo->setKeyMap(std::make_shared<const ostinel::MemoKeyMap>(
+            ostinel::MemoKeyMap::fromScheme(css.keyBindings)));
+        memo->resize(600, 400);
+        memo->show();
+        memo->setFocus();
+    }
+    ostinel::TSyntaxMemo* operator->() const { return memo.get(); }
+    ostinel::TSyntaxMemo* get() const { return memo.get(); }
+};
+
+} // namespace memotest
