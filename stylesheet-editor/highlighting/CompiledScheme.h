@@ -1,8 +1,378 @@
 #pragma once
+// A scheme's rules compiled into lookup tables, one set of tables per reachable active
+// state set, and the inline "next token" step that reads them. Internal to the library:
+// the tokenizer and the token document share it so the inner loop inlines into both.
+
 #include "highlighting/Scheme.h"
+#include "highlighting/Tokenizer.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 namespace ostinel::highlighting::detail {
+
+constexpr StateSetId kRejected = 0xFF;
+
+// Bits of an extension's per-byte class table.
+enum : std::uint8_t { kBody = 1, kEnd0 = 2, kEnd1 = 4, kEnd2 = 8, kEnd3 = 16, kStop = 32 };
+
+struct CompiledExtension
+{
+    Scanner scanner = Scanner::None;
+    bool endFirst = false;
+    bool includeEnd = false;
+    std::uint8_t endLength = 0;
+    // Per byte: kBody, kEnd0 << k for the k-th class of the end sequence, and kStop when
+    // the byte is not a plain body byte (outside the body, or able to start the end).
+    std::array<std::uint8_t, 256> cls{};
+};
+
+struct Candidate
+{
+    TokenValue value = 0;
+    std::uint8_t follow = 0;     // index into CompiledScheme::follows
+    std::int16_t extension = -1; // continuation, index into CompiledScheme::extensions
+};
+
+struct FollowTable
+{
+    bool tested = false;
+    bool acceptsAtEnd = true;
+    std::array<std::uint8_t, 256> accepts{};
+};
+
+// The keywords that apply in one state set, as a trie over case-folded bytes.
+struct Trie
+{
+    std::array<std::uint8_t, 256> symbol{}; // byte -> alphabet symbol, 0: in no keyword
+    std::uint32_t alphabet = 1;
+    std::vector<std::uint16_t> next;           // node * alphabet + symbol -> node, 0: none
+    std::vector<std::uint32_t> firstCandidate; // per node, into candidates; +1 node: end
+    std::vector<Candidate> candidates;
+    std::uint32_t depth = 0; // longest keyword
+};
+
+enum Action : std::uint8_t {
+    kPlain,      // a one-byte token of value 0 that changes nothing
+    kIdentifier, // the identifier scanner, no keyword can start here
+    kSingle,     // a one-byte keyword with no continuation, no follow test, nothing longer
+    kCharRule,   // a character rule, no keyword can start here
+    kGeneric,    // keywords first, then the table
+};
+
+struct SetTables
+{
+    std::array<std::uint8_t, 256> action{};
+    std::array<std::int16_t, 256> charRule{}; // rule applying here for a first byte, or -1
+    std::array<TokenValue, 256> quickValue{}; // value for kIdentifier and kSingle
+    std::array<StateSetId, 256> after{};      // set after a token of each value, kRejected
+    StateSetId afterPlain = 0;                // set after a value-0 token (never rejected)
+    Trie trie;
+};
+
+struct CompiledRule
+{
+    TokenValue value = 0;
+    std::int16_t extension = -1;
+};
+
 struct CompiledScheme
 {
     const Scheme* scheme = nullptr;
+    std::vector<StateSet> sets; // interned reachable active sets
+    StateSetId start = 0;
+    std::vector<SetTables> tables;
+    std::vector<CompiledExtension> extensions;
+    std::vector<CompiledRule> rules;
+    std::vector<FollowTable> follows;
+    std::array<StyleNumber, 256> styleOf{};
+    std::array<std::uint8_t, 256> anchor{};
+
+    static CompiledScheme compile(const Scheme& scheme);
 };
+
+// The word characters of the identifier scanner.
+inline constexpr std::array<std::uint8_t, 256> kWordChar = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        t[c] =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    }
+    return t;
+}();
+
+struct ScanResult
+{
+    bool ok = false;
+    std::size_t end = 0;
+    std::size_t reach = 0;
+};
+
+inline bool isDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The fixed scanners. `at` is where the scanner starts reading.
+inline ScanResult runScanner(Scanner scanner, const unsigned char* t, std::size_t n, std::size_t at)
+{
+    std::size_t i = at;
+    switch (scanner) {
+    case Scanner::None:
+        break;
+    case Scanner::Identifier: {
+        if (i >= n || !kWordChar[t[i]] || isDigit(t[i])) {
+            return {false, at, i + 1};
+        }
+        ++i;
+        while (i < n && kWordChar[t[i]]) {
+            ++i;
+        }
+        return {true, i, i + 1};
+    }
+    case Scanner::Number: {
+        if (i >= n || !isDigit(t[i])) {
+            return {false, at, i + 1};
+        }
+        ++i;
+        while (i < n && isDigit(t[i])) {
+            ++i;
+        }
+        std::size_t reach = i + 1;
+        if (i < n && t[i] == '.') {
+            reach = i + 2;
+            if (i + 1 < n && isDigit(t[i + 1])) {
+                i += 2;
+                while (i < n && isDigit(t[i])) {
+                    ++i;
+                }
+                reach = i + 1;
+            }
+        }
+        if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+            ++i;
+            if (i < n && (t[i] == '+' || t[i] == '-')) {
+                ++i;
+            }
+            while (i < n && isDigit(t[i])) {
+                ++i;
+            }
+            reach = i + 1;
+        }
+        return {true, i, reach};
+    }
+    case Scanner::DoubleQuotedString: {
+        if (i >= n || t[i] != '"') {
+            return {false, at, i + 1};
+        }
+        for (++i; i < n; ++i) {
+            if (t[i] == '"' || t[i] == '\r') {
+                return {true, i + 1, i + 1};
+            }
+        }
+        return {true, n, n + 1};
+    }
+    case Scanner::SingleQuotedString: {
+        if (i >= n || t[i] != '\'') {
+            return {false, at, i + 1};
+        }
+        for (++i; i < n; ++i) {
+            if (t[i] == '\'') {
+                if (i + 1 < n && t[i + 1] == '\'') {
+                    ++i;
+                    continue;
+                }
+                return {true, i + 1, i + 2};
+            }
+            if (t[i] == '\r') {
+                return {true, i, i + 1};
+            }
+        }
+        return {true, n, n + 1};
+    }
+    case Scanner::EscapedString: {
+        if (i >= n || t[i] != '"') {
+            return {false, at, i + 1};
+        }
+        for (++i; i < n; ++i) {
+            if (t[i] == '\\') {
+                ++i; // takes the next character, a line break included
+                continue;
+            }
+            if (t[i] == '"') {
+                return {true, i + 1, i + 1};
+            }
+            if (t[i] == '\r') {
+                return {true, i, i + 1};
+            }
+        }
+        return {true, n, n + 1};
+    }
+    case Scanner::ScriptLineComment: {
+        while (i < n) {
+            unsigned char c = t[i];
+            if (c == '\r') {
+                return {true, i, i + 1};
+            }
+            if (c == '-') {
+                std::size_t j = i;
+                while (j < n && t[j] == '-') {
+                    ++j;
+                }
+                if (j - i >= 2 && j < n && t[j] == '>') {
+                    return {true, j - 2, j + 1};
+                }
+                i = j;
+                continue;
+            }
+            ++i;
+        }
+        return {true, n, n + 1};
+    }
+    }
+    return {false, at, at + 1};
+}
+
+// A body class with an end sequence, from `i` on; `first` when no body byte was taken yet.
+inline ScanResult runExtension(const CompiledExtension& x, const unsigned char* t, std::size_t n,
+                               std::size_t i)
+{
+    if (x.scanner != Scanner::None) {
+        return runScanner(x.scanner, t, n, i);
+    }
+    const std::uint8_t* cls = x.cls.data();
+    const std::size_t len = x.endLength;
+    bool first = true;
+    for (;;) {
+        if (i >= n) {
+            return {true, n, n + 1};
+        }
+        if (!first || x.endFirst) {
+            std::size_t k = 0;
+            while (k < len && i + k < n && (cls[t[i + k]] & (kEnd0 << k))) {
+                ++k;
+            }
+            if (k == len) {
+                return {true, x.includeEnd ? i + len : i, i + len};
+            }
+        }
+        if (!(cls[t[i]] & kBody)) {
+            std::size_t reach = i + (len > 0 ? len : 1);
+            return {false, i, reach < n + 1 ? reach : n + 1};
+        }
+        ++i;
+        first = false;
+        // Plain body bytes: neither the end nor a failure can happen on them.
+        while (i < n && !(cls[t[i]] & kStop)) {
+            ++i;
+        }
+    }
+}
+
+inline Tokenizer::Step finish(const SetTables& tb, std::size_t p, std::size_t end, TokenValue value,
+                              std::size_t reach)
+{
+    StateSetId after = tb.after[value];
+    if (after == kRejected) {
+        return {1, 0, tb.afterPlain, reach};
+    }
+    return {end - p, value, after, reach};
+}
+
+// The trie walk: the longest keyword at p whose follow class accepts, or nullptr.
+inline const Candidate* matchKeyword(const CompiledScheme& cs, const Trie& trie,
+                                     const unsigned char* t, std::size_t n, std::size_t p,
+                                     std::size_t& keywordEnd, std::size_t& reach)
+{
+    const Candidate* best = nullptr;
+    std::uint32_t node = 0;
+    std::size_t i = p;
+    for (;;) {
+        if (i >= n) {
+            break;
+        }
+        std::uint32_t sym = trie.symbol[t[i]];
+        std::uint32_t nx = sym ? trie.next[node * trie.alphabet + sym] : 0;
+        if (nx == 0) {
+            break;
+        }
+        node = nx;
+        ++i;
+        std::uint32_t c0 = trie.firstCandidate[node];
+        std::uint32_t c1 = trie.firstCandidate[node + 1];
+        for (std::uint32_t c = c0; c < c1; ++c) {
+            const Candidate& cand = trie.candidates[c];
+            const FollowTable& f = cs.follows[cand.follow];
+            bool ok = !f.tested || (i < n ? f.accepts[t[i]] != 0 : f.acceptsAtEnd);
+            if (ok) {
+                best = &cand;
+                keywordEnd = i;
+                break;
+            }
+        }
+    }
+    reach = i + 1; // looked at t[i], or at the end of the text when i == n
+    return best;
+}
+
+// One step of the "next token" algorithm.
+inline Tokenizer::Step nextToken(const CompiledScheme& cs, const unsigned char* t, std::size_t n,
+                                 std::size_t p, StateSetId set)
+{
+    const SetTables& tb = cs.tables[set];
+    const unsigned char b = t[p];
+    switch (tb.action[b]) {
+    case kPlain:
+        return {1, 0, set, p + 1};
+    case kIdentifier: {
+        std::size_t i = p + 1;
+        while (i < n && kWordChar[t[i]]) {
+            ++i;
+        }
+        return finish(tb, p, i, tb.quickValue[b], i + 1);
+    }
+    case kSingle:
+        return finish(tb, p, p + 1, tb.quickValue[b], p + 1);
+    default:
+        break;
+    }
+
+    std::size_t reach = p + 1;
+    if (tb.action[b] == kGeneric) {
+        std::size_t kwEnd = p;
+        std::size_t kwReach = p + 1;
+        const Candidate* kw = matchKeyword(cs, tb.trie, t, n, p, kwEnd, kwReach);
+        reach = kwReach;
+        if (kw) {
+            if (kw->extension < 0) {
+                return finish(tb, p, kwEnd, kw->value, reach);
+            }
+            ScanResult r = runExtension(cs.extensions[kw->extension], t, n, kwEnd);
+            reach = r.reach > reach ? r.reach : reach;
+            if (r.ok) {
+                // Reading on may have stopped short of the keyword's end only if a
+                // scanner failed to move; the token is at least the keyword.
+                return finish(tb, p, r.end > kwEnd ? r.end : kwEnd, kw->value, reach);
+            }
+            // The continuation failed: the keyword is dropped, the table decides.
+        }
+    }
+
+    const std::int16_t ruleIndex = tb.charRule[b];
+    if (ruleIndex < 0) {
+        return {1, 0, tb.afterPlain, reach};
+    }
+    const CompiledRule& rule = cs.rules[ruleIndex];
+    const CompiledExtension& x = cs.extensions[rule.extension];
+    ScanResult r =
+        x.scanner != Scanner::None ? runScanner(x.scanner, t, n, p) : runExtension(x, t, n, p + 1);
+    reach = r.reach > reach ? r.reach : reach;
+    if (!r.ok || r.end <= p) {
+        return {1, 0, tb.afterPlain, reach};
+    }
+    return finish(tb, p, r.end, rule.value, reach);
+}
+
 } // namespace ostinel::highlighting::detail

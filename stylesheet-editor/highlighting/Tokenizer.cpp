@@ -5,7 +5,7 @@
 namespace ostinel::highlighting {
 
 Tokenizer::Tokenizer(const Scheme& scheme)
-    : compiled_(std::make_shared<detail::CompiledScheme>(detail::CompiledScheme{&scheme}))
+    : compiled_(std::make_shared<detail::CompiledScheme>(detail::CompiledScheme::compile(scheme)))
 {}
 Tokenizer::~Tokenizer() = default;
 Tokenizer::Tokenizer(const Tokenizer&) = default;
@@ -24,34 +24,46 @@ const Scheme& Tokenizer::scheme() const
 }
 StateSetId Tokenizer::startSet() const
 {
-    return 0;
+    return compiled_->start;
 }
-StateSet Tokenizer::states(StateSetId) const
+StateSet Tokenizer::states(StateSetId id) const
 {
-    return scheme().rules.startSet;
+    return id < compiled_->sets.size() ? compiled_->sets[id] : StateSet{};
 }
 std::size_t Tokenizer::setCount() const
 {
-    return 1;
+    return compiled_->sets.size();
 }
 bool Tokenizer::isRestartAnchor(TokenValue value) const
 {
-    return scheme().rules.restartAnchors.test(value);
+    return compiled_->anchor[value] != 0;
 }
 
-Tokenizer::Step Tokenizer::next(std::string_view, std::size_t pos, StateSetId active) const
+Tokenizer::Step Tokenizer::next(std::string_view text, std::size_t pos, StateSetId active) const
 {
-    return {1, 0, active, pos + 1};
+    if (pos >= text.size()) {
+        return {0, 0, active, text.size() + 1};
+    }
+    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+    return detail::nextToken(*compiled_, t, text.size(), pos, active);
 }
 
 std::size_t Tokenizer::scan(std::string_view text, Cursor& cursor, std::span<Token> out) const
 {
-    std::size_t n = 0;
-    while (n < out.size() && cursor.pos < text.size()) {
-        out[n++] = {cursor.pos, 1, 0, 0, cursor.set};
-        ++cursor.pos;
+    const detail::CompiledScheme& cs = *compiled_;
+    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    std::size_t p = cursor.pos;
+    StateSetId set = cursor.set;
+    std::size_t count = 0;
+    while (count < out.size() && p < n) {
+        const Step s = detail::nextToken(cs, t, n, p, set);
+        out[count++] = {p, s.length, s.value, cs.styleOf[s.value], set};
+        p += s.length;
+        set = s.after;
     }
-    return n;
+    cursor = {p, set};
+    return count;
 }
 
 } // namespace ostinel::highlighting

@@ -6,6 +6,7 @@
 
 #include "highlighting/Scheme.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,8 @@ private:
     void closeSpan();
     const Scheme& scheme_;
     std::string& out_;
-    int open_ = -1; // style of the open span, -1 none
+    std::array<std::uint8_t, 256> known_{}; // style numbers the scheme has
+    int open_ = -1;                         // style of the open span, -1 none
     bool pendingCr_ = false;
 };
 
@@ -42,6 +44,8 @@ public:
 private:
     const Scheme& scheme_;
     std::string& out_;
+    std::array<std::string, 256> codes_; // control words that switch to each style
+    std::string colourTable_;
     int current_ = -1;
     bool pendingCr_ = false;
 };

@@ -1,0 +1,174 @@
+// The command-line tool, run as a user runs it.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun
+{
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class Cli : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() /
+               ("ostinel-highlight-test-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path write(const std::string& name, std::string_view bytes)
+    {
+        const fs::path p = dir_ / name;
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    }
+
+    CliRun run(const std::string& args, const std::string& stdinFile = {})
+    {
+        const fs::path out = dir_ / "stdout";
+        const fs::path err = dir_ / "stderr";
+        std::string cmd = std::string("'") + HIGHLIGHT_CLI + "' " + args + " >'" + out.string() +
+                          "' 2>'" + err.string() + "'";
+        if (!stdinFile.empty()) {
+            cmd += " <'" + stdinFile + "'";
+        }
+        const int status = std::system(cmd.c_str());
+        CliRun r;
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = slurp(out);
+        r.err = slurp(err);
+        return r;
+    }
+
+    static std::string slurp(const fs::path& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // The listing as (start, length, value) rows; checks that they cover [0, size) in order.
+    static std::vector<std::array<long, 4>> rows(const std::string& listing, std::size_t size)
+    {
+        std::vector<std::array<long, 4>> out;
+        std::istringstream in(listing);
+        std::array<long, 4> r{};
+        long expectedStart = 0;
+        while (in >> r[0] >> r[1] >> r[2] >> r[3]) {
+            EXPECT_EQ(r[0], expectedStart);
+            EXPECT_GE(r[1], 1);
+            expectedStart = r[0] + r[1];
+            out.push_back(r);
+        }
+        EXPECT_EQ(expectedStart, static_cast<long>(size));
+        return out;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(Cli, MissingFileIsAClearErrorWithExitCodeOne)
+{
+    const CliRun r = run("'" + (dir_ / "no-such.css").string() + "'");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("cannot open"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("no-such.css"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+}
+
+TEST_F(Cli, UnreadableInputAndBadOptionsFail)
+{
+    EXPECT_EQ(run("'" + dir_.string() + "'").exitCode, 1); // a folder
+    const CliRun bad = run("--format pdf x.css");
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.err.find("usage:"), std::string::npos);
+    EXPECT_EQ(run("--scheme").exitCode, 1);
+    EXPECT_EQ(run("a.css b.css").exitCode, 1);
+}
+
+TEST_F(Cli, TokensCoverTheTextAsTheEditorHoldsIt)
+{
+    // LF line breaks become CR LF: "a\nb" is four bytes in the listing.
+    const CliRun r = run("--format tokens '" + write("lf.css", "a\nb").string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto t = rows(r.out, 4);
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[0], (std::array<long, 4>{0, 1, 11, 11}));
+    EXPECT_EQ(t[3], (std::array<long, 4>{3, 1, 11, 11}));
+}
+
+TEST_F(Cli, WindowsCyrillicIsDecodedToUtf8)
+{
+    // "\xE6" is a Cyrillic letter in Windows-1251 and invalid UTF-8: two bytes once decoded.
+    const CliRun r = run("--format tokens '" + write("cp.css", "/*\xE6*/").string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto t = rows(r.out, 6);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0], (std::array<long, 4>{0, 6, 19, 10}));
+}
+
+TEST_F(Cli, SchemeFollowsTheExtensionUnlessGiven)
+{
+    const std::string page = "<p>x</p>";
+    auto firstValue = [&](const std::string& args) {
+        const CliRun r = run("--format tokens " + args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return rows(r.out, page.size()).front()[2];
+    };
+    EXPECT_EQ(firstValue("'" + write("page.HTML", page).string() + "'"), 6);
+    EXPECT_EQ(firstValue("'" + write("page.htm", page).string() + "'"), 6);
+    EXPECT_EQ(firstValue("'" + write("page.css", page).string() + "'"), 0);
+    EXPECT_EQ(firstValue("--scheme html '" + write("page.txt", page).string() + "'"), 6);
+    EXPECT_EQ(firstValue("--scheme=css '" + write("p.html", page).string() + "'"), 0);
+}
+
+TEST_F(Cli, ReadsStandardInputAndWritesPagesAndRtf)
+{
+    const std::string in = write("in.css", "a{b:c}").string();
+    const CliRun html = run("", in);
+    ASSERT_EQ(html.exitCode, 0) << html.err;
+    EXPECT_EQ(html.out.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(html.out.find("<span class=\"s11\">a</span>"), std::string::npos);
+    const CliRun rtf = run("--format rtf -", in);
+    ASSERT_EQ(rtf.exitCode, 0) << rtf.err;
+    EXPECT_EQ(rtf.out.rfind("{\\rtf1", 0), 0u);
+}
+
+TEST_F(Cli, BinaryInputWithNulBytes)
+{
+    std::string bytes;
+    for (int i = 0; i < 4096; ++i) {
+        bytes += static_cast<char>((i * 131 + 7) % 256);
+    }
+    const CliRun r = run("--scheme html --format tokens '" + write("bin", bytes).string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // Not valid UTF-8: decoded as Windows-1251, so the listing covers the decoded text.
+    std::size_t covered = 0;
+    std::istringstream s(r.out);
+    long a, b, c, d;
+    while (s >> a >> b >> c >> d) {
+        EXPECT_EQ(static_cast<std::size_t>(a), covered);
+        covered += static_cast<std::size_t>(b);
+    }
+    EXPECT_GT(covered, bytes.size());
+}
+
+} // namespace
