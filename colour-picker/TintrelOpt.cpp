@@ -2,15 +2,90 @@
 
 #include "platform/WindowFrame.h"
 
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
 namespace tintrel {
 
 TOptForm::TOptForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , items_(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("OptForm"));
     setWindowTitle(QStringLiteral("Опции"));
     setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(kClientWidth, kClientHeight);
+
+    MethodGrp = new QGroupBox(QStringLiteral("Выбор цвета"), this);
+    MethodGrp->setObjectName(QStringLiteral("MethodGrp"));
+    MethodGrp->setGeometry(8, 8, 153, 97);
+    auto* layout = new QVBoxLayout(MethodGrp);
+    layout->setContentsMargins(8, 4, 8, 4);
+    const QString texts[] = {QStringLiteral("&Одиночный пиксел"),
+                             QStringLiteral("&3 x 3 в средине"),
+                             QStringLiteral("&5 x 5 в средине")};
+    for (int i = 0; i < 3; ++i) {
+        MethodItems[i] = new QRadioButton(texts[i], MethodGrp);
+        layout->addWidget(MethodItems[i]);
+        items_->addButton(MethodItems[i], i);
+    }
+    MethodItems[0]->setChecked(true);
+
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(43, 112, 59, 25);
+    Button1 = new QPushButton(QStringLiteral("Отмена"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(104, 112, 59, 25);
+    // Neither button answers Enter or Escape of its own accord.
+    for (QPushButton* button : {OKBtn, Button1}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(MethodItems[0], OKBtn);
+    setTabOrder(OKBtn, Button1);
+}
+
+int TOptForm::ShowModal(int method)
+{
+    methodShown_ = method;
+    return exec();
+}
+
+int TOptForm::itemIndex() const
+{
+    return std::max(0, items_->checkedId());
+}
+
+void TOptForm::setItemIndex(int index)
+{
+    MethodItems[std::clamp(index, 0, 2)]->setChecked(true);
+}
+
+void TOptForm::showEvent(QShowEvent* event)
+{
+    FormShow();
+    if (parentWidget()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(parentWidget()->frameGeometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+}
+
+void TOptForm::FormShow()
+{
+    // A choice abandoned with Отмена is not shown again: the method in force is.
+    setItemIndex(methodShown_);
+    MethodItems[itemIndex()]->setFocus();
 }
 
 } // namespace tintrel

@@ -1,7 +1,12 @@
 #pragma once
-// Tintrel's options dialog.
+// Tintrel's options dialog: the choice of the sampling method.
 
 #include <QDialog>
+
+class QButtonGroup;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
 
 namespace tintrel {
 
@@ -13,6 +18,28 @@ public:
 
     static constexpr int kClientWidth = 169;
     static constexpr int kClientHeight = 141;
+
+    // Shows the dialog modally with `method` selected (an index above the last item
+    // selects the last one) and returns the modal result: QDialog::Accepted for OK.
+    int ShowModal(int method);
+
+    // The selected item: the method number 0, 1 or 2.
+    int itemIndex() const;
+    void setItemIndex(int index);
+
+    QGroupBox* MethodGrp;
+    QRadioButton* MethodItems[3];
+    QPushButton* OKBtn;
+    QPushButton* Button1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+
+    QButtonGroup* items_;
+    int methodShown_ = 0;
 };
 
 } // namespace tintrel

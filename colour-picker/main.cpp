@@ -6,11 +6,13 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The title of the program and of its standard message boxes.
     QApplication::setApplicationName(QStringLiteral("Tintrel"));
     QApplication::setOrganizationName(QStringLiteral("Harvok"));
 
     tintrel::TMainForm mainForm;
     tintrel::TOptForm optForm(&mainForm);
+    mainForm.setOptForm(&optForm);
     mainForm.show();
     return QApplication::exec();
 }

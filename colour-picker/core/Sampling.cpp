@@ -1,0 +1,46 @@
+#include "Sampling.h"
+
+namespace tintrel {
+
+ColorRef averageColour(const ColorRef* pixels, std::size_t count)
+{
+    if (count == 0) {
+        return 0;
+    }
+    std::uint32_t red = 0;
+    std::uint32_t green = 0;
+    std::uint32_t blue = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        red += redOf(pixels[i]);
+        green += greenOf(pixels[i]);
+        blue += blueOf(pixels[i]);
+    }
+    const auto n = static_cast<std::uint32_t>(count);
+    return makeColor(red / n, green / n, blue / n);
+}
+
+std::string coordsText(int x, int y)
+{
+    return "x=" + std::to_string(x) + "\ry=" + std::to_string(y);
+}
+
+std::string captureCaption(std::uint8_t method)
+{
+    const char* text = "...";
+    switch (method) {
+    case kSinglePixel:
+        text = "Одиночный пиксел...";
+        break;
+    case kAverage3x3:
+        text = "3x3 в середине...";
+        break;
+    case kAverage5x5:
+        text = "5x5 в середине...";
+        break;
+    default:
+        break;
+    }
+    return std::string("Выбор: ") + text;
+}
+
+} // namespace tintrel

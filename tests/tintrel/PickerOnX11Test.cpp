@@ -1,0 +1,135 @@
+// The picker on a real X server: the real screen reader samples a window of a known colour,
+// and real clicks start and end capture mode.
+#include "TintrelMain.h"
+#include "TintrelOpt.h"
+
+#include "platform/ScriptedDialogs.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace tintrel;
+
+namespace {
+
+class SolidWindow : public QWidget
+{
+public:
+    explicit SolidWindow(QColor colour)
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
+    {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, colour);
+        setPalette(p);
+        setAutoFillBackground(true);
+        setGeometry(100, 100, 200, 150);
+    }
+};
+
+void xdotool(const QStringList& arguments)
+{
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
+        << arguments.join(' ').toStdString();
+}
+
+// Screen position of a point of a widget (the test screen is not scaled).
+QPoint onScreen(const QWidget* widget, QPoint at)
+{
+    return widget->mapToGlobal(at);
+}
+
+void clickAt(QPoint at)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    QTest::qWait(50);
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void moveTo(QPoint at)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+}
+
+} // namespace
+
+TEST(PickerOnX11, CapturesTheColourUnderThePointerAndARealClickEndsIt)
+{
+    platform::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    SolidWindow target(QColor(0x12, 0x9a, 0xcd));
+    target.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+
+    TMainForm picker(TMainForm::Services{nullptr, dir.filePath(QStringLiteral("Tintrel.conf")), 0});
+    TOptForm options(&picker);
+    picker.setOptForm(&options);
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    EXPECT_TRUE(dialogs.calls.empty()) << "the X server's screen can be read";
+
+    clickAt(onScreen(picker.PFSBtn, picker.PFSBtn->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !picker.PFSBtn->isEnabled(); }));
+    EXPECT_EQ(picker.windowTitle(), QStringLiteral("Выбор: Одиночный пиксел..."));
+
+    moveTo(onScreen(&target, QPoint(50, 60)));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return picker.HexOutEdit->text() == QStringLiteral("#129acd");
+    })) << picker.HexOutEdit->text().toStdString();
+    EXPECT_EQ(picker.CoordsLbl->text(), QStringLiteral("x=%1\ry=%2").arg(150).arg(160));
+
+    // A real press on a bare spot of the picker ends capture mode; the colour is the one
+    // of the last tick, taken on the way there.
+    clickAt(onScreen(&picker, QPoint(3, 3)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker.PFSBtn->isEnabled(); }));
+    EXPECT_EQ(picker.windowTitle(), QStringLiteral("Tintrel"));
+    const QString kept = picker.HexOutEdit->text();
+    moveTo(onScreen(&target, QPoint(20, 20)));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return picker.CoordsLbl->text() == QStringLiteral("x=120\ry=120");
+    })) << picker.CoordsLbl->text().toStdString();
+    QTest::qWait(150);
+    EXPECT_EQ(picker.HexOutEdit->text(), kept) << "ticks go on, the sliders rest";
+}
+
+TEST(PickerOnX11, AfterLosingActivationThePressAnywhereOnTheScreenEndsCapture)
+{
+    platform::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    QFile settings(dir.filePath(QStringLiteral("Tintrel.conf")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nMethod=2\n");
+    settings.close();
+    SolidWindow target(QColor(0x40, 0x80, 0xc0));
+    target.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+    TMainForm picker(TMainForm::Services{nullptr, settings.fileName(), 0});
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+
+    picker.PFSBtnClick();
+    picker.AppDeactivate(); // as when another program takes the activation
+    QTest::qWait(100);
+
+    // A press on another window: the grab brings it to the picker, which keeps the
+    // 5 × 5 average of the one-coloured window under the pointer.
+    clickAt(onScreen(&target, QPoint(100, 75)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker.PFSBtn->isEnabled(); }));
+    EXPECT_EQ(picker.windowTitle(), QStringLiteral("Tintrel"));
+    EXPECT_EQ(picker.HexOutEdit->text(), QStringLiteral("#4080c0"));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+
+    // Far from every window of the program, after losing activation again.
+    picker.PFSBtnClick();
+    picker.AppDeactivate();
+    QTest::qWait(100);
+    clickAt(QPoint(5, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker.PFSBtn->isEnabled(); }));
+}

@@ -1,0 +1,285 @@
+// Sampling the (fake) screen on every tick: coordinates, averages and the magnifier.
+#include "TintrelFixture.h"
+
+#include "ScreenSampler.h"
+
+#include <QTest>
+
+using namespace tintrel;
+using namespace tintrel::testing;
+
+namespace {
+
+constexpr ColorRef kWhite = 0xFFFFFFu;
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+using Sampling = PickerTest;
+
+TEST_F(Sampling, CoordinatesShowThePointerOnTwoLines)
+{
+    TMainForm& f = start();
+    screen.cursor = QPoint(5, 17);
+    f.PickTmrTimer();
+    EXPECT_EQ(f.CoordsLbl->text(), QStringLiteral("x=5\ry=17"));
+    screen.cursor = QPoint(-1280, 3); // a monitor left of the primary one
+    f.PickTmrTimer();
+    EXPECT_EQ(f.CoordsLbl->text(), QStringLiteral("x=-1280\ry=3"));
+}
+
+TEST_F(Sampling, CaptureModePutsTheSampleIntoTheSliders)
+{
+    struct Case
+    {
+        const char* what;
+        const char* method;
+        QPoint whiteAt; // (-1, -1): none
+        QPoint cursor;
+        const char* html;
+    };
+    const Case cases[] = {
+        {"single pixel", "0", {10, 10}, {10, 10}, "#ffffff"},
+        {"single pixel beside it", "0", {10, 10}, {11, 10}, "#000000"},
+        {"single pixel off the screen", "0", {-1, -1}, {64, 10}, "#ffffff"},
+        {"3x3, white centre", "1", {10, 10}, {10, 10}, "#1c1c1c"},
+        {"3x3, white corner of the block", "1", {9, 9}, {10, 10}, "#1c1c1c"},
+        {"5x5, white centre", "2", {10, 10}, {10, 10}, "#0a0a0a"},
+        {"3x3 on the left edge over black", "1", {-1, -1}, {0, 20}, "#555555"},
+        {"3x3 on the right edge over black", "1", {-1, -1}, {63, 20}, "#555555"},
+        {"5x5 at the top-left corner over black", "2", {-1, -1}, {0, 0}, "#a3a3a3"},
+        {"5x5 at the bottom-right corner over black", "2", {-1, -1}, {63, 47}, "#a3a3a3"},
+        {"5x5 one pixel in from the corner", "2", {-1, -1}, {1, 1}, "#5b5b5b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        newSettingsFile();
+        storeMethod(QLatin1String(c.method));
+        screen.desktop.fill(Qt::black);
+        if (c.whiteAt.x() >= 0) {
+            setDesktopPixel(c.whiteAt, kWhite);
+        }
+        TMainForm& f = start();
+        f.setCurrentColour(makeColor(1, 2, 3));
+        f.PFSBtnClick();
+        screen.cursor = c.cursor;
+        const int grabs = screen.grabCount;
+        f.PickTmrTimer();
+        EXPECT_EQ(f.HexOutEdit->text(), QLatin1String(c.html));
+        EXPECT_EQ(screen.grabCount - grabs, 1) << "the whole block is read in one grab";
+    }
+}
+
+TEST_F(Sampling, MonitorsLeftOfAndAboveThePrimaryOneAreReadAtTheirCoordinates)
+{
+    screen.origin = QPoint(-64, -48);
+    setDesktopPixel(QPoint(0, 0), makeColor(0x12, 0x34, 0x56));
+    setDesktopPixel(QPoint(63, 47), makeColor(0xab, 0xcd, 0xef));
+    TMainForm& f = start();
+    f.PFSBtnClick();
+    screen.cursor = QPoint(-64, -48);
+    f.PickTmrTimer();
+    EXPECT_EQ(f.HexOutEdit->text(), QStringLiteral("#123456"));
+    screen.cursor = QPoint(-1, -1);
+    f.PickTmrTimer();
+    EXPECT_EQ(f.HexOutEdit->text(), QStringLiteral("#abcdef"));
+    screen.cursor = QPoint(0, 0);
+    f.PickTmrTimer();
+    EXPECT_EQ(f.HexOutEdit->text(), QStringLiteral("#ffffff"));
+}
+
+TEST_F(Sampling, WithoutCaptureModeOnlyCoordinatesAndMagnifierFollowThePointer)
+{
+    storeMethod(QStringLiteral("1"));
+    screen.desktop.fill(Qt::white);
+    TMainForm& f = start();
+    f.setCurrentColour(makeColor(1, 2, 3));
+    screen.cursor = QPoint(30, 30);
+    f.PickTmrTimer();
+    EXPECT_EQ(f.CoordsLbl->text(), QStringLiteral("x=30\ry=30"));
+    EXPECT_EQ(f.MagBox->canvas().pixel(24, 24) | 0xFF000000u, qRgb(255, 255, 255));
+    EXPECT_EQ(f.currentColour(), makeColor(1, 2, 3));
+    EXPECT_EQ(f.HexOutEdit->text(), QStringLiteral("#010203"));
+    EXPECT_EQ(f.EditR->text(), QStringLiteral("1"));
+}
+
+TEST_F(Sampling, MagnifierRepeatsEachPixelOfTheBlockWithoutBlending)
+{
+    // 5 × 5 block of distinct colours around (20, 20).
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            setDesktopPixel(QPoint(18 + x, 18 + y), makeColor(40 * x + 10, 40 * y + 10, 99));
+        }
+    }
+    storeMethod(QStringLiteral("2"));
+    TMainForm& f = start();
+    screen.cursor = QPoint(20, 20);
+    f.PickTmrTimer();
+
+    const QImage& mag = f.MagBox->canvas();
+    ASSERT_EQ(mag.size(), QSize(48, 48));
+    int columnsOfBlock[5] = {};
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            const int bx = x * 5 / 48;
+            const int by = y * 5 / 48;
+            ASSERT_EQ(mag.pixel(x, y) | 0xFF000000u,
+                      rgbOf(makeColor(40 * bx + 10, 40 * by + 10, 99)))
+                << x << "," << y;
+            if (y == 0) {
+                ++columnsOfBlock[bx];
+            }
+        }
+    }
+    for (const int width : columnsOfBlock) {
+        EXPECT_TRUE(width == 9 || width == 10) << width;
+    }
+    EXPECT_EQ(f.sampleBitmap().size(), QSize(5, 5));
+    EXPECT_EQ(f.sampleBitmap().pixel(4, 0) | 0xFF000000u, rgbOf(makeColor(170, 10, 99)));
+}
+
+TEST_F(Sampling, ThreeByThreeMagnifierShowsSixteenPixelSquaresAndWhiteOffTheScreen)
+{
+    setDesktopPixel(QPoint(0, 0), makeColor(200, 0, 0));
+    storeMethod(QStringLiteral("1"));
+    TMainForm& f = start();
+    screen.cursor = QPoint(0, 0);
+    f.PickTmrTimer();
+    const QImage& mag = f.MagBox->canvas();
+    EXPECT_EQ(mag.pixel(16, 16) | 0xFF000000u, qRgb(200, 0, 0));
+    EXPECT_EQ(mag.pixel(31, 31) | 0xFF000000u, qRgb(200, 0, 0));
+    EXPECT_EQ(mag.pixel(32, 32) | 0xFF000000u, qRgb(0, 0, 0));
+    EXPECT_EQ(mag.pixel(15, 40) | 0xFF000000u, qRgb(255, 255, 255)) << "left of the screen";
+    EXPECT_EQ(mag.pixel(40, 15) | 0xFF000000u, qRgb(255, 255, 255)) << "above the screen";
+}
+
+TEST_F(Sampling, RepaintShowsTheLastSampleAgain)
+{
+    setDesktopPixel(QPoint(10, 10), kWhite);
+    storeMethod(QStringLiteral("1"));
+    TMainForm& f = start();
+    screen.cursor = QPoint(10, 10);
+    f.PickTmrTimer();
+    const QImage sampled = f.MagBox->canvas();
+
+    f.MagBox->fill(Qt::green);     // covered by something else
+    screen.desktop.fill(Qt::blue); // the screen has changed since, but no tick has run
+    f.MagBoxPaint();
+    EXPECT_EQ(f.MagBox->canvas(), sampled);
+}
+
+TEST_F(Sampling, SinglePixelMagnifierRepaintsOnlyWhenThePixelChanges)
+{
+    setDesktopPixel(QPoint(10, 10), makeColor(0, 128, 255));
+    TMainForm& f = start();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    PaintCounter counter;
+    f.MagBox->installEventFilter(&counter);
+
+    screen.cursor = QPoint(10, 10);
+    f.PickTmrTimer();
+    QTest::qWait(30);
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_TRUE(f.MagBox->canvas().pixel(0, 0) == f.MagBox->canvas().pixel(47, 47));
+    EXPECT_EQ(f.MagBox->canvas().pixel(20, 30) | 0xFF000000u, qRgb(0, 128, 255));
+
+    // Resting on the same colour: nothing is repainted, tick after tick.
+    const int settled = counter.paints;
+    for (int i = 0; i < 5; ++i) {
+        f.PickTmrTimer();
+        QTest::qWait(5);
+    }
+    EXPECT_EQ(counter.paints, settled);
+
+    screen.cursor = QPoint(11, 10);
+    f.PickTmrTimer();
+    QTest::qWait(30);
+    EXPECT_GT(counter.paints, settled);
+    EXPECT_EQ(f.MagBox->canvas().pixel(47, 0) | 0xFF000000u, qRgb(0, 0, 0));
+}
+
+TEST_F(Sampling, AMethodAboveTwoSamplesNothingAndCaptureSetsBlack)
+{
+    storeMethod(QStringLiteral("3"));
+    screen.desktop.fill(Qt::white);
+    TMainForm& f = start();
+    const QImage magnifier = f.MagBox->canvas();
+    f.setCurrentColour(makeColor(9, 9, 9));
+    f.PFSBtnClick();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Выбор: ..."));
+
+    const int grabs = screen.grabCount;
+    screen.cursor = QPoint(5, 5);
+    f.PickTmrTimer();
+    EXPECT_EQ(screen.grabCount, grabs);
+    EXPECT_EQ(f.currentColour(), 0u);
+    EXPECT_EQ(f.HexOutEdit->text(), QStringLiteral("#000000"));
+    f.MagBoxPaint();
+    EXPECT_EQ(f.MagBox->canvas(), magnifier);
+    EXPECT_EQ(f.CoordsLbl->text(), QStringLiteral("x=5\ry=5"));
+}
+
+TEST_F(Sampling, AnUnreadableScreenIsReportedOnceAndNeverPassesForBlack)
+{
+    screen.readable = false;
+    TMainForm& f = start();
+    ASSERT_EQ(dialogs.messages(), QStringList{TMainForm::screenUnreadableText()});
+
+    f.setCurrentColour(makeColor(10, 20, 30));
+    f.PFSBtnClick();
+    for (int i = 0; i < 3; ++i) {
+        f.PickTmrTimer();
+    }
+    EXPECT_EQ(f.currentColour(), makeColor(10, 20, 30));
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    f.MagBoxPaint();
+    EXPECT_NE(f.MagBox->canvas().pixel(24, 24) | 0xFF000000u, qRgb(0, 0, 0));
+
+    // The sliders and fields still work.
+    f.TrackB->setValue(255);
+    EXPECT_EQ(f.HexOutEdit->text(), QStringLiteral("#0a14ff"));
+}
+
+TEST_F(Sampling, TheTimerTicksEveryFiftyMilliseconds)
+{
+    setDesktopPixel(QPoint(3, 4), kWhite);
+    TMainForm& f = start();
+    EXPECT_EQ(f.PickTmr->interval(), 50);
+    f.PFSBtnClick();
+    screen.cursor = QPoint(3, 4);
+    f.PickTmr->start();
+    QTest::qWait(200);
+    EXPECT_EQ(f.CoordsLbl->text(), QStringLiteral("x=3\ry=4"));
+    EXPECT_EQ(f.HexOutEdit->text(), QStringLiteral("#ffffff"));
+}
+
+TEST(ScreenSampler, ReadsTheBlockCentredOnThePointInOneGrab)
+{
+    QImage desktop(8, 8, QImage::Format_RGB32);
+    desktop.fill(Qt::black);
+    desktop.setPixel(2, 2, qRgb(90, 0, 0));
+    platform::FakeScreenReader screen(desktop);
+
+    const auto sample = sampleScreen(screen, QPoint(3, 3), 1);
+    ASSERT_TRUE(sample);
+    EXPECT_EQ(sample->colour, makeColor(10, 0, 0));
+    EXPECT_EQ(sample->block.size(), QSize(3, 3));
+    EXPECT_EQ(sample->block.pixel(0, 0) | 0xFF000000u, qRgb(90, 0, 0));
+    EXPECT_EQ(screen.grabCount, 1);
+    EXPECT_FALSE(sampleScreen(screen, QPoint(3, 3), 3));
+}
