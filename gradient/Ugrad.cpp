@@ -1,6 +1,7 @@
 #include "Ugrad.h"
 
 #include "ColourListBox.h"
+#include "HtmlTextBox.h"
 #include "PreviewImage.h"
 #include "ToolIcons.h"
 #include "core/GradientColour.h"
@@ -8,7 +9,6 @@
 #include "io/SchemeFile.h"
 #include "platform/Dialogs.h"
 #include "platform/LinkLabel.h"
-#include "platform/TextFile.h"
 #include "platform/WindowFrame.h"
 
 #include <QAction>
@@ -22,8 +22,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextBlock>
 #include <QToolButton>
 
 #include <cmath>
@@ -157,7 +155,7 @@ void TForm1::createControls()
     Image1->setGeometry(2, 2, 531, 36);
     connect(Image1, &PreviewImage::mouseMoved, this, &TForm1::Image1MouseMove);
 
-    Memo1 = new QPlainTextEdit(Panel2);
+    Memo1 = new HtmlTextBox(Panel2);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(1, 41, 535, 198);
     Memo1->setToolTip(QStringLiteral("HTML text"));
@@ -355,7 +353,7 @@ void TForm1::Design()
     const auto colours =
         characterColours(static_cast<std::uint64_t>(characters.size()), entryColours(entries));
     drawPreview(image, characters, colours, GradientFont, BackColor);
-    Memo1->setPlainText(designText(characters, colours, textStyle()));
+    Memo1->setLines(designText(characters, colours, textStyle()));
 }
 
 void TForm1::showProblem(const QString& text)
@@ -562,16 +560,11 @@ void TForm1::SelectAll1Click()
 
 void TForm1::Copytoclipboard1Click()
 {
-    const QString selected = Memo1->textCursor().selectedText();
-    if (selected.isEmpty()) {
-        return;
+    // The lines go to the clipboard with CR LF, as the generator wrote them.
+    const QString selected = Memo1->selectedLines();
+    if (!selected.isEmpty()) {
+        QGuiApplication::clipboard()->setText(selected);
     }
-    // The text box holds the HTML's lines as paragraphs; on the clipboard they are
-    // CR LF lines again, as the generator wrote them.
-    QString text = selected;
-    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
-    QGuiApplication::clipboard()->setText(text);
 }
 
 void TForm1::Exit1Click()
@@ -606,7 +599,7 @@ void TForm1::Memo1MouseMove()
 
 QString TForm1::memoText() const
 {
-    return platform::normaliseToCrLf(Memo1->toPlainText());
+    return Memo1->lines();
 }
 
 const QImage& TForm1::previewImage() const

@@ -16,7 +16,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QToolButton;
 
 namespace platform {
@@ -26,6 +25,7 @@ class LinkLabel;
 namespace gradient {
 
 class ColourListBox;
+class HtmlTextBox;
 class PreviewImage;
 
 class TForm1 : public QWidget
@@ -111,7 +111,7 @@ public:
     QFrame* Panel2 = nullptr;
     QFrame* Panel3 = nullptr;
     PreviewImage* Image1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    HtmlTextBox* Memo1 = nullptr;
 
     QMenu* PopupMenu1 = nullptr;
     QAction* Modifycolor1 = nullptr;

@@ -2,6 +2,7 @@
 // scheme files through the dialogs, font and background, the pop-up menu and its keys.
 
 #include "ColourListBox.h"
+#include "HtmlTextBox.h"
 #include "PreviewImage.h"
 #include "Ugrad.h"
 #include "core/ColourList.h"
