@@ -16,16 +16,14 @@ void TokenDocument::setText(std::string_view text)
     const auto* t = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     slots_.clear();
-    far_.clear();
+    longFar_.clear();
     slots_.reserve(n / 3 + 16);
     std::size_t p = 0;
     StateSetId set = cs.start;
     while (p < n) {
         const Tokenizer::Step s = detail::nextToken(cs, t, n, p, set);
-        slots_.push_back({static_cast<std::uint32_t>(p), s.value, cs.styleOf[s.value], set, 0});
-        if (s.reach > p + s.length + 1) {
-            far_.push_back({static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(s.reach)});
-        }
+        slots_.push_back({static_cast<std::uint32_t>(p), s.value, cs.styleOf[s.value], set,
+                          lookAheadOf(p, p + s.length, s.reach, longFar_)});
         p += s.length;
         set = s.after;
     }
@@ -154,20 +152,54 @@ std::size_t TokenDocument::nearestAnchorBefore(std::size_t pos, std::size_t* tok
     return 0;
 }
 
+std::uint8_t TokenDocument::lookAheadOf(std::size_t start, std::size_t end, std::size_t reach,
+                                        std::vector<FarReach>& longOnes)
+{
+    const std::size_t ahead = reach > end ? reach - end : 0;
+    if (ahead <= kShortReach) {
+        return static_cast<std::uint8_t>(ahead);
+    }
+    longOnes.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(reach)});
+    return kLongReach;
+}
+
+std::size_t TokenDocument::firstReachingPast(std::size_t pos, std::size_t index) const
+{
+    const std::size_t count = tokenCount();
+    const std::size_t limit = index < count ? startOfPhysical(physical(index)) : textLength_;
+    std::size_t first = index;
+    for (const FarReach& f : longFar_) {
+        if (f.start >= limit) {
+            break;
+        }
+        if (f.reach > pos) {
+            first = tokenIndexAt(f.start);
+            break;
+        }
+    }
+    // A short look-ahead reaches pos only from a token that ends within kShortReach of it.
+    std::size_t end = limit;
+    for (std::size_t i = std::min(index, count); i > 0 && end + kShortReach > pos;) {
+        --i;
+        const std::size_t phys = physical(i);
+        const std::uint8_t ahead = slots_[phys].lookAhead;
+        if (ahead != kLongReach && end + ahead > pos) {
+            first = std::min(first, i);
+        }
+        end = startOfPhysical(phys);
+    }
+    return first;
+}
+
 std::size_t TokenDocument::restartPoint(std::size_t pos) const
 {
     std::size_t index = 0;
     std::size_t point = nearestAnchorBefore(pos, &index);
     // A token before the anchor whose rule looked at bytes from pos on (a rule that ran
     // on to a failure there) depends on the change: start before that token instead.
-    for (const FarReach& f : far_) {
-        if (f.start >= point) {
-            break;
-        }
-        if (f.reach > pos) {
-            point = nearestAnchorBefore(f.start + std::size_t{1}, &index);
-            break;
-        }
+    const std::size_t reaching = firstReachingPast(pos, index);
+    if (reaching < index) {
+        point = nearestAnchorBefore(startOfPhysical(physical(reaching)) + 1, &index);
     }
     return point;
 }
@@ -183,13 +215,19 @@ TokenDocument::Range TokenDocument::update(std::string_view newText, std::size_t
         return {0, newText.size()};
     }
 
-    // Where to start: the restart point, and the token that starts there.
-    std::size_t restartIndex = 0;
-    std::size_t restart = restartPoint(pos);
-    if (restart > 0) {
-        restartIndex = tokenIndexAt(restart);
+    // Where to start: every token keeps the active set it was read in, so any token
+    // boundary is an exact restart point as long as no token before it looked at the
+    // changed bytes. Ordinary tokens look at most one byte past their end, so the token
+    // holding the byte before the change is the place, unless a far-looking one (a rule
+    // that ran on to a failure) reached the change: then the scan starts at that token.
+    std::size_t restartIndex = pos == 0 ? 0 : tokenIndexAt(pos - 1);
+    if (restartIndex >= tokenCount()) {
+        restartIndex = tokenCount() == 0 ? 0 : tokenCount() - 1;
     }
-    const StateSetId startSet = restart > 0 && restartIndex < tokenCount()
+    restartIndex = firstReachingPast(pos, restartIndex);
+    const std::size_t restart =
+        restartIndex < tokenCount() ? startOfPhysical(physical(restartIndex)) : 0;
+    const StateSetId startSet = restartIndex < tokenCount()
                                     ? slots_[physical(restartIndex)].setBefore
                                     : tokenizer_->startSet();
 
@@ -204,7 +242,7 @@ TokenDocument::Range TokenDocument::update(std::string_view newText, std::size_t
     const std::size_t unchangedTail = oldLength - pos - removed;
     const std::uint32_t newLength = static_cast<std::uint32_t>(n);
 
-    std::vector<FarReach> newFar;
+    std::vector<FarReach> newLongFar;
     std::size_t p = restart;
     StateSetId set = startSet;
     std::size_t resyncOld = oldLength; // old start of the token scanning fell in step at
@@ -235,10 +273,8 @@ TokenDocument::Range TokenDocument::update(std::string_view newText, std::size_t
         if (gapBegin_ == gapEnd_) {
             reserveGap(1);
         }
-        slots_[gapBegin_++] = {static_cast<std::uint32_t>(p), s.value, cs.styleOf[s.value], set, 0};
-        if (s.reach > p + s.length + 1) {
-            newFar.push_back({static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(s.reach)});
-        }
+        slots_[gapBegin_++] = {static_cast<std::uint32_t>(p), s.value, cs.styleOf[s.value], set,
+                               lookAheadOf(p, p + s.length, s.reach, newLongFar)};
         p += s.length;
         set = s.after;
     }
@@ -251,17 +287,18 @@ TokenDocument::Range TokenDocument::update(std::string_view newText, std::size_t
     // Far records: keep those before the restart, replace those scanned again, shift
     // those beyond the point where scanning fell in step.
     const auto delta = static_cast<std::int64_t>(inserted) - static_cast<std::int64_t>(removed);
-    auto firstRescanned =
-        std::lower_bound(far_.begin(), far_.end(), restart,
-                         [](const FarReach& f, std::size_t v) { return f.start < v; });
-    auto firstKept = std::lower_bound(firstRescanned, far_.end(), resyncOld,
-                                      [](const FarReach& f, std::size_t v) { return f.start < v; });
-    for (auto it = firstKept; it != far_.end(); ++it) {
-        it->start = static_cast<std::uint32_t>(static_cast<std::int64_t>(it->start) + delta);
-        it->reach = static_cast<std::uint32_t>(static_cast<std::int64_t>(it->reach) + delta);
-    }
-    auto at = far_.erase(firstRescanned, firstKept);
-    far_.insert(at, newFar.begin(), newFar.end());
+    auto splice = [&](std::vector<FarReach>& list, const std::vector<FarReach>& fresh) {
+        auto before = [](const FarReach& f, std::size_t v) { return f.start < v; };
+        auto firstRescanned = std::lower_bound(list.begin(), list.end(), restart, before);
+        auto firstKept = std::lower_bound(firstRescanned, list.end(), resyncOld, before);
+        for (auto it = firstKept; it != list.end(); ++it) {
+            it->start = static_cast<std::uint32_t>(it->start + delta);
+            it->reach = static_cast<std::uint32_t>(it->reach + delta);
+        }
+        auto at = list.erase(firstRescanned, firstKept);
+        list.insert(at, fresh.begin(), fresh.end());
+    };
+    splice(longFar_, newLongFar);
 
     return {restart, p};
 }

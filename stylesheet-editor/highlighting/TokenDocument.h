@@ -3,10 +3,12 @@
 // the caller (the editor); every call that scans is given the whole current text as UTF-8
 // with CR LF line breaks, and positions are byte offsets into it.
 //
-// After an edit, update() re-tokenizes from the nearest restart anchor before the first
-// changed byte and stops as soon as the new tokens fall back in step with the old ones
-// beyond the edit, so a small edit costs microseconds whatever the size of the text. The
-// tokens are always exactly those of a full scan of the current text.
+// Every token keeps the active state set it was read in. After an edit, update() starts
+// again at the token before the first changed byte, with that token's set (further back
+// only when an earlier token's rule looked at the changed bytes), and stops as soon as the
+// new tokens fall back in step with the old ones beyond the edit: same start, same set. So
+// a small edit costs microseconds whatever the size of the text, and the tokens are always
+// exactly those of a full scan of the current text.
 //
 // Tokens live in one contiguous array with a gap at the last edit (as editors keep their
 // text), so repeated edits in one place move nothing; no token owns heap memory.
@@ -75,10 +77,11 @@ public:
         }
     }
 
-    // The restart point for a change at `pos`: the start of the nearest token before it
-    // whose value is a restart anchor, or 0. Moved further back when a token before that
-    // anchor looked at bytes from `pos` on (its rule ran on to a failure there), so a scan
-    // from the returned point with the start set is exact.
+    // The scheme's restart point for a change at `pos`, for a highlighter that keeps no
+    // state sets: the start of the nearest token before it whose value is a restart
+    // anchor, or 0, where the start set is active. Moved further back when a token before
+    // that anchor looked at bytes from `pos` on (its rule ran on to a failure there), so a
+    // scan from the returned point with the start set is exact. update() needs none of it.
     std::size_t restartPoint(std::size_t pos) const;
 
     // A copy of all tokens, in order (for tests and tools).
@@ -91,14 +94,20 @@ private:
         TokenValue value;
         StyleNumber style;
         StateSetId setBefore;
-        std::uint8_t flags;
+        std::uint8_t lookAhead; // how far past its end the token's decision looked
     };
-    // A token whose decision looked further than one byte past its end.
+    // Tokens whose rule ran on to a failure more than kShortReach bytes past their end (a
+    // NUL in a tag, say) are listed in longFar_, sorted by start; their lookAhead reads
+    // kLongReach.
     struct FarReach
     {
         std::uint32_t start;
         std::uint32_t reach;
     };
+    static constexpr std::size_t kShortReach = 32;
+    static constexpr std::uint8_t kLongReach = 0xFF;
+    std::uint8_t lookAheadOf(std::size_t start, std::size_t end, std::size_t reach,
+                             std::vector<FarReach>& longOnes);
 
     std::size_t gapLength() const { return gapEnd_ - gapBegin_; }
     std::size_t physical(std::size_t index) const
@@ -112,6 +121,9 @@ private:
     void moveGapTo(std::size_t index);
     void reserveGap(std::size_t count);
     std::size_t nearestAnchorBefore(std::size_t pos, std::size_t* tokenIndex) const;
+    // The first token before token `index` that looked at bytes from `pos` on: its index,
+    // or `index` when there is none.
+    std::size_t firstReachingPast(std::size_t pos, std::size_t index) const;
 
     const Tokenizer* tokenizer_;
     std::vector<Slot> slots_;
@@ -119,7 +131,7 @@ private:
     std::size_t gapBegin_ = 0;
     std::size_t gapEnd_ = 0;
     std::size_t textLength_ = 0;
-    std::vector<FarReach> far_; // sorted by start
+    std::vector<FarReach> longFar_;
 };
 
 } // namespace ostinel::highlighting
