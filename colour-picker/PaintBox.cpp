@@ -35,6 +35,10 @@ PaintBox::PaintBox(QWidget* parent)
 
 void PaintBox::fill(const QColor& colour)
 {
+    // A hidden box learns its size before its resize event arrives.
+    if (canvas_.size() != size().expandedTo(QSize(1, 1))) {
+        canvas_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    }
     canvas_.fill(colour);
     changed();
 }

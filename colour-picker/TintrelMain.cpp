@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -76,6 +77,34 @@ protected:
     }
 };
 
+// A panel of one colour; the magnifier's frame. Changing the colour repaints the panel and
+// what lies in it, and only when the colour really changes.
+class ColourPanel : public QFrame
+{
+public:
+    using QFrame::QFrame;
+
+    void setColour(const QColor& colour)
+    {
+        if (colour != colour_) {
+            colour_ = colour;
+            update();
+            for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                child->update();
+            }
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter(this).fillRect(event->rect(), colour_);
+    }
+
+private:
+    QColor colour_ = Qt::black;
+};
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent)
@@ -99,10 +128,9 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::createControls()
 {
-    MagPnl = new QFrame(this);
+    MagPnl = new ColourPanel(this);
     MagPnl->setObjectName(QStringLiteral("MagPnl"));
     MagPnl->setGeometry(8, 8, 50, 50);
-    setBackground(MagPnl, Qt::black);
     MagBox = new PaintBox(MagPnl);
     MagBox->setObjectName(QStringLiteral("MagBox"));
     MagBox->setGeometry(1, 1, 48, 48);
@@ -229,6 +257,8 @@ void TMainForm::createControls()
     PFSBtn->setObjectName(QStringLiteral("PFSBtn"));
     PFSBtn->setGeometry(160, 120, 99, 25);
     connect(PFSBtn, &QPushButton::clicked, this, [this] { PFSBtnClick(); });
+    // While capture mode has it disabled, a press on it is a press on the window.
+    PFSBtn->installEventFilter(this);
 
     for (QFrame* panel : {MagPnl, PanelR, PanelG, PanelB, ColourBvl}) {
         panel->setFocusPolicy(Qt::NoFocus);
@@ -470,8 +500,7 @@ void TMainForm::setMagPnlColour(ColorRef c)
         return;
     }
     magPnlColour_ = c;
-    setBackground(MagPnl, toQColor(c));
-    MagPnl->update();
+    static_cast<ColourPanel*>(MagPnl)->setColour(toQColor(c));
 }
 
 void TMainForm::PickTmrTimer()
@@ -486,6 +515,10 @@ void TMainForm::PickTmrTimer()
 
     if (!screenReadable_) {
         return; // nothing sampled: the sliders keep what the user set
+    }
+    if (magnifierStale_) {
+        magnifierStale_ = false;
+        MagBox->update();
     }
     ColorRef c = 0;
     if (const auto sample = sampleScreen(*ScreenDC, at, PickMethod)) {
@@ -569,6 +602,10 @@ void TMainForm::OptBtnClick()
         return;
     }
     sizeSampleBitmap(static_cast<std::uint8_t>(method));
+    if (PickMethod != method) {
+        // The magnifier still shows the last block of the old method.
+        magnifierStale_ = true;
+    }
     PickMethod = static_cast<std::uint8_t>(method);
 }
 
@@ -587,6 +624,17 @@ void TMainForm::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == PFSBtn && !PFSBtn->isEnabled() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        FormLButtonDown(
+            PFSBtn->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint()));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TMainForm::mousePressEvent(QMouseEvent* event)
 {
     QWidget::mousePressEvent(event);
@@ -594,13 +642,9 @@ void TMainForm::mousePressEvent(QMouseEvent* event)
         return;
     }
     const QPoint at = event->position().toPoint();
-    // Without the grab, presses on the window's own controls belong to them; a disabled
-    // control (the capture button while capturing) takes no presses, so its spot is bare.
-    if (mouseGrabber() != this) {
-        const QWidget* hit = childAt(at);
-        if (hit && hit->isEnabled()) {
-            return;
-        }
+    // Without the grab, presses on the window's own controls belong to them.
+    if (mouseGrabber() != this && childAt(at)) {
+        return;
     }
     FormLButtonDown(at);
 }

@@ -120,6 +120,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -143,6 +144,7 @@ private:
     bool screenReadable_ = true;
     bool centred_ = false;
     bool pointerGrabbed_ = false;
+    bool magnifierStale_ = false;
 };
 
 } // namespace tintrel

@@ -78,7 +78,7 @@ TEST_F(CaptureMode, PressesOnTheWindowsOwnControlsDoNotEndIt)
         EXPECT_TRUE(f.captureMode()) << control->objectName().toStdString();
     }
     // The disabled capture button takes no presses: its spot is bare.
-    QTest::mouseClick(&f, Qt::LeftButton, {}, f.PFSBtn->geometry().center());
+    QTest::mouseClick(f.PFSBtn, Qt::LeftButton);
     EXPECT_FALSE(f.captureMode());
 }
 

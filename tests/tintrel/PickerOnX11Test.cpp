@@ -126,6 +126,11 @@ TEST(PickerOnX11, AfterLosingActivationThePressAnywhereOnTheScreenEndsCapture)
     EXPECT_EQ(picker.HexOutEdit->text(), QStringLiteral("#4080c0"));
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 
+    // Without the grab, the disabled capture button takes no press: it ends capture too.
+    picker.PFSBtnClick();
+    clickAt(onScreen(picker.PFSBtn, picker.PFSBtn->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker.PFSBtn->isEnabled(); }));
+
     // Far from every window of the program, after losing activation again.
     picker.PFSBtnClick();
     picker.AppDeactivate();

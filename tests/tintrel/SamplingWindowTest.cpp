@@ -213,6 +213,33 @@ TEST_F(Sampling, SinglePixelMagnifierRepaintsOnlyWhenThePixelChanges)
     EXPECT_EQ(f.MagBox->canvas().pixel(47, 0) | 0xFF000000u, qRgb(0, 0, 0));
 }
 
+TEST_F(Sampling, AfterAMethodChangeTheMagnifierShowsTheNewSample)
+{
+    setDesktopPixel(QPoint(10, 10), makeColor(0, 128, 255));
+    setDesktopPixel(QPoint(8, 8), makeColor(255, 0, 0));
+    TMainForm& f = start();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    screen.cursor = QPoint(10, 10);
+    f.PickTmrTimer();
+    QTest::qWait(20);
+
+    answerOptions(2, true);
+    f.OptBtnClick();
+    f.PickTmrTimer();
+    QTest::qWait(20);
+    EXPECT_EQ(f.MagBox->canvas().pixel(0, 0) | 0xFF000000u, qRgb(255, 0, 0));
+
+    // Back to single pixels over the same pixel as before: the panel's colour is as it
+    // was, yet the 5 × 5 block must not stay on the magnifier.
+    answerOptions(0, true);
+    f.OptBtnClick();
+    f.PickTmrTimer();
+    QTest::qWait(20);
+    EXPECT_EQ(f.MagBox->canvas().pixel(0, 0) | 0xFF000000u, qRgb(0, 128, 255));
+    EXPECT_EQ(f.MagBox->canvas().pixel(47, 47) | 0xFF000000u, qRgb(0, 128, 255));
+}
+
 TEST_F(Sampling, AMethodAboveTwoSamplesNothingAndCaptureSetsBlack)
 {
     storeMethod(QStringLiteral("3"));

@@ -1,0 +1,194 @@
+// Cost of one sampling tick of the picker (5 × 5 average, capture mode on, every slider
+// changing), on a fake screen and on the real one, and of the screen reads inside it.
+//
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/tintrel_bench
+#include "TintrelMain.h"
+
+#include "platform/FakeScreenReader.h"
+#include "platform/QtScreenReader.h"
+#include "platform/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#if defined(VERBASK_HAVE_XCB)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
+#include <memory>
+
+namespace {
+
+using tintrel::TMainForm;
+
+QString settingsWithMethod(const QTemporaryDir& dir, int method)
+{
+    const QString path = dir.filePath(QStringLiteral("Tintrel-%1.conf").arg(method));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write("[General]\nMethod=" + QByteArray::number(method) + "\n");
+    }
+    return path;
+}
+
+// Two areas of different colours, so that in capture mode every tick moves all three sliders.
+platform::FakeScreenReader twoColourScreen()
+{
+    QImage desktop(64, 32, QImage::Format_RGB32);
+    desktop.fill(QColor(0x20, 0x40, 0x60));
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 32; x < 64; ++x) {
+            desktop.setPixel(x, y, qRgb(0xc0, 0xa0, 0x80));
+        }
+    }
+    return platform::FakeScreenReader(desktop);
+}
+
+void BM_TickFakeScreen(benchmark::State& state)
+{
+    platform::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    platform::FakeScreenReader screen = twoColourScreen();
+    TMainForm form(TMainForm::Services{&screen, settingsWithMethod(dir, int(state.range(0))), 24});
+    form.PickTmr->stop();
+    if (state.range(1)) {
+        form.PFSBtnClick();
+    }
+    bool left = false;
+    for (auto _ : state) {
+        left = !left;
+        screen.cursor = left ? QPoint(16, 16) : QPoint(48, 16);
+        form.PickTmrTimer();
+    }
+}
+BENCHMARK(BM_TickFakeScreen)
+    ->ArgNames({"method", "capture"})
+    ->Args({2, 1})
+    ->Args({2, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+#if defined(VERBASK_HAVE_XCB)
+
+xcb_connection_t* x11Connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+void warpPointer(QPoint at)
+{
+    xcb_connection_t* connection = x11Connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_warp_pointer(connection, XCB_NONE, screen->root, 0, 0, 0, 0, static_cast<int16_t>(at.x()),
+                     static_cast<int16_t>(at.y()));
+    xcb_flush(connection);
+}
+
+class SolidWindow : public QWidget
+{
+public:
+    SolidWindow(QColor colour, QRect geometry)
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
+    {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, colour);
+        setPalette(p);
+        setAutoFillBackground(true);
+        setGeometry(geometry);
+    }
+};
+
+// The whole tick on the real screen: pointer query, one block read, three slider changes.
+// With `repaint`, also the repaint of everything the tick changed (what the running
+// program does before the next tick).
+void BM_TickRealScreen(benchmark::State& state)
+{
+    if (!x11Connection()) {
+        state.SkipWithError("needs an X server");
+        return;
+    }
+    platform::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    SolidWindow dark(QColor(0x20, 0x40, 0x60), QRect(0, 0, 100, 100));
+    SolidWindow light(QColor(0xc0, 0xa0, 0x80), QRect(100, 0, 100, 100));
+    dark.show();
+    light.show();
+    TMainForm form(TMainForm::Services{nullptr, settingsWithMethod(dir, int(state.range(0))), 0});
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowExposed(&light)) {
+        state.SkipWithError("windows not shown");
+        return;
+    }
+    form.PickTmr->stop();
+    form.PFSBtnClick();
+    const bool repaint = state.range(1) != 0;
+    bool left = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        left = !left;
+        warpPointer(left ? QPoint(50, 50) : QPoint(150, 50));
+        state.ResumeTiming();
+        form.PickTmrTimer();
+        if (repaint) {
+            QCoreApplication::processEvents();
+        }
+    }
+    if (form.HexOutEdit->text() != QLatin1String("#204060") &&
+        form.HexOutEdit->text() != QLatin1String("#c0a080")) {
+        state.SkipWithError("the sample is not the colour under the pointer");
+    }
+}
+BENCHMARK(BM_TickRealScreen)
+    ->ArgNames({"method", "repaint"})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_ReadBlockRealScreen(benchmark::State& state)
+{
+    platform::QtScreenReader reader;
+    if (!reader.canRead()) {
+        state.SkipWithError("needs an X server");
+        return;
+    }
+    const QRect block(100, 100, 5, 5);
+    const bool perPixel = state.range(0) != 0;
+    for (auto _ : state) {
+        if (perPixel) {
+            for (int y = 0; y < 5; ++y) {
+                for (int x = 0; x < 5; ++x) {
+                    benchmark::DoNotOptimize(reader.pixel(block.topLeft() + QPoint(x, y)));
+                }
+            }
+        } else {
+            benchmark::DoNotOptimize(reader.grab(block));
+        }
+    }
+}
+BENCHMARK(BM_ReadBlockRealScreen)
+    ->ArgName("pixel_by_pixel")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+
+#endif
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
