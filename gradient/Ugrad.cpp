@@ -115,6 +115,12 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
+TForm1::~TForm1()
+{
+    // The controls go after this body; no key of theirs may reach a half-gone window.
+    qApp->removeEventFilter(this);
+}
+
 void TForm1::createControls()
 {
     Panel1 = panel(this, {0, 0, 537, 185}, "Panel1");

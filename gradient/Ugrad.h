@@ -33,6 +33,7 @@ class TForm1 : public QWidget
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     static constexpr int kClientWidth = 537;
     static constexpr int kClientHeight = 425;
