@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QTimer>
 
 namespace ostinel {
 
@@ -125,17 +126,43 @@ std::string_view SchemeLexer::textFrom(qint64 from) const
     return std::string_view(p - from, std::size_t(length));
 }
 
-void SchemeLexer::documentChanged(qint64 position, qint64 removed, qint64 inserted)
+namespace {
+// What is tokenized of a newly loaded document before its first screen is shown.
+constexpr std::size_t kEagerBytes = 256 * 1024;
+} // namespace
+
+void SchemeLexer::documentWillChange(qint64 position, qint64 removed, qint64 inserted)
 {
+    if (!complete_) {
+        editedEarly_ = true; // the whole text is tokenized as it stands once the edit is done
+        return;
+    }
+    catchUp(); // the document now stands as the previous change left it
+    pending_ = Change{position, removed, inserted};
+}
+
+void SchemeLexer::catchUp()
+{
+    if (!complete_) {
+        if (editedEarly_) {
+            completeTokens();
+        }
+        return;
+    }
+    if (!pending_) {
+        return;
+    }
+    const Change c = *pending_;
+    pending_.reset();
     QsciScintilla* sci = editor();
     if (!sci) {
         return;
     }
     // The engine reads the new text only from the restart point on.
-    const std::size_t restart = doc_.restartPoint(std::size_t(position));
+    const std::size_t restart = doc_.restartPoint(std::size_t(c.position));
     const std::string_view text = textFrom(qint64(restart));
     const hl::TokenDocument::Range changed =
-        doc_.update(text, std::size_t(position), std::size_t(removed), std::size_t(inserted));
+        doc_.update(text, std::size_t(c.position), std::size_t(c.removed), std::size_t(c.inserted));
     // Scintilla restyles from the changed byte on by itself; tokens that changed before it
     // (a word grown at its end) need the styling to start earlier.
     const long endStyled = sci->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
@@ -147,19 +174,53 @@ void SchemeLexer::documentChanged(qint64 position, qint64 removed, qint64 insert
 
 void SchemeLexer::documentReset()
 {
+    pending_.reset();
+    complete_ = true;
+    editedEarly_ = false;
+    ++generation_;
     QsciScintilla* sci = editor();
     if (!sci) {
         doc_.setText({});
         return;
     }
-    doc_.setText(textFrom(0));
+    const std::string_view text = textFrom(0);
+    if (text.size() <= kEagerBytes) {
+        doc_.setText(text);
+    } else {
+        doc_.setText(text.substr(0, kEagerBytes));
+        // The last token of the part may run on in the whole text.
+        safeEnd_ = doc_.empty() ? 0 : doc_.token(doc_.tokenCount() - 1).start;
+        complete_ = false;
+        QTimer::singleShot(0, this, [this, generation = generation_] {
+            if (generation == generation_) {
+                completeTokens();
+            }
+        });
+    }
     sci->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0x1fL);
+}
+
+void SchemeLexer::completeTokens()
+{
+    if (complete_) {
+        return;
+    }
+    complete_ = true;
+    editedEarly_ = false;
+    pending_.reset();
+    doc_.setText(textFrom(0));
 }
 
 void SchemeLexer::styleText(int start, int end)
 {
     if (start >= end) {
         return;
+    }
+    if (!complete_ && std::size_t(end) > safeEnd_) {
+        completeTokens();
+    }
+    if (complete_) {
+        catchUp();
     }
     startStyling(start);
     if (!highlighting_) {
@@ -180,8 +241,9 @@ void SchemeLexer::styleText(int start, int end)
     }
 }
 
-QByteArray SchemeLexer::rtf(qint64 start, qint64 end) const
+QByteArray SchemeLexer::rtf(qint64 start, qint64 end)
 {
+    catchUp();
     const std::string_view text = textFrom(start);
     if (text.empty() || start >= end) {
         return {};

@@ -14,6 +14,7 @@
 #include <Qsci/qscilexercustom.h>
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace ostinel {
@@ -25,14 +26,25 @@ public:
     explicit SchemeLexer(highlighting::SchemeId scheme, QObject* parent = nullptr);
 
     const highlighting::Scheme& scheme() const { return doc_.scheme(); }
-    const highlighting::TokenDocument& tokens() const { return doc_; }
+    const highlighting::TokenDocument& tokens()
+    {
+        catchUp();
+        return doc_;
+    }
 
-    // Bytes [position, position + removed) were replaced by `inserted` bytes.
-    void documentChanged(qint64 position, qint64 removed, qint64 inserted);
-    // The whole document was replaced.
+    // Bytes [position, position + removed) are about to be replaced by `inserted` bytes.
+    // The tokens follow once the change is done, at the latest when styling or RTF needs
+    // them (catchUp).
+    void documentWillChange(qint64 position, qint64 removed, qint64 inserted);
+    // Brings the tokens up to date with the last change.
+    void catchUp();
+    // The whole document was replaced. A large document is tokenized at first only as far
+    // as a first screen needs, and whole when the program is next idle or as soon as
+    // anything needs more.
     void documentReset();
+    bool tokensComplete() const { return complete_; }
     // The bytes [start, end) of the document as RTF with the scheme's colours.
-    QByteArray rtf(qint64 start, qint64 end) const;
+    QByteArray rtf(qint64 start, qint64 end);
 
     // Off: the text is shown in the plain-text style only.
     bool highlighting() const { return highlighting_; }
@@ -62,7 +74,20 @@ private:
     std::string_view textFrom(qint64 from) const;
     QColor resolve(const highlighting::SchemeColour& colour) const;
 
+    struct Change
+    {
+        qint64 position = 0;
+        qint64 removed = 0;
+        qint64 inserted = 0;
+    };
+
     highlighting::TokenDocument doc_;
+    std::optional<Change> pending_;
+    bool complete_ = true;     // the tokens cover the whole document
+    bool editedEarly_ = false; // changed before the tokens were complete
+    std::size_t safeEnd_ = 0;  // while not complete: styles before this are final
+    unsigned generation_ = 0;  // of documentReset, so a late completion of an old text is dropped
+    void completeTokens();
     std::array<int, 256> slotOf_{};
     std::array<int, 128> styleOfSlot_{};
     QByteArray name_;

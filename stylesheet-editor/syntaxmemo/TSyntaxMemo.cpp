@@ -9,6 +9,7 @@
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qsciprinter.h>
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -86,6 +87,56 @@ bool isBlankAt(const QByteArray& line, qsizetype i, int* width)
     return false;
 }
 
+// QScintilla's accessible for its editors counts the characters from the start of the
+// document at every caret move and paint, which makes a large file crawl even with no
+// screen reader listening. The editor answers as a plain editable-text widget instead.
+QAccessibleInterface* memoAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TSyntaxMemo::staticMetaObject.className())) {
+        if (auto* widget = qobject_cast<QWidget*>(object)) {
+            return new QAccessibleWidget(widget, QAccessible::EditableText);
+        }
+    }
+    return nullptr;
+}
+
+// UTF-8 bytes with every line break (CR LF, LF, CR) as CR LF.
+QByteArray crLfBytes(QByteArrayView in)
+{
+    const char* p = in.data();
+    const qsizetype n = in.size();
+    qsizetype lone = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] == '\r') {
+            if (i + 1 < n && p[i + 1] == '\n') {
+                ++i;
+            } else {
+                ++lone;
+            }
+        } else if (p[i] == '\n') {
+            ++lone;
+        }
+    }
+    if (lone == 0) {
+        return in.toByteArray();
+    }
+    QByteArray out;
+    out.reserve(n + lone);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] == '\r') {
+            out.append("\r\n", 2);
+            if (i + 1 < n && p[i + 1] == '\n') {
+                ++i;
+            }
+        } else if (p[i] == '\n') {
+            out.append("\r\n", 2);
+        } else {
+            out.append(p[i]);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 // Undo and redo write through this into the document.
@@ -120,11 +171,21 @@ TSyntaxMemo::~TSyntaxMemo() = default;
 
 void TSyntaxMemo::configure()
 {
+    // Installed after QScintilla's own factory (the base class installs it), so it is
+    // asked first.
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(memoAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
+
     setUtf8(true);
     setEolMode(EolWindows);
     SendScintilla(SCI_SETPASTECONVERTENDINGS, 1UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  static_cast<unsigned long>(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX,
                   static_cast<unsigned long>(SC_LINECHARACTERINDEX_UTF16));
 
@@ -164,8 +225,9 @@ void TSyntaxMemo::configure()
             qOverload<int, int, const char*, int, int, int, int, int, int, int>(
                 &QsciScintillaBase::SCN_MODIFIED),
             this,
-            [this](int position, int type, const char* text, int length, int, int, int, int, int,
-                   int) { onModified(position, type, text, length); });
+            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                onModified(position, type, length);
+            });
 
     setOptions(options_);
 }
@@ -201,6 +263,10 @@ void TSyntaxMemo::beginStep(UndoKind kind)
 
 void TSyntaxMemo::endStep()
 {
+    if (lexer_) {
+        lexer_->catchUp();
+    }
+    flushPendingInsert();
     if (history_ && !applyingHistory_ && history_->stepOpen()) {
         history_->endStep(editorSelection());
     }
@@ -210,44 +276,64 @@ void TSyntaxMemo::endStep()
     }
 }
 
-// The one place every change of the document passes: history, lexer, notification.
-void TSyntaxMemo::onModified(int position, int type, const char* text, int length)
+// The one place every change of the document passes: history, lexer, notification. Only
+// the notices sent before a change are asked for (configure()): QScintilla answers each
+// notice of a done change by counting the characters from the start of the document for
+// its accessibility support, which makes every keystroke cost time in proportion to the
+// size of the file.
+void TSyntaxMemo::onModified(int position, int type, int length)
 {
-    const bool recording = history_ && !applyingHistory_;
-    if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) {
-        // A change nobody announced (one of QScintilla's own commands) is a step of its
-        // own, closed when the change is done.
-        if (stepDepth_ == 0) {
-            beginStep(UndoKind::Unnamed);
-            implicitStep_ = true;
-        }
-        if ((type & SC_MOD_BEFOREDELETE) && recording && length > 0) {
+    const bool inserting = type & SC_MOD_BEFOREINSERT;
+    const bool deleting = type & SC_MOD_BEFOREDELETE;
+    if ((!inserting && !deleting) || length <= 0) {
+        return;
+    }
+    // A change nobody announced (one of QScintilla's own commands) is a step of its own,
+    // closed once the command is done.
+    if (stepDepth_ == 0) {
+        beginStep(UndoKind::Unnamed);
+        implicitStep_ = true;
+        QMetaObject::invokeMethod(this, &TSyntaxMemo::closeImplicitStep, Qt::QueuedConnection);
+    }
+    flushPendingInsert();
+    if (history_ && !applyingHistory_) {
+        if (inserting) {
+            // The bytes are not given before they go in: they are read once they are there.
+            pendingInsert_ = Selection{position, position + length};
+        } else {
             QByteArray buffer(length + 1, Qt::Uninitialized);
             SendScintilla(SCI_GETTEXTRANGE, long(position), long(position + length), buffer.data());
             history_->noteErase(position, std::string_view(buffer.constData(), length));
         }
-        return;
-    }
-    const bool inserting = type & SC_MOD_INSERTTEXT;
-    const bool deleting = type & SC_MOD_DELETETEXT;
-    if (!inserting && !deleting) {
-        return;
-    }
-    if (inserting && recording) {
-        history_->noteInsert(position, std::string_view(text, std::size_t(length)));
     }
     ++changeCount_;
+    changedInStep_ = true;
     if (lexer_) {
-        lexer_->documentChanged(position, deleting ? length : 0, inserting ? length : 0);
+        lexer_->documentWillChange(position, deleting ? length : 0, inserting ? length : 0);
     }
-    if (stepDepth_ > 0) {
-        changedInStep_ = true;
+}
+
+void TSyntaxMemo::flushPendingInsert()
+{
+    if (!pendingInsert_) {
+        return;
     }
+    const Selection range = *pendingInsert_;
+    pendingInsert_.reset();
+    if (!history_) {
+        return;
+    }
+    const qsizetype length = qsizetype(range.end - range.start);
+    QByteArray buffer(length + 1, Qt::Uninitialized);
+    SendScintilla(SCI_GETTEXTRANGE, long(range.start), long(range.end), buffer.data());
+    history_->noteInsert(range.start, std::string_view(buffer.constData(), std::size_t(length)));
+}
+
+void TSyntaxMemo::closeImplicitStep()
+{
     if (implicitStep_) {
         implicitStep_ = false;
         endStep();
-    } else if (stepDepth_ == 0) {
-        emit textChange();
     }
 }
 
@@ -264,7 +350,10 @@ void TSyntaxMemo::setWholeText(const QByteArray& utf8CrLf)
     applyingHistory_ = true;
     beginStep(UndoKind::Unnamed);
     SendScintilla(SCI_MARKERDELETEALL, -1);
+    // The lexer tokenizes the new text whole afterwards, not the change step by step.
+    SchemeLexer* lexer = std::exchange(lexer_, nullptr);
     replaceBytes(0, SendScintilla(SCI_GETLENGTH), utf8CrLf);
+    lexer_ = lexer;
     if (history_) {
         history_->clear();
     }
@@ -325,6 +414,19 @@ bool TSyntaxMemo::loadFromFile(const QString& path, QString* error)
         info.isDir() ? std::nullopt : platform::readFileBytes(path);
     if (!bytes) {
         return fail(QStringLiteral("File '%1' cannot be opened for reading").arg(shown));
+    }
+    // Valid UTF-8 (nearly every file) goes in as it is, with only its line breaks
+    // normalised: no round trip through UTF-16 for a large file.
+    QByteArrayView view(*bytes);
+    const bool bom = view.startsWith("\xEF\xBB\xBF");
+    if (bom) {
+        view = view.sliced(3);
+    }
+    if (view.isValidUtf8()) {
+        setWholeText(crLfBytes(view));
+        encoding_ = platform::TextEncoding::Utf8;
+        hadBom_ = bom;
+        return true;
     }
     const platform::DecodedText decoded = platform::decodeText(*bytes);
     setWholeText(platform::normaliseToCrLf(decoded.text).toUtf8());
@@ -502,6 +604,7 @@ std::optional<UndoKind> TSyntaxMemo::nextRedoKind() const
 
 std::unique_ptr<UndoHistory> TSyntaxMemo::takeUndoHistory()
 {
+    flushPendingInsert();
     takenHistory_ = history_.get();
     changeCountAtTake_ = changeCount_;
     return std::move(history_);

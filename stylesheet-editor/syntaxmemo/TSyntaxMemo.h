@@ -154,7 +154,9 @@ private:
     friend class Target;
 
     void configure();
-    void onModified(int position, int type, const char* text, int length);
+    void onModified(int position, int type, int length);
+    void flushPendingInsert();
+    void closeImplicitStep();
     Selection byteSelection() const;
     void setByteSelection(Selection s);
     Selection editorSelection() const;
@@ -179,6 +181,7 @@ private:
     int stepDepth_ = 0;
     bool applyingHistory_ = false;
     bool implicitStep_ = false;
+    std::optional<Selection> pendingInsert_; // bytes gone in, not yet noted in the history
     bool changedInStep_ = false;
     int updateDepth_ = 0;
 
