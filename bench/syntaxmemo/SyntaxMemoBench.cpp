@@ -169,12 +169,18 @@ void BM_TypeCharacterInTheMiddle(benchmark::State& state)
         if (withPaint) {
             e.paint();
         } else {
-            // Style what a paint would style, without drawing it.
+            // Style what a paint would style (from the first unstyled line to the end of
+            // the screen), without drawing it.
             const long first = e.memo->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
             const long last = first + e.memo->SendScintilla(Sci::SCI_LINESONSCREEN);
-            e.memo->SendScintilla(Sci::SCI_COLOURISE, 0UL,
-                                  e.memo->SendScintilla(Sci::SCI_GETLINEENDPOSITION,
-                                                        static_cast<unsigned long>(last)));
+            const long end = e.memo->SendScintilla(Sci::SCI_GETLINEENDPOSITION,
+                                                   static_cast<unsigned long>(last));
+            const long styled = e.memo->SendScintilla(Sci::SCI_GETENDSTYLED);
+            const long from = e.memo->SendScintilla(
+                Sci::SCI_POSITIONFROMLINE,
+                static_cast<unsigned long>(e.memo->SendScintilla(
+                    Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(styled))));
+            static_cast<QsciLexerCustom*>(e.memo->lexer())->styleText(int(from), int(end));
         }
         if (!e.visibleStyled()) {
             state.SkipWithError("screen not styled");

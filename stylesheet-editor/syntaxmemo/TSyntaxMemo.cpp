@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
@@ -26,6 +27,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QScopeGuard>
+#include <QScreen>
 
 #include <functional>
 
@@ -60,18 +62,35 @@ QPixmap bookmarkGlyph(int number)
     return pm;
 }
 
+// Scintilla sizes its fonts in points: a face given by its pixel height becomes the point
+// size that is that many pixels on this screen.
+QFont scintillaFont(const QString& family, int pixelHeight)
+{
+    QFont font(family);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    font.setPointSizeF(pixelHeight * 72.0 / (dpi > 0 ? dpi : 96.0));
+    return font;
+}
+
 // "Courier New" 13 pixels high; a monospace face with Cyrillic where it is missing.
 QFont editorFont()
 {
-    QFont font = platform::designFont(QStringLiteral("Courier New"), 13);
+    QFont font = scintillaFont(QStringLiteral("Courier New"), 13);
     font.setStyleHint(QFont::TypeWriter);
     if (!QFontInfo(font).fixedPitch()) {
+        const qreal size = font.pointSizeF();
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setFamilies(
             {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"), font.family()});
-        font.setPixelSize(13);
+        font.setPointSizeF(size);
     }
     return font;
+}
+
+QFont gutterFont()
+{
+    return scintillaFont(QStringLiteral("MS Sans Serif"), 11);
 }
 
 bool isBlankAt(const QByteArray& line, qsizetype i, int* width)
@@ -198,7 +217,7 @@ void TSyntaxMemo::configure()
     setFont(font);
     setColor(Qt::black);
     setPaper(Qt::white);
-    setMarginsFont(platform::designFont(QStringLiteral("MS Sans Serif"), 11));
+    setMarginsFont(gutterFont());
     setMarginWidth(0, 0);
     setMarginLineNumbers(0, false);
     setMarginType(kGutterMargin, SymbolMarginColor);
@@ -850,7 +869,7 @@ void TSyntaxMemo::setSchemeLexer(SchemeLexer* lexer)
         lexer_->documentReset();
     }
     // setLexer resets the fonts and colours of the margins and the selection.
-    setMarginsFont(platform::designFont(QStringLiteral("MS Sans Serif"), 11));
+    setMarginsFont(gutterFont());
     setMarginBackgroundColor(kGutterMargin, palette().color(QPalette::Button));
     setSelectionForegroundColor(Qt::white);
     setSelectionBackgroundColor(kSelectionBack);

@@ -375,9 +375,11 @@ TEST(EditorOperations, SettingsOfTheCssEditor)
     EXPECT_EQ(m->SendScintilla(Sci::SCI_GETUNDOCOLLECTION), 0);
     EXPECT_TRUE(m->autoIndent());
     EXPECT_EQ(m->options(), highlighting::standardEditorSettings().options);
+    // 13 pixels high, in the points Scintilla sizes its fonts in.
     const QFont font = m->lexer()->font(0);
-    EXPECT_EQ(font.pixelSize(), 13);
+    EXPECT_EQ(QFontInfo(font).pixelSize(), 13);
     EXPECT_TRUE(QFontInfo(font).fixedPitch());
+    EXPECT_GT(font.pointSizeF(), 0);
 
     // The focus line follows ShowFocusLine; overwrite mode shows a block caret.
     EXPECT_EQ(m->SendScintilla(Sci::SCI_GETCARETLINEVISIBLE), 0);
