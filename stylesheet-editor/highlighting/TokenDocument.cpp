@@ -17,7 +17,9 @@ void TokenDocument::setText(std::string_view text)
     const std::size_t n = text.size();
     slots_.clear();
     longFar_.clear();
-    slots_.reserve(n / 3 + 16);
+    // A text of n bytes has at most n tokens. Reserving them all costs address space only:
+    // the pages are taken as tokens fill them, and the array never moves while it grows.
+    slots_.reserve(n + 1);
     std::size_t p = 0;
     StateSetId set = cs.start;
     while (p < n) {

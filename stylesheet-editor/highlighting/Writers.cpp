@@ -149,8 +149,19 @@ HtmlWriter::HtmlWriter(const Scheme& scheme, std::string& out)
     : scheme_(scheme)
     , out_(out)
 {
+    // Plain text and style numbers the scheme lacks go without a span.
+    for (unsigned i = 0; i < 256; ++i) {
+        switchTo_[i] = "</span>";
+    }
     for (const Style& st : scheme_.styles) {
-        known_[st.number] = 1;
+        if (st.number == 0) {
+            continue;
+        }
+        std::string tag = "<span class=\"s";
+        appendNumber(tag, st.number);
+        tag += "\">";
+        open_[st.number] = tag;
+        switchTo_[st.number] = "</span>" + tag;
     }
 }
 
@@ -218,10 +229,10 @@ void HtmlWriter::begin(std::string_view title)
 
 void HtmlWriter::closeSpan()
 {
-    if (open_ >= 0) {
+    if (current_ > 0 && !open_[static_cast<std::size_t>(current_)].empty()) {
         out_ += "</span>";
-        open_ = -1;
     }
+    current_ = -1;
 }
 
 void HtmlWriter::write(std::string_view text, StyleNumber style)
@@ -229,14 +240,15 @@ void HtmlWriter::write(std::string_view text, StyleNumber style)
     if (text.empty()) {
         return;
     }
-    if (open_ != style) {
-        closeSpan();
-        if (style != 0 && known_[style]) {
-            out_ += "<span class=\"s";
-            appendNumber(out_, style);
-            out_ += "\">";
-            open_ = style;
+    if (current_ != style) {
+        // A style without a span counts as plain text.
+        const bool spanOpen = current_ > 0 && !open_[static_cast<std::size_t>(current_)].empty();
+        if (spanOpen) {
+            out_ += switchTo_[style];
+        } else {
+            out_ += open_[style];
         }
+        current_ = style;
     }
     std::size_t i = 0;
     const std::size_t n = text.size();

@@ -27,8 +27,10 @@ private:
     void closeSpan();
     const Scheme& scheme_;
     std::string& out_;
-    std::array<std::uint8_t, 256> known_{}; // style numbers the scheme has
-    int open_ = -1;                         // style of the open span, -1 none
+    // The tags that switch to each style: from no open span, and from an open one.
+    std::array<std::string, 256> open_{};
+    std::array<std::string, 256> switchTo_{};
+    int current_ = -1; // style of the open span, -1 none
     bool pendingCr_ = false;
 };
 

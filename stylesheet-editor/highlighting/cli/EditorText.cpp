@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <array>
 #include <cstring>
 
 namespace ostinel::highlighting {
@@ -84,6 +85,28 @@ std::string normaliseToCrLf(std::string_view text)
     return out;
 }
 
+namespace {
+
+// Each byte's character in Windows-1251, as UTF-8, taken from QtCore's decoder once; the
+// text is then decoded in one pass with no UTF-16 copy of it.
+const std::array<std::string, 256>& cp1251Table()
+{
+    static const std::array<std::string, 256> table = [] {
+        std::array<std::string, 256> t;
+        QStringDecoder decoder("windows-1251");
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            const QString ch = decoder.isValid() ? decoder.decode(QByteArrayView(&byte, 1))
+                                                 : QString(QChar(static_cast<char16_t>(b)));
+            t[static_cast<std::size_t>(b)] = ch.toUtf8().toStdString();
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
 std::string editorText(std::string_view fileBytes)
 {
     std::string_view body = fileBytes;
@@ -93,12 +116,18 @@ std::string editorText(std::string_view fileBytes)
     if (isValidUtf8(body)) {
         return normaliseToCrLf(body);
     }
-    QStringDecoder cp1251("windows-1251");
-    const QByteArrayView view(fileBytes.data(), static_cast<qsizetype>(fileBytes.size()));
-    const QString text = cp1251.isValid() ? cp1251.decode(view) : QString::fromLatin1(view);
-    const QByteArray utf8 = text.toUtf8();
-    return normaliseToCrLf(
-        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    const auto& table = cp1251Table();
+    std::string utf8;
+    utf8.reserve(fileBytes.size() + fileBytes.size() / 4);
+    for (char c : fileBytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            utf8 += c;
+        } else {
+            utf8 += table[b];
+        }
+    }
+    return normaliseToCrLf(utf8);
 }
 
 } // namespace ostinel::highlighting

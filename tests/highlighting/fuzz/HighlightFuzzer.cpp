@@ -1,0 +1,116 @@
+// Fuzzes both schemes: the tokens of any input cover it exactly, each at least one byte
+// long, agree with the literal reference implementation, and a token document brought up
+// to date by edits holds exactly the tokens of a full scan.
+//
+// Input: byte 0 picks the scheme and the number of edits; each edit takes 5 bytes from
+// the end of the input (position, removed and inserted length); the rest is the text, and
+// inserted bytes are taken from the text itself.
+
+#include "highlighting/TokenDocument.h"
+#include "highlighting/Tokenizer.h"
+#include "support/ReferenceTokenizer.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace ostinel::highlighting;
+
+namespace {
+
+void check(bool ok)
+{
+    if (!ok) {
+        std::abort();
+    }
+}
+
+std::vector<Token> scanAll(const Tokenizer& t, std::string_view text)
+{
+    std::vector<Token> out;
+    Tokenizer::Cursor c = t.begin();
+    std::array<Token, 97> batch; // an odd size, so batches end anywhere
+    while (std::size_t n = t.scan(text, c, batch)) {
+        out.insert(out.end(), batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    return out;
+}
+
+void checkCover(const std::vector<Token>& tokens, std::size_t size)
+{
+    std::size_t at = 0;
+    for (const Token& t : tokens) {
+        check(t.start == at && t.length >= 1);
+        at += t.length;
+    }
+    check(at == size);
+}
+
+bool sameTokens(const std::vector<Token>& a, const std::vector<Token>& b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].start != b[i].start || a[i].length != b[i].length || a[i].value != b[i].value ||
+            a[i].style != b[i].style || a[i].setBefore != b[i].setBefore) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) {
+        return 0;
+    }
+    const SchemeId id = (data[0] & 1) ? SchemeId::Html : SchemeId::Css;
+    std::size_t edits = (data[0] >> 1) & 3;
+    ++data;
+    --size;
+    edits = std::min(edits, size / 5);
+    const std::uint8_t* editBytes = data + size - edits * 5;
+    std::string text(reinterpret_cast<const char*>(data), size - edits * 5);
+
+    const Tokenizer& tokenizer = Tokenizer::forScheme(id);
+    const std::vector<Token> tokens = scanAll(tokenizer, text);
+    checkCover(tokens, text.size());
+
+    if (text.size() <= 1024) {
+        const auto ref =
+            ostinel::highlighting::testing::referenceTokenize(tokenizer.scheme().rules, text);
+        check(ref.size() == tokens.size());
+        for (std::size_t i = 0; i < ref.size(); ++i) {
+            check(ref[i].start == tokens[i].start && ref[i].length == tokens[i].length &&
+                  ref[i].value == tokens[i].value &&
+                  ref[i].before == tokenizer.states(tokens[i].setBefore));
+        }
+    }
+
+    TokenDocument doc(tokenizer);
+    doc.setText(text);
+    check(sameTokens(doc.tokens(), tokens));
+    const std::string source = text;
+    for (std::size_t e = 0; e < edits; ++e) {
+        const std::uint8_t* b = editBytes + e * 5;
+        const std::size_t pos = text.empty() ? 0 : ((b[0] << 8) | b[1]) % (text.size() + 1);
+        const std::size_t removed = std::min<std::size_t>(b[2] % 16, text.size() - pos);
+        std::string inserted;
+        if (!source.empty() && b[3] % 4 != 0) {
+            const std::size_t from = (b[4] * 131u) % source.size();
+            inserted = source.substr(from, b[3] % 24);
+        }
+        text.replace(pos, removed, inserted);
+        const TokenDocument::Range r = doc.update(text, pos, removed, inserted.size());
+        check(r.from <= pos && r.to >= pos + inserted.size() && r.to <= text.size());
+        const std::vector<Token> full = scanAll(tokenizer, text);
+        check(sameTokens(doc.tokens(), full));
+        check(doc.restartPoint(pos) <= pos);
+    }
+    return 0;
+}
