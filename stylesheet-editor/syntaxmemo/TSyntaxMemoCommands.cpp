@@ -202,8 +202,13 @@ bool TSyntaxMemo::handleKey(QKeyEvent* e)
         }
         return true; // an unknown second key ends the sequence and is dropped
     }
-    if (keys_ && windowCarriesKey(combo)) {
-        return false; // a disabled action of the window keeps its key from the editor
+    // A disabled action of the window keeps its key from the editor (an enabled one has
+    // taken it before it got here). Plain typing is not looked up.
+    const bool typing = !(combo.keyboardModifiers() &
+                          (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                        !e->text().isEmpty() && e->text().at(0).isPrint();
+    if (keys_ && !typing && windowCarriesKey(combo)) {
+        return false;
     }
     if (keys_) {
         if (const MemoKeyBinding* b = keys_->single(combo)) {
