@@ -454,16 +454,36 @@ bool TSyntaxMemo::loadFromFile(const QString& path, QString* error)
     return true;
 }
 
+QByteArray TSyntaxMemo::documentBytes() const
+{
+    const long length = SendScintilla(SCI_GETLENGTH);
+    QByteArray bytes(length + 1, Qt::Uninitialized);
+    SendScintilla(SCI_GETTEXTRANGE, 0L, length, bytes.data());
+    bytes.chop(1);
+    return bytes;
+}
+
+QString TSyntaxMemo::text() const
+{
+    return QString::fromUtf8(documentBytes());
+}
+
 bool TSyntaxMemo::saveToFile(const QString& path, QString* error)
 {
-    const QString content = text();
-    QByteArray bytes = platform::encodeText(content, encoding_, hadBom_);
+    QByteArray bytes = documentBytes();
     platform::TextEncoding used = encoding_;
-    if (encoding_ == platform::TextEncoding::Windows1251 &&
-        platform::decodeText(bytes).text != content) {
-        // Characters the old code page lacks would be lost: write UTF-8 instead.
-        used = platform::TextEncoding::Utf8;
-        bytes = platform::encodeText(content, used);
+    if (encoding_ == platform::TextEncoding::Utf8) {
+        if (hadBom_) {
+            bytes.prepend("\xEF\xBB\xBF");
+        }
+    } else {
+        const QString content = QString::fromUtf8(bytes);
+        bytes = platform::encodeText(content, encoding_, hadBom_);
+        if (platform::decodeText(bytes).text != content) {
+            // Characters the old code page lacks would be lost: write UTF-8 instead.
+            used = platform::TextEncoding::Utf8;
+            bytes = platform::encodeText(content, used);
+        }
     }
     QString why;
     if (!platform::writeFileBytes(path, bytes, &why)) {

@@ -37,7 +37,11 @@ public:
     // Replaces the selection (or inserts at the caret) as one undo step of `kind`; line
     // breaks of any kind go in as CR LF and the caret ends behind the text.
     void replaceSelection(const QString& text, UndoKind kind = UndoKind::Unnamed);
-    // The whole text, lines joined with CR LF (QsciScintilla::text()).
+    // The whole text, lines joined with CR LF, nothing added after the last line. Unlike
+    // QsciScintilla::text() it does not stop at a NUL character.
+    QString text() const;
+    // The same as the document holds it: UTF-8.
+    QByteArray documentBytes() const;
     // Replaces the whole text as loading does: caret at the start, history emptied.
     void setText(const QString& text) override;
     // Empties the text and the undo history.

@@ -204,9 +204,9 @@ bool TSyntaxMemo::handleKey(QKeyEvent* e)
     }
     // A disabled action of the window keeps its key from the editor (an enabled one has
     // taken it before it got here). Plain typing is not looked up.
-    const bool typing = !(combo.keyboardModifiers() &
-                          (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-                        !e->text().isEmpty() && e->text().at(0).isPrint();
+    const bool typing =
+        !(combo.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        !e->text().isEmpty() && e->text().at(0).isPrint();
     if (keys_ && !typing && windowCarriesKey(combo)) {
         return false;
     }

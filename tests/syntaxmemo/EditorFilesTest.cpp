@@ -141,3 +141,16 @@ TEST(EditorFiles, SaveWithTheHistoryTakenOutKeepsUndo)
     EXPECT_FALSE(m->nextUndoKind().has_value());
     EXPECT_FALSE(m->nextRedoKind().has_value());
 }
+
+TEST(EditorFiles, NulBytesSurviveALoadAndSave)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("odd.css"));
+    const QByteArray bytes("a\0b {}\r\n\0", 9);
+    ASSERT_TRUE(platform::writeFileBytes(path, bytes));
+    CssMemo m;
+    ASSERT_TRUE(m->loadFromFile(path));
+    EXPECT_EQ(m->text().size(), 9);
+    ASSERT_TRUE(m->saveToFile(path));
+    EXPECT_EQ(readAll(path), bytes);
+}
