@@ -395,3 +395,20 @@ TEST(EditorOperations, SettingsOfTheCssEditor)
     QTest::keyClick(m.get(), Qt::Key_Insert);
     EXPECT_EQ(m->SendScintilla(Sci::SCI_GETCARETSTYLE), long(Sci::CARETSTYLE_LINE));
 }
+
+TEST(EditorOperations, DoubleClickSelectsAWordOnlyWithWordSelect)
+{
+    for (const bool wordSelect : {true, false}) {
+        SCOPED_TRACE(wordSelect);
+        CssMemo m;
+        m->setText(QStringLiteral("margin padding"));
+        const MemoOptions base = m->options() & ~smoWordSelect;
+        m->setOptions(wordSelect ? (base | smoWordSelect) : base);
+        const long x = m->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, 2L);
+        const long y = m->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, 2L);
+        const QPoint at(int(x), int(y) + 3);
+        QTest::mouseClick(m->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(m->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(m->selLength(), wordSelect ? 6 : 0);
+    }
+}
