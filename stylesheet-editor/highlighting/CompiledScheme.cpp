@@ -68,6 +68,7 @@ public:
     {
         CompiledScheme cs;
         cs.scheme = &scheme_;
+        cs.caseInsensitive = rules_.caseInsensitive;
         for (unsigned v = 0; v < 256; ++v) {
             cs.styleOf[v] = scheme_.styleOfValue[v];
             cs.anchor[v] = rules_.restartAnchors.test(v) ? 1 : 0;
@@ -235,18 +236,21 @@ private:
             trie.symbol[b] = symbolOfFolded[fold(static_cast<unsigned char>(b), ci)];
         }
         trie.next.assign(nodes.size() * trie.alphabet, 0);
-        trie.firstCandidate.assign(nodes.size() + 1, 0);
+        trie.candidatesOf.assign(nodes.size(), 0);
         for (std::size_t n = 0; n < nodes.size(); ++n) {
             for (const auto& [c, child] : nodes[n].children) {
                 trie.next[n * trie.alphabet + symbolOfFolded[c]] =
                     static_cast<std::uint16_t>(child);
             }
-            trie.firstCandidate[n] = static_cast<std::uint32_t>(trie.candidates.size());
+            if (nodes[n].candidates.size() > 0xFF || trie.candidates.size() > 0xFFFFFF) {
+                throw std::invalid_argument("too many keyword rules with one text");
+            }
+            trie.candidatesOf[n] = static_cast<std::uint32_t>(trie.candidates.size() << 8 |
+                                                              nodes[n].candidates.size());
             for (const Candidate& c : nodes[n].candidates) {
                 trie.candidates.push_back(c);
             }
         }
-        trie.firstCandidate[nodes.size()] = static_cast<std::uint32_t>(trie.candidates.size());
 
         // The set after each value a token read here can have.
         tb.after.fill(kRejected);
@@ -264,6 +268,7 @@ private:
         tb.after[0] = tb.afterPlain;
 
         tb.charRule = charRule;
+        buildWords(cs, tb, nodes);
         for (unsigned b = 0; b < 256; ++b) {
             std::uint32_t sym = trie.symbol[b];
             std::uint32_t child = sym ? trie.next[sym] : 0; // root is node 0
@@ -277,6 +282,11 @@ private:
                 }
                 tb.action[b] = single ? kSingle : kGeneric;
                 tb.quickValue[b] = single ? n.candidates.front().value : 0;
+                if (!single && charRule[b] >= 0 && wordStarts_[b]) {
+                    tb.action[b] = kWord;
+                    tb.quickValue[b] =
+                        rules_.charRules[static_cast<std::size_t>(charRule[b])].value;
+                }
             } else if (charRule[b] >= 0) {
                 const CharRule& r = rules_.charRules[static_cast<std::size_t>(charRule[b])];
                 bool ident =
@@ -289,8 +299,97 @@ private:
         }
     }
 
+    // Finds the first bytes at which only whole words can be keywords (every keyword
+    // starting there is made of word characters, has no continuation and a follow class
+    // that takes no word character) and whose character rule is the identifier scanner;
+    // fills the set's word table with those keywords.
+    void buildWords(const CompiledScheme& cs, SetTables& tb, const std::vector<BuildNode>& nodes)
+    {
+        const bool ci = rules_.caseInsensitive;
+        wordStarts_.fill(0);
+        // Every keyword path from the root: words, by their first folded byte.
+        std::array<bool, 256> ok{};
+        std::array<bool, 256> seen{};
+        struct Word
+        {
+            std::string text;
+            std::uint32_t node;
+        };
+        std::vector<Word> words;
+        std::vector<Word> stack{{"", 0}};
+        while (!stack.empty()) {
+            Word w = stack.back();
+            stack.pop_back();
+            const BuildNode& n = nodes[w.node];
+            if (!w.text.empty()) {
+                const auto first = static_cast<unsigned char>(w.text[0]);
+                if (!seen[first]) {
+                    seen[first] = true;
+                    ok[first] = true;
+                }
+                const auto last = static_cast<unsigned char>(w.text.back());
+                if (!kWordChar[last]) {
+                    ok[first] = false;
+                }
+                for (const Candidate& c : n.candidates) {
+                    const FollowTable& f = cs.follows[c.follow];
+                    bool endsWord = f.tested;
+                    for (unsigned b = 0; b < 256 && endsWord; ++b) {
+                        endsWord = !(kWordChar[b] && f.accepts[b]);
+                    }
+                    if (!endsWord || c.extension >= 0) {
+                        ok[first] = false;
+                    }
+                }
+                if (!n.candidates.empty()) {
+                    words.push_back(w);
+                }
+            }
+            for (const auto& [c, child] : n.children) {
+                stack.push_back({w.text + static_cast<char>(c), child});
+            }
+        }
+        WordTable& table = tb.words;
+        std::uint32_t size = 16;
+        while (size < 4 * words.size()) {
+            size *= 2;
+        }
+        table.slots.assign(size, -1);
+        table.mask = size - 1;
+        for (const Word& w : words) {
+            const auto first = static_cast<unsigned char>(w.text[0]);
+            if (!ok[first]) {
+                continue;
+            }
+            WordTable::Entry e;
+            e.text = static_cast<std::uint32_t>(table.pool.size());
+            e.length = static_cast<std::uint32_t>(w.text.size());
+            e.candidates = tb.trie.candidatesOf[w.node];
+            table.pool += w.text;
+            table.longest = std::max(table.longest, e.length);
+            std::uint32_t slot =
+                wordHash(reinterpret_cast<const unsigned char*>(w.text.data()), w.text.size(), ci) &
+                table.mask;
+            while (table.slots[slot] >= 0) {
+                slot = (slot + 1) & table.mask;
+            }
+            table.slots[slot] = static_cast<std::int32_t>(table.entries.size());
+            table.entries.push_back(e);
+        }
+        for (unsigned b = 0; b < 256; ++b) {
+            const auto folded = fold(static_cast<unsigned char>(b), ci);
+            if (!ok[folded] || tb.charRule[b] < 0) {
+                continue;
+            }
+            const CharRule& r = rules_.charRules[static_cast<std::size_t>(tb.charRule[b])];
+            wordStarts_[b] =
+                r.how.scanner == Scanner::Identifier && kWordChar[b] && !(b >= '0' && b <= '9');
+        }
+    }
+
     const Scheme& scheme_;
     const RuleSet& rules_;
+    std::array<std::uint8_t, 256> wordStarts_{};
     std::map<TokenValue, std::int16_t> continuationOf_;
     std::vector<std::uint8_t> followIndex_;
     std::vector<FollowClass> distinctFollows_;

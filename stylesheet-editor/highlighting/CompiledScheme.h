@@ -48,8 +48,9 @@ struct Trie
 {
     std::array<std::uint8_t, 256> symbol{}; // byte -> alphabet symbol, 0: in no keyword
     std::uint32_t alphabet = 1;
-    std::vector<std::uint16_t> next;           // node * alphabet + symbol -> node, 0: none
-    std::vector<std::uint32_t> firstCandidate; // per node, into candidates; +1 node: end
+    std::vector<std::uint16_t> next; // node * alphabet + symbol -> node, 0: none
+    // Per node: its first candidate (into candidates) << 8 | the number of candidates.
+    std::vector<std::uint32_t> candidatesOf;
     std::vector<Candidate> candidates;
     std::uint32_t depth = 0; // longest keyword
 };
@@ -59,8 +60,41 @@ enum Action : std::uint8_t {
     kIdentifier, // the identifier scanner, no keyword can start here
     kSingle,     // a one-byte keyword with no continuation, no follow test, nothing longer
     kCharRule,   // a character rule, no keyword can start here
+    kWord,       // a word: a keyword when the whole word is one (see WordTable), else the
+                 // identifier scanner
     kGeneric,    // keywords first, then the table
 };
+
+// Keywords that are whole words. Where every keyword starting with a byte is made of word
+// characters and must end a word, only the whole word at that byte can be a keyword: the
+// word is read once and looked up here instead of walking the trie and reading it again.
+struct WordTable
+{
+    struct Entry
+    {
+        std::uint32_t text = 0; // offset of the folded text in `pool`
+        std::uint32_t length = 0;
+        std::uint32_t candidates = 0; // as Trie::candidatesOf
+    };
+    std::vector<std::int32_t> slots; // open addressing by wordHash, -1 empty
+    std::vector<Entry> entries;
+    std::string pool;
+    std::uint32_t mask = 0;
+    std::uint32_t longest = 0;
+};
+
+inline std::uint32_t wordHash(const unsigned char* word, std::size_t length, bool caseInsensitive)
+{
+    std::uint32_t h = static_cast<std::uint32_t>(length) * 0x9E3779B1u;
+    for (std::size_t i = 0; i < length; ++i) {
+        unsigned c = word[i];
+        if (caseInsensitive && c >= 'A' && c <= 'Z') {
+            c += 32;
+        }
+        h = (h ^ c) * 0x01000193u;
+    }
+    return h ^ (h >> 15);
+}
 
 struct SetTables
 {
@@ -70,6 +104,7 @@ struct SetTables
     std::array<StateSetId, 256> after{};      // set after a token of each value, kRejected
     StateSetId afterPlain = 0;                // set after a value-0 token (never rejected)
     Trie trie;
+    WordTable words;
 };
 
 struct CompiledRule
@@ -89,6 +124,7 @@ struct CompiledScheme
     std::vector<FollowTable> follows;
     std::array<StyleNumber, 256> styleOf{};
     std::array<std::uint8_t, 256> anchor{};
+    bool caseInsensitive = true;
 
     static CompiledScheme compile(const Scheme& scheme);
 };
@@ -300,9 +336,9 @@ inline const Candidate* matchKeyword(const CompiledScheme& cs, const Trie& trie,
         }
         node = nx;
         ++i;
-        std::uint32_t c0 = trie.firstCandidate[node];
-        std::uint32_t c1 = trie.firstCandidate[node + 1];
-        for (std::uint32_t c = c0; c < c1; ++c) {
+        const std::uint32_t packed = trie.candidatesOf[node];
+        const std::uint32_t c1 = (packed >> 8) + (packed & 0xFF);
+        for (std::uint32_t c = packed >> 8; c < c1; ++c) {
             const Candidate& cand = trie.candidates[c];
             const FollowTable& f = cs.follows[cand.follow];
             bool ok = !f.tested || (i < n ? f.accepts[t[i]] != 0 : f.acceptsAtEnd);
@@ -317,9 +353,55 @@ inline const Candidate* matchKeyword(const CompiledScheme& cs, const Trie& trie,
     return best;
 }
 
-// One step of the "next token" algorithm.
-inline Tokenizer::Step nextToken(const CompiledScheme& cs, const unsigned char* t, std::size_t n,
-                                 std::size_t p, StateSetId set)
+// The keyword that the whole word [p, end) is, if its follow class accepts what follows.
+inline const Candidate* matchWord(const CompiledScheme& cs, const SetTables& tb,
+                                  const unsigned char* t, std::size_t n, std::size_t p,
+                                  std::size_t end)
+{
+    const WordTable& words = tb.words;
+    const std::size_t length = end - p;
+    if (length > words.longest) {
+        return nullptr;
+    }
+    const bool ci = cs.caseInsensitive;
+    for (std::uint32_t slot = wordHash(t + p, length, ci) & words.mask;;
+         slot = (slot + 1) & words.mask) {
+        const std::int32_t index = words.slots[slot];
+        if (index < 0) {
+            return nullptr;
+        }
+        const WordTable::Entry& e = words.entries[static_cast<std::size_t>(index)];
+        if (e.length != length) {
+            continue;
+        }
+        const char* text = words.pool.data() + e.text;
+        bool same = true;
+        for (std::size_t k = 0; k < length && same; ++k) {
+            unsigned c = t[p + k];
+            if (ci && c >= 'A' && c <= 'Z') {
+                c += 32;
+            }
+            same = c == static_cast<unsigned char>(text[k]);
+        }
+        if (!same) {
+            continue;
+        }
+        const std::uint32_t c1 = (e.candidates >> 8) + (e.candidates & 0xFF);
+        for (std::uint32_t c = e.candidates >> 8; c < c1; ++c) {
+            const Candidate& cand = tb.trie.candidates[c];
+            const FollowTable& f = cs.follows[cand.follow];
+            if (!f.tested || (end < n ? f.accepts[t[end]] != 0 : f.acceptsAtEnd)) {
+                return &cand;
+            }
+        }
+        return nullptr;
+    }
+}
+
+// One step of the "next token" algorithm. Forced inline: it is the body of every scan loop.
+[[gnu::always_inline]] inline Tokenizer::Step nextToken(const CompiledScheme& cs,
+                                                        const unsigned char* t, std::size_t n,
+                                                        std::size_t p, StateSetId set)
 {
     const SetTables& tb = cs.tables[set];
     const unsigned char b = t[p];
@@ -335,6 +417,16 @@ inline Tokenizer::Step nextToken(const CompiledScheme& cs, const unsigned char* 
     }
     case kSingle:
         return finish(tb, p, p + 1, tb.quickValue[b], p + 1);
+    case kWord: {
+        std::size_t i = p + 1;
+        while (i < n && kWordChar[t[i]]) {
+            ++i;
+        }
+        if (const Candidate* kw = matchWord(cs, tb, t, n, p, i)) {
+            return finish(tb, p, i, kw->value, i + 1);
+        }
+        return finish(tb, p, i, tb.quickValue[b], i + 1);
+    }
     default:
         break;
     }

@@ -22,11 +22,25 @@ void TokenDocument::setText(std::string_view text)
     slots_.reserve(n + 1);
     std::size_t p = 0;
     StateSetId set = cs.start;
+    const StyleNumber plainStyle = cs.styleOf[0];
     while (p < n) {
+        // Bytes no rule takes (spaces, line breaks, commas) are most of the tokens.
+        const detail::SetTables& tb = cs.tables[set];
+        if (tb.action[t[p]] == detail::kPlain) {
+            do {
+                slots_.push_back({static_cast<std::uint32_t>(p), 0, plainStyle, set, 0});
+                ++p;
+            } while (p < n && tb.action[t[p]] == detail::kPlain);
+            continue;
+        }
         const Tokenizer::Step s = detail::nextToken(cs, t, n, p, set);
-        slots_.push_back({static_cast<std::uint32_t>(p), s.value, cs.styleOf[s.value], set,
-                          lookAheadOf(p, p + s.length, s.reach, longFar_)});
-        p += s.length;
+        const std::size_t end = p + s.length;
+        const std::uint8_t ahead =
+            s.reach <= end + kShortReach
+                ? static_cast<std::uint8_t>(s.reach > end ? s.reach - end : 0)
+                : lookAheadOf(p, end, s.reach, longFar_);
+        slots_.push_back({static_cast<std::uint32_t>(p), s.value, cs.styleOf[s.value], set, ahead});
+        p = end;
         set = s.after;
     }
     used_ = slots_.size();

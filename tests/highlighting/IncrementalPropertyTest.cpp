@@ -159,14 +159,14 @@ void randomEdits(SchemeId id, std::string text, unsigned seed, int edits)
 
 TEST(IncrementalProperty, RandomEditsOfStylesheetsEqualFullScans)
 {
-    randomEdits(SchemeId::Css, readText("site.css"), 20240611u, 1500);
-    randomEdits(SchemeId::Css, readText("all-styles.css"), 7u, 1500);
+    randomEdits(SchemeId::Css, readText("site.css"), 20240611u, 4000);
+    randomEdits(SchemeId::Css, readText("all-styles.css"), 7u, 4000);
 }
 
 TEST(IncrementalProperty, RandomEditsOfPagesEqualFullScans)
 {
-    randomEdits(SchemeId::Html, readText("page.html"), 20240612u, 1500);
-    randomEdits(SchemeId::Html, readText("all-styles.html"), 11u, 1500);
+    randomEdits(SchemeId::Html, readText("page.html"), 20240612u, 4000);
+    randomEdits(SchemeId::Html, readText("all-styles.html"), 11u, 4000);
 }
 
 } // namespace
