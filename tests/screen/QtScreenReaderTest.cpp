@@ -53,11 +53,13 @@ protected:
     {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(200);
         // The window's top-left device pixel: Qt keeps the monitor's origin (0, 0) and
         // scales positions on it by the ratio.
         ratio = window.screen()->devicePixelRatio();
         origin = (QPointF(window.geometry().topLeft()) * ratio).toPoint();
+        // Painted and on the screen, however busy the machine is.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return reader.pixel(origin + QPoint(3, 5)) == colorRef(3, 5, 0x80); }));
     }
 
     PatternWindow window;

@@ -120,7 +120,10 @@ TEST(PickerOnX11, AfterLosingActivationThePressAnywhereOnTheScreenEndsCapture)
 
     // A press on another window: the grab brings it to the picker, which keeps the
     // 5 × 5 average of the one-coloured window under the pointer.
-    clickAt(onScreen(&target, QPoint(100, 75)));
+    moveTo(onScreen(&target, QPoint(100, 75)));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return picker.HexOutEdit->text() == QLatin1String("#4080c0"); }));
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return picker.PFSBtn->isEnabled(); }));
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Tintrel"));
     EXPECT_EQ(picker.HexOutEdit->text(), QStringLiteral("#4080c0"));
