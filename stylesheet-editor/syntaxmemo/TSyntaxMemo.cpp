@@ -1,5 +1,6 @@
 #include "TSyntaxMemo.h"
 
+#include "syntaxmemo/MemoAccessible.h"
 #include "syntaxmemo/MemoKeyMap.h"
 #include "syntaxmemo/SchemeLexer.h"
 
@@ -7,29 +8,18 @@
 #include "platform/WindowFrame.h"
 
 #include <Qsci/qscicommandset.h>
-#include <Qsci/qsciprinter.h>
 
-#include <QAccessibleWidget>
-#include <QAction>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QHash>
-#include <QKeyEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QScopeGuard>
 #include <QScreen>
-
-#include <functional>
 
 namespace ostinel {
 
@@ -106,19 +96,6 @@ bool isBlankAt(const QByteArray& line, qsizetype i, int* width)
     return false;
 }
 
-// QScintilla's accessible for its editors counts the characters from the start of the
-// document at every caret move and paint, which makes a large file crawl even with no
-// screen reader listening. The editor answers as a plain editable-text widget instead.
-QAccessibleInterface* memoAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(TSyntaxMemo::staticMetaObject.className())) {
-        if (auto* widget = qobject_cast<QWidget*>(object)) {
-            return new QAccessibleWidget(widget, QAccessible::EditableText);
-        }
-    }
-    return nullptr;
-}
-
 // UTF-8 bytes with every line break (CR LF, LF, CR) as CR LF.
 QByteArray crLfBytes(QByteArrayView in)
 {
@@ -190,10 +167,12 @@ TSyntaxMemo::~TSyntaxMemo() = default;
 
 void TSyntaxMemo::configure()
 {
-    // Installed after QScintilla's own factory (the base class installs it), so it is
-    // asked first.
+    // Installed after QScintilla's own accessible factory (the base class installs it),
+    // so it is asked first: QScintilla's accessible counts the characters from the start of
+    // the document at every caret move and paint, which makes a large file crawl even with
+    // no screen reader listening.
     static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(memoAccessible);
+        QAccessible::installFactory(MemoAccessible::create);
         return true;
     }();
     Q_UNUSED(accessibleInstalled);
@@ -247,6 +226,16 @@ void TSyntaxMemo::configure()
             [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
                 onModified(position, type, length);
             });
+
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if ((updated & SC_UPDATE_SELECTION) && QAccessible::isActive()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this);
+            if (QAccessibleTextInterface* text = iface ? iface->textInterface() : nullptr) {
+                QAccessibleTextCursorEvent moved(this, text->cursorPosition());
+                QAccessible::updateAccessibility(&moved);
+            }
+        }
+    });
 
     setOptions(options_);
 }

@@ -51,8 +51,9 @@ public:
     // Loads a file (UTF-8, or Windows-1251 when it is not valid UTF-8). On failure the
     // editor is left as it was and `error` says why.
     bool loadFromFile(const QString& path, QString* error = nullptr);
-    // Saves the text in the encoding it was loaded in (CR LF line breaks) through a
-    // temporary file, so a failed save leaves the old file whole. A successful save
+    // Saves the text in the encoding it was loaded in (CR LF line breaks; UTF-8 when the
+    // text has characters Windows-1251 lacks) through a temporary file, so a failed save
+    // leaves the old file whole. A successful save
     // empties the undo history, if one is attached.
     bool saveToFile(const QString& path, QString* error = nullptr);
     platform::TextEncoding encoding() const { return encoding_; }
@@ -138,7 +139,9 @@ public:
 
 signals:
     // After every change of the text: typing, deletion, paste, cut, drop, insertion by
-    // the program, undo and redo, clear, load and replacing the whole text.
+    // the program, undo and redo, clear, load and replacing the whole text. (QScintilla's
+    // own textChanged() is not emitted: the editor takes only the notices sent before a
+    // change, see onModified.)
     void textChange();
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "MemoTestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -411,4 +412,29 @@ TEST(EditorOperations, DoubleClickSelectsAWordOnlyWithWordSelect)
         QTest::mouseDClick(m->viewport(), Qt::LeftButton, {}, at);
         EXPECT_EQ(m->selLength(), wordSelect ? 6 : 0);
     }
+}
+
+TEST(EditorOperations, AssistiveTechnologySeesTheTextWithItsOffsets)
+{
+    CssMemo m;
+    m->setText(QStringLiteral("a {\r\n  цвет: red }"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(m.get());
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::EditableText);
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    // Offsets are those of the whole text as a string: the CR LF counts two.
+    EXPECT_EQ(text->characterCount(), 18);
+    EXPECT_EQ(text->text(7, 11), QStringLiteral("цвет"));
+    m->setCaretPosition(6); // editor positions count the line break once
+    EXPECT_EQ(text->cursorPosition(), 7);
+    text->setSelection(0, 13, 16);
+    EXPECT_EQ(m->selectedText(), QStringLiteral("red"));
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, 13);
+    EXPECT_EQ(end, 16);
+    text->setCursorPosition(18);
+    EXPECT_EQ(m->caretPosition(), 17);
 }
