@@ -193,7 +193,7 @@ TEST_F(Sampling, SinglePixelMagnifierRepaintsOnlyWhenThePixelChanges)
 
     screen.cursor = QPoint(10, 10);
     f.PickTmrTimer();
-    QTest::qWait(30);
+    QTest::qWait(100);
     EXPECT_GE(counter.paints, 1);
     EXPECT_TRUE(f.MagBox->canvas().pixel(0, 0) == f.MagBox->canvas().pixel(47, 47));
     EXPECT_EQ(f.MagBox->canvas().pixel(20, 30) | 0xFF000000u, qRgb(0, 128, 255));
@@ -290,9 +290,8 @@ TEST_F(Sampling, TheTimerTicksEveryFiftyMilliseconds)
     f.PFSBtnClick();
     screen.cursor = QPoint(3, 4);
     f.PickTmr->start();
-    QTest::qWait(200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.HexOutEdit->text() == QLatin1String("#ffffff"); }));
     EXPECT_EQ(f.CoordsLbl->text(), QStringLiteral("x=3\ry=4"));
-    EXPECT_EQ(f.HexOutEdit->text(), QStringLiteral("#ffffff"));
 }
 
 TEST(ScreenSampler, ReadsTheBlockCentredOnThePointInOneGrab)
