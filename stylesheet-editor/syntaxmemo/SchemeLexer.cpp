@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QTimer>
 
+#include <cstring>
+
 namespace ostinel {
 
 namespace hl = highlighting;
@@ -227,18 +229,19 @@ void SchemeLexer::styleText(int start, int end)
         setStyling(end - start, 0);
         return;
     }
-    int at = start;
+    // One call with the styles of the whole range: a call per token costs more than the
+    // tokens themselves.
+    QByteArray styles(end - start, '\0');
     doc_.forEachToken(std::size_t(start), std::size_t(end), [&](const hl::Token& t) {
-        const int tokenEnd = int(qMin<std::size_t>(t.start + t.length, std::size_t(end)));
-        const int length = tokenEnd - at;
-        if (length > 0) {
-            setStyling(length, qMax(0, slotOf_[t.style]));
-            at = tokenEnd;
+        const std::size_t from = qMax(t.start, std::size_t(start));
+        const std::size_t to = qMin(t.start + t.length, std::size_t(end));
+        if (to > from) {
+            std::memset(styles.data() + (from - std::size_t(start)), qMax(0, slotOf_[t.style]),
+                        to - from);
         }
     });
-    if (at < end) {
-        setStyling(end - at, 0); // beyond the tokens (cannot happen with a current document)
-    }
+    editor()->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX,
+                            static_cast<uintptr_t>(styles.size()), styles.constData());
 }
 
 QByteArray SchemeLexer::rtf(qint64 start, qint64 end)
