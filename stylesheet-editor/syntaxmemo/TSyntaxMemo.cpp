@@ -215,8 +215,11 @@ void TSyntaxMemo::configure()
     setSelectionForegroundColor(Qt::white);
     setSelectionBackgroundColor(kSelectionBack);
     setCaretLineBackgroundColor(kFocusLineBack);
+    // Both scroll bars always shown, as a memo with both shows them.
     SendScintilla(SCI_SETHSCROLLBAR, 1UL);
     SendScintilla(SCI_SETVSCROLLBAR, 1UL);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
 
     connect(this,
