@@ -60,9 +60,9 @@ limit_kb=$(( (3 * size) / 1024 + 30 * 1024 ))
 awk -v size="$size" -v os="$ours_s" -v ks="$kate_s" -v okb="$ours_kb" -v kkb="$kate_kb" \
     -v limit="$limit_kb" -v runs="$runs" 'BEGIN {
     mb = size / 1048576
-    printf "file: css-10mb.css, %.2f MB; median of %d runs each, alternating\n", mb, runs
-    printf "%-44s %8.3f s  %7.1f MB/s  peak %6.1f MB\n", "ostinel-highlight --format html", os, mb / os, okb / 1024
-    printf "%-44s %8.3f s  %7.1f MB/s  peak %6.1f MB\n", "kate-syntax-highlighter --output-format=html", ks, mb / ks, kkb / 1024
+    printf "file: css-10mb.css, %.2f MiB; median of %d runs each, alternating\n", mb, runs
+    printf "%-44s %8.3f s  %7.1f MiB/s  peak %6.1f MiB\n", "ostinel-highlight --format html", os, mb / os, okb / 1024
+    printf "%-44s %8.3f s  %7.1f MiB/s  peak %6.1f MiB\n", "kate-syntax-highlighter --output-format=html", ks, mb / ks, kkb / 1024
     printf "speed-up: %.1fx (target at least 10x)\n", ks / os
-    printf "peak memory: %.1f MB, limit 3 x file + 30 MB = %.1f MB: %s\n", okb / 1024, limit / 1024, okb <= limit ? "within" : "OVER"
+    printf "peak memory: %.1f MiB, limit 3 x file + 30 MiB = %.1f MiB: %s\n", okb / 1024, limit / 1024, okb <= limit ? "within" : "OVER"
 }'

@@ -39,7 +39,7 @@ struct SchemeColour
     constexpr bool operator==(const SchemeColour&) const = default;
 };
 
-struct FontSpec
+struct SchemeFont
 {
     std::string_view face;
     int pointSize = 0;
@@ -80,8 +80,8 @@ using EditorOptions = std::uint32_t;
 
 struct EditorSettings
 {
-    FontSpec font;
-    FontSpec gutterFont;
+    SchemeFont font;
+    SchemeFont gutterFont;
     int rightMargin = 0;
     int wordWrapColumn = 0; // 0: no wrapping
     int gutterWidth = 0;
