@@ -431,7 +431,18 @@ void TSyntaxMemo::printSelection()
         from = int(first);
         to = int(last);
     }
+    // Line numbers are printed from a line-number margin, which the screen does not show.
+    const bool numbers = options_ & smoPrintLineNos;
+    const int numberWidth = marginWidth(0);
+    if (numbers) {
+        setMarginLineNumbers(0, true);
+        setMarginWidth(0, QStringLiteral("00000"));
+    }
     printer.printRange(this, from, to);
+    if (numbers) {
+        setMarginLineNumbers(0, options_ & smoLineNumbers);
+        setMarginWidth(0, numberWidth);
+    }
 }
 
 } // namespace ostinel
