@@ -230,6 +230,10 @@ void TSyntaxMemo::configure()
                 onModified(position, type, length);
             });
 
+    // The commands both schemes carry, until a scheme's own are given.
+    keys_ = std::make_shared<const MemoKeyMap>(
+        MemoKeyMap::fromScheme(highlighting::standardKeyBindings()));
+
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if ((updated & SC_UPDATE_SELECTION) && QAccessible::isActive()) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this);

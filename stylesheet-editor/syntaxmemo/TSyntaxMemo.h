@@ -117,6 +117,7 @@ public:
     SchemeLexer* schemeLexer() const { return lexer_; }
 
     // --- Key commands ---------------------------------------------------------------
+    // The key table (the one both schemes carry until another is given).
     void setKeyMap(std::shared_ptr<const MemoKeyMap> keys);
     // Runs a command of the key table; movement commands can extend the selection.
     bool runCommand(highlighting::EditorCommand command, bool extendSelection = false);
