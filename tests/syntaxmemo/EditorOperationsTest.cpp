@@ -438,3 +438,14 @@ TEST(EditorOperations, AssistiveTechnologySeesTheTextWithItsOffsets)
     text->setCursorPosition(18);
     EXPECT_EQ(m->caretPosition(), 17);
 }
+
+TEST(EditorOperations, TakingTheFocusFailsWhileHidden)
+{
+    QWidget window;
+    auto* memo = new TSyntaxMemo(&window);
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window);
+    EXPECT_TRUE(memo->takeFocus());
+    memo->hide();
+    EXPECT_FALSE(memo->takeFocus());
+}
