@@ -7,12 +7,11 @@ namespace {
 template <typename T>
 T next(std::deque<T>& answers, T whenEmpty)
 {
-    if (answers.empty()) {
-        return whenEmpty;
+    if (!answers.empty()) {
+        whenEmpty = std::move(answers.front());
+        answers.pop_front();
     }
-    T answer = answers.front();
-    answers.pop_front();
-    return answer;
+    return whenEmpty;
 }
 
 } // namespace
