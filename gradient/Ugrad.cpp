@@ -452,42 +452,32 @@ void TForm1::ModifyColor()
     ListBox1->setFocus();
 }
 
-void TForm1::DeleteColor()
+void TForm1::applyListCommand(ListChange (*command)(ColourList&))
 {
     ColourList list = listState();
-    if (deleteSelected(list) == ListChange::NoSelection) {
+    const ListChange change = command(list);
+    if (change == ListChange::NoSelection) {
         showProblem(kNoSelection);
-    } else {
+    } else if (change == ListChange::Changed) {
         setListState(list);
         Design();
     }
     ListBox1->setFocus();
+}
+
+void TForm1::DeleteColor()
+{
+    applyListCommand(deleteSelected);
 }
 
 void TForm1::MoveColorUp()
 {
-    ColourList list = listState();
-    const ListChange change = moveSelectedUp(list);
-    if (change == ListChange::NoSelection) {
-        showProblem(kNoSelection);
-    } else if (change == ListChange::Changed) {
-        setListState(list);
-        Design();
-    }
-    ListBox1->setFocus();
+    applyListCommand(moveSelectedUp);
 }
 
 void TForm1::MoveColorDown()
 {
-    ColourList list = listState();
-    const ListChange change = moveSelectedDown(list);
-    if (change == ListChange::NoSelection) {
-        showProblem(kNoSelection);
-    } else if (change == ListChange::Changed) {
-        setListState(list);
-        Design();
-    }
-    ListBox1->setFocus();
+    applyListCommand(moveSelectedDown);
 }
 
 void TForm1::InvertColors()

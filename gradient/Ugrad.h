@@ -139,6 +139,9 @@ private:
 
     ColourList listState() const;
     void setListState(const ColourList& list);
+    // Runs a command on the colour list: tells the user when nothing is selected, rebuilds
+    // the gradient when the list changed, and gives the list the focus back either way.
+    void applyListCommand(ListChange (*command)(ColourList&));
     void selectRow(int row);
     void showProblem(const QString& text);
     void setMenuEnabling(bool colourItems, bool textItems, bool backgroundItem);
