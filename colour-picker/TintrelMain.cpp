@@ -120,6 +120,7 @@ TMainForm::TMainForm(const Services& services, QWidget* parent)
     setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 11));
     resize(kClientWidth, kClientHeight);
     platform::setFixedBorder(this, false);
+    platform::centreOnFirstShow(this);
     createControls();
     FormCreate();
 }
@@ -607,15 +608,6 @@ void TMainForm::OptBtnClick()
         magnifierStale_ = true;
     }
     PickMethod = static_cast<std::uint8_t>(method);
-}
-
-void TMainForm::showEvent(QShowEvent* event)
-{
-    if (!centred_) {
-        centred_ = true;
-        platform::centreOnDesktop(this);
-    }
-    QWidget::showEvent(event);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -117,7 +117,6 @@ public:
     static QString screenUnreadableText();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -142,7 +141,6 @@ private:
     QImage StripBmp;
     ColorRef magPnlColour_ = 0;
     bool screenReadable_ = true;
-    bool centred_ = false;
     bool pointerGrabbed_ = false;
     bool magnifierStale_ = false;
 };

@@ -107,6 +107,7 @@ TForm1::TForm1(QWidget* parent)
     setPalette(p);
     resize(kClientWidth, kClientHeight);
     platform::setFixedBorder(this, false);
+    platform::centreOnFirstShow(this);
 
     createControls();
     createPopupMenu();
@@ -316,15 +317,6 @@ void TForm1::FormResize()
 {
     Edit1->resize(std::min(Panel1->width() - 96, Edit1->maximumWidth()), Edit1->height());
     Design();
-}
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    if (!centred_) {
-        centred_ = true;
-        platform::centreOnDesktop(this);
-    }
-    QWidget::showEvent(event);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

@@ -125,7 +125,6 @@ public:
     QAction* Exit1 = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -151,7 +150,6 @@ private:
     QColor BackColor = Qt::white;
     QColor lastChosenColour_ = Qt::black; // the shared colour dialog opens on it
     QColor fontColour_ = Qt::black;       // the font dialog's colour effect
-    bool centred_ = false;
 };
 
 } // namespace gradient

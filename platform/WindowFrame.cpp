@@ -1,5 +1,6 @@
 #include "WindowFrame.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -25,6 +26,31 @@ void centreOnDesktop(QWidget* window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(desktop.center());
     window->move(frame.topLeft());
+}
+
+namespace {
+
+class CentreOnFirstShow final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            centreOnDesktop(static_cast<QWidget*>(watched));
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void centreOnFirstShow(QWidget* window)
+{
+    window->installEventFilter(new CentreOnFirstShow(window));
 }
 
 void setFixedBorder(QWidget* window, bool maximiseBox)

@@ -14,6 +14,9 @@ QFont designFont(const QString& family, int pixelSize);
 // Places a top-level window at the centre of the available desktop of its screen.
 void centreOnDesktop(QWidget* window);
 
+// Centres the window the first time it is shown (its frame size is known only then).
+void centreOnFirstShow(QWidget* window);
+
 // A single, non-sizeable border: the frame cannot be dragged to another size.
 // With `maximiseBox` the window may still be maximised and restored.
 void setFixedBorder(QWidget* window, bool maximiseBox);
