@@ -8,25 +8,14 @@
 namespace ostinel::highlighting {
 namespace {
 
+using testing::Case;
 using testing::pieces;
 using testing::Pieces;
 using testing::piecesAfter;
 
-struct Case
-{
-    const char* context; // puts the tokenizer into a state
-    std::string_view text;
-    Pieces expected;
-};
-
 constexpr const char* kSelector = "";
 constexpr const char* kProperty = "p{";
 constexpr const char* kValue = "p{x:";
-
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << '"' << testing::visible(c.context) << "\" + \"" << testing::visible(c.text) << '"';
-}
 
 class CssCases : public ::testing::TestWithParam<Case>
 {};

@@ -8,25 +8,14 @@
 namespace ostinel::highlighting {
 namespace {
 
+using testing::Case;
 using testing::pieces;
 using testing::Pieces;
 using testing::piecesAfter;
 
-struct Case
-{
-    const char* context;
-    std::string_view text;
-    Pieces expected;
-};
-
 constexpr const char* kMarkup = "";
 constexpr const char* kScript = "<script>";
 constexpr const char* kStyle = "<style>";
-
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << '"' << testing::visible(c.context) << "\" + \"" << testing::visible(c.text) << '"';
-}
 
 class HtmlCases : public ::testing::TestWithParam<Case>
 {};

@@ -4,6 +4,7 @@
 
 #include "highlighting/Scheme.h"
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,5 +24,18 @@ Pieces piecesAfter(const Scheme& scheme, std::string_view prefix, std::string_vi
 
 // A printable form of bytes for failure messages: \r, \n, \t, \0 and \xNN spelled out.
 std::string visible(std::string_view bytes);
+
+// One row of an edge-case table: the tokens expected for `text` after `context`.
+struct Case
+{
+    const char* context; // puts the tokenizer into a state
+    std::string_view text;
+    Pieces expected;
+};
+
+inline void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << '"' << visible(c.context) << "\" + \"" << visible(c.text) << '"';
+}
 
 } // namespace ostinel::highlighting::testing
