@@ -1,4 +1,4 @@
-#include "PaintBox.h"
+#include "colour-picker/PaintBox.h"
 
 #include <QMouseEvent>
 #include <QPainter>

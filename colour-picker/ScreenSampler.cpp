@@ -1,7 +1,7 @@
-#include "ScreenSampler.h"
+#include "colour-picker/ScreenSampler.h"
 
-#include "core/Sampling.h"
-#include "platform/ScreenReader.h"
+#include "colour-picker/core/Sampling.h"
+#include "platform/desktop/ScreenReader.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // One sample of the screen around the pointer: the block the method reads, in one grab,
 // and its average.
 
-#include "core/ColourValue.h"
+#include "colour-picker/core/ColourValue.h"
 
 #include <QImage>
 #include <QPoint>

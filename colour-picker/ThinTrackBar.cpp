@@ -1,4 +1,4 @@
-#include "ThinTrackBar.h"
+#include "colour-picker/ThinTrackBar.h"
 
 namespace tintrel {
 

@@ -1,16 +1,16 @@
-#include "TintrelMain.h"
+#include "colour-picker/TintrelMain.h"
 
-#include "PaintBox.h"
-#include "ScreenSampler.h"
-#include "ThinTrackBar.h"
-#include "TintrelOpt.h"
-#include "UpDown.h"
-#include "core/Sampling.h"
+#include "colour-picker/PaintBox.h"
+#include "colour-picker/ScreenSampler.h"
+#include "colour-picker/ThinTrackBar.h"
+#include "colour-picker/TintrelOpt.h"
+#include "colour-picker/UpDown.h"
+#include "colour-picker/core/Sampling.h"
 
-#include "platform/Dialogs.h"
-#include "platform/QtScreenReader.h"
-#include "platform/SettingsStore.h"
-#include "platform/WindowFrame.h"
+#include "platform/desktop/Dialogs.h"
+#include "platform/desktop/QtScreenReader.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>

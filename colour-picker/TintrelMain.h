@@ -6,7 +6,7 @@
 // A timer samples the screen under the pointer twenty times a second; in capture mode the
 // sample becomes the current colour.
 
-#include "core/ColourValue.h"
+#include "colour-picker/core/ColourValue.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "TintrelOpt.h"
+#include "colour-picker/TintrelOpt.h"
 
-#include "platform/WindowFrame.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "UpDown.h"
+#include "colour-picker/UpDown.h"
 
-#include "core/ChannelText.h"
+#include "colour-picker/core/ChannelText.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "TintrelMain.h"
-#include "TintrelOpt.h"
+#include "colour-picker/TintrelMain.h"
+#include "colour-picker/TintrelOpt.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "ColourListBox.h"
+#include "gradient/ColourListBox.h"
 
-#include "core/ColourList.h"
+#include "gradient/core/ColourList.h"
 
 #include <QEvent>
 #include <QPainter>

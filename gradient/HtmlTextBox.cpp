@@ -1,4 +1,4 @@
-#include "HtmlTextBox.h"
+#include "gradient/HtmlTextBox.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "PreviewImage.h"
+#include "gradient/PreviewImage.h"
 
 #include <QMouseEvent>
 #include <QPainter>

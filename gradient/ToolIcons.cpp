@@ -1,4 +1,4 @@
-#include "ToolIcons.h"
+#include "gradient/ToolIcons.h"
 
 #include <QLinearGradient>
 #include <QPainter>

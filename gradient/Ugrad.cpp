@@ -1,15 +1,15 @@
-#include "Ugrad.h"
+#include "gradient/Ugrad.h"
 
-#include "ColourListBox.h"
-#include "HtmlTextBox.h"
-#include "PreviewImage.h"
-#include "ToolIcons.h"
-#include "core/GradientColour.h"
-#include "core/Preview.h"
-#include "io/SchemeFile.h"
-#include "platform/Dialogs.h"
-#include "platform/LinkLabel.h"
-#include "platform/WindowFrame.h"
+#include "gradient/ColourListBox.h"
+#include "gradient/HtmlTextBox.h"
+#include "gradient/PreviewImage.h"
+#include "gradient/ToolIcons.h"
+#include "gradient/core/GradientColour.h"
+#include "gradient/core/Preview.h"
+#include "gradient/io/SchemeFile.h"
+#include "platform/desktop/Dialogs.h"
+#include "platform/desktop/LinkLabel.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QAction>
 #include <QApplication>

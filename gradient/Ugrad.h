@@ -3,8 +3,8 @@
 // and the background colour go in; the HTML text and the preview come out, rebuilt by
 // Design after every command that changes an input.
 
-#include "core/ColourList.h"
-#include "core/GradientText.h"
+#include "gradient/core/ColourList.h"
+#include "gradient/core/GradientText.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,5 +1,5 @@
-#include "ToolIcons.h"
-#include "Ugrad.h"
+#include "gradient/ToolIcons.h"
+#include "gradient/Ugrad.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,11 +1,11 @@
-#include "MainCss.h"
+#include "stylesheet-editor/MainCss.h"
 
-#include "syntaxmemo/MemoKeyMap.h"
-#include "syntaxmemo/SchemeLexer.h"
-#include "syntaxmemo/TSyntaxMemo.h"
+#include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
+#include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
+#include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
-#include "highlighting/Scheme.h"
-#include "platform/WindowFrame.h"
+#include "stylesheet-editor/highlighting/Scheme.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QHBoxLayout>
 #include <QTabWidget>

@@ -1,4 +1,4 @@
-#include "MainCss.h"
+#include "stylesheet-editor/MainCss.h"
 
 #include <QApplication>
 

@@ -3,12 +3,12 @@
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/gradient_bench
 
-#include "ColourListBox.h"
-#include "PreviewImage.h"
-#include "Ugrad.h"
-#include "core/GradientColour.h"
-#include "core/GradientText.h"
-#include "core/Preview.h"
+#include "gradient/ColourListBox.h"
+#include "gradient/PreviewImage.h"
+#include "gradient/Ugrad.h"
+#include "gradient/core/GradientColour.h"
+#include "gradient/core/GradientText.h"
+#include "gradient/core/Preview.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // Full tokenizing of the corpus (bytes per second) and re-tokenizing after a one-character
 // edit in the middle of a large text.
 
-#include "highlighting/TokenDocument.h"
-#include "highlighting/Tokenizer.h"
+#include "stylesheet-editor/highlighting/TokenDocument.h"
+#include "stylesheet-editor/highlighting/Tokenizer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,12 +4,12 @@
 //
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
-#include "syntaxmemo/MemoKeyMap.h"
-#include "syntaxmemo/SchemeLexer.h"
-#include "syntaxmemo/TSyntaxMemo.h"
+#include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
+#include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
+#include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
-#include "highlighting/Scheme.h"
-#include "platform/TextFile.h"
+#include "stylesheet-editor/highlighting/Scheme.h"
+#include "platform/core/TextFile.h"
 
 #include <QApplication>
 #include <QDir>

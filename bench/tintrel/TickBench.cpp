@@ -2,11 +2,11 @@
 // changing), on a fake screen and on the real one, and of the screen reads inside it.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/tintrel_bench
-#include "TintrelMain.h"
+#include "colour-picker/TintrelMain.h"
 
-#include "platform/FakeScreenReader.h"
-#include "platform/QtScreenReader.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/testing/FakeScreenReader.h"
+#include "platform/desktop/QtScreenReader.h"
+#include "platform/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ChannelText.h"
+#include "colour-picker/core/ChannelText.h"
 
 namespace tintrel {
 

@@ -1,4 +1,4 @@
-#include "ColourValue.h"
+#include "colour-picker/core/ColourValue.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "Sampling.h"
+#include "colour-picker/core/Sampling.h"
 
 namespace tintrel {
 

@@ -2,7 +2,7 @@
 // What one sampling tick computes: the method in force, the block it reads, the average
 // of the block and the texts the picker shows for it.
 
-#include "ColourValue.h"
+#include "colour-picker/core/ColourValue.h"
 
 #include <cstddef>
 #include <cstdint>

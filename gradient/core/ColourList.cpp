@@ -1,6 +1,6 @@
-#include "ColourList.h"
+#include "gradient/core/ColourList.h"
 
-#include "GradientColour.h"
+#include "gradient/core/GradientColour.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "GradientColour.h"
+#include "gradient/core/GradientColour.h"
 
 #include <bit>
 #include <cstdlib>

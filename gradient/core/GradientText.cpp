@@ -1,6 +1,6 @@
-#include "GradientText.h"
+#include "gradient/core/GradientText.h"
 
-#include "GradientColour.h"
+#include "gradient/core/GradientColour.h"
 
 #include <QTextBoundaryFinder>
 

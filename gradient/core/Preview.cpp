@@ -1,4 +1,4 @@
-#include "Preview.h"
+#include "gradient/core/Preview.h"
 
 #include <QFontMetrics>
 #include <QPainter>

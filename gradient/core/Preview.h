@@ -2,7 +2,7 @@
 // The preview of a gradient: the characters drawn in their colours on the background
 // colour, in the output font, on a bitmap of fixed size.
 
-#include "GradientText.h"
+#include "gradient/core/GradientText.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "SchemeFormat.h"
+#include "gradient/core/SchemeFormat.h"
 
 namespace gradient {
 

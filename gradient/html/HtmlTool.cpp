@@ -1,9 +1,9 @@
-#include "HtmlTool.h"
+#include "gradient/html/HtmlTool.h"
 
-#include "core/ColourList.h"
-#include "core/GradientColour.h"
-#include "core/GradientText.h"
-#include "io/SchemeFile.h"
+#include "gradient/core/ColourList.h"
+#include "gradient/core/GradientColour.h"
+#include "gradient/core/GradientText.h"
+#include "gradient/io/SchemeFile.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "HtmlTool.h"
+#include "gradient/html/HtmlTool.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "SchemeFile.h"
+#include "gradient/io/SchemeFile.h"
 
-#include "core/SchemeFormat.h"
-#include "platform/TextFile.h"
+#include "gradient/core/SchemeFormat.h"
+#include "platform/core/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "highlighting/CompiledScheme.h"
+#include "stylesheet-editor/highlighting/CompiledScheme.h"
 
 #include <map>
 #include <stdexcept>

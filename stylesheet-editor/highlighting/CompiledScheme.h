@@ -3,8 +3,8 @@
 // state set, and the inline "next token" step that reads them. Internal to the library:
 // the tokenizer and the token document share it so the inner loop inlines into both.
 
-#include "highlighting/Scheme.h"
-#include "highlighting/Tokenizer.h"
+#include "stylesheet-editor/highlighting/Scheme.h"
+#include "stylesheet-editor/highlighting/Tokenizer.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // 53 value (after ":"). The active set is always {0} with exactly one of 50, 52, 53; the
 // global table is empty and 50, 52 and 53 have tables of their own.
 
-#include "highlighting/SchemeBuilder.h"
+#include "stylesheet-editor/highlighting/SchemeBuilder.h"
 
 namespace ostinel::highlighting {
 

@@ -1,4 +1,4 @@
-#include "highlighting/EditorSettings.h"
+#include "stylesheet-editor/highlighting/EditorSettings.h"
 
 #include <array>
 

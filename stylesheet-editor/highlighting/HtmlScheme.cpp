@@ -6,7 +6,7 @@
 // {0}, {2}, {11}, {10,50}, {10,52}, {10,53}. The global table serves the markup state;
 // 2, 11, 50, 52 and 53 have tables of their own, 10 has none.
 
-#include "highlighting/SchemeBuilder.h"
+#include "stylesheet-editor/highlighting/SchemeBuilder.h"
 
 namespace ostinel::highlighting {
 

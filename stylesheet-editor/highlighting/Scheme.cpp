@@ -1,4 +1,4 @@
-#include "highlighting/Scheme.h"
+#include "stylesheet-editor/highlighting/Scheme.h"
 
 namespace ostinel::highlighting {
 

@@ -3,8 +3,8 @@
 // the editor settings and key bindings it carries. The two built-in schemes are compiled
 // into the program and never change while it runs.
 
-#include "highlighting/EditorSettings.h"
-#include "highlighting/RuleModel.h"
+#include "stylesheet-editor/highlighting/EditorSettings.h"
+#include "stylesheet-editor/highlighting/RuleModel.h"
 
 #include <array>
 #include <span>

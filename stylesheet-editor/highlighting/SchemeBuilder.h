@@ -2,7 +2,7 @@
 // Small helpers the built-in schemes are written with, so each scheme's source reads as
 // its tables do: styles, keywords, character rules, state effects.
 
-#include "highlighting/Scheme.h"
+#include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <initializer_list>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "highlighting/TokenDocument.h"
+#include "stylesheet-editor/highlighting/TokenDocument.h"
 
-#include "highlighting/CompiledScheme.h"
+#include "stylesheet-editor/highlighting/CompiledScheme.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 // Tokens live in one contiguous array with a gap at the last edit (as editors keep their
 // text), so repeated edits in one place move nothing; no token owns heap memory.
 
-#include "highlighting/Tokenizer.h"
+#include "stylesheet-editor/highlighting/Tokenizer.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "highlighting/Tokenizer.h"
+#include "stylesheet-editor/highlighting/Tokenizer.h"
 
-#include "highlighting/CompiledScheme.h"
+#include "stylesheet-editor/highlighting/CompiledScheme.h"
 
 namespace ostinel::highlighting {
 

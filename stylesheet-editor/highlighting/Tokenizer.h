@@ -9,7 +9,7 @@
 //
 // For an editor that keeps tokens across edits see TokenDocument.h.
 
-#include "highlighting/Scheme.h"
+#include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <cstddef>
 #include <memory>

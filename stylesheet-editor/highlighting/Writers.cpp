@@ -1,7 +1,7 @@
-#include "highlighting/Writers.h"
+#include "stylesheet-editor/highlighting/Writers.h"
 
-#include "highlighting/TokenDocument.h"
-#include "highlighting/Tokenizer.h"
+#include "stylesheet-editor/highlighting/TokenDocument.h"
+#include "stylesheet-editor/highlighting/Tokenizer.h"
 
 #include <array>
 #include <charconv>

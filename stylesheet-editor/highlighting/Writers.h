@@ -4,7 +4,7 @@
 // the caller may flush and clear between runs (the command-line tool streams this way).
 // Text is UTF-8; CR LF, LF and CR all count as one line break.
 
-#include "highlighting/Scheme.h"
+#include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "MemoAccessible.h"
+#include "stylesheet-editor/syntaxmemo/MemoAccessible.h"
 
-#include "syntaxmemo/TSyntaxMemo.h"
+#include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 namespace ostinel {
 

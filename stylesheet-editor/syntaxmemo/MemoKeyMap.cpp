@@ -1,4 +1,4 @@
-#include "MemoKeyMap.h"
+#include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
 
 namespace ostinel {
 

@@ -3,7 +3,7 @@
 // which command. Built from the table a highlighting scheme carries. For the second key of
 // a sequence the modifiers do not count, so Ctrl+K followed by I or by Ctrl+I is the same.
 
-#include "highlighting/EditorSettings.h"
+#include "stylesheet-editor/highlighting/EditorSettings.h"
 
 #include <QKeyCombination>
 

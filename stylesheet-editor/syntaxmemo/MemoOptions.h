@@ -2,7 +2,7 @@
 // The editor's option set is the one the highlighting schemes carry (smoSyntaxHighlight,
 // smoAutoIndent, ...): a scheme's set can be given to the editor as it is.
 
-#include "highlighting/EditorSettings.h"
+#include "stylesheet-editor/highlighting/EditorSettings.h"
 
 namespace ostinel {
 

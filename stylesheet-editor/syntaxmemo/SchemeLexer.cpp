@@ -1,6 +1,6 @@
-#include "SchemeLexer.h"
+#include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 
-#include "highlighting/Writers.h"
+#include "stylesheet-editor/highlighting/Writers.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -6,8 +6,8 @@
 // Scintilla reserves style numbers 32-39 for itself, so the scheme's styles are given
 // compact slots: the plain-text style 0 keeps slot 0, the others follow in scheme order.
 
-#include "highlighting/Scheme.h"
-#include "highlighting/TokenDocument.h"
+#include "stylesheet-editor/highlighting/Scheme.h"
+#include "stylesheet-editor/highlighting/TokenDocument.h"
 
 #include <QByteArray>
 #include <QFont>

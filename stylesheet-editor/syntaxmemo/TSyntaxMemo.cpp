@@ -1,11 +1,11 @@
-#include "TSyntaxMemo.h"
+#include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
-#include "syntaxmemo/MemoAccessible.h"
-#include "syntaxmemo/MemoKeyMap.h"
-#include "syntaxmemo/SchemeLexer.h"
+#include "stylesheet-editor/syntaxmemo/MemoAccessible.h"
+#include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
+#include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 
-#include "platform/TextFile.h"
-#include "platform/WindowFrame.h"
+#include "platform/core/TextFile.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <Qsci/qscicommandset.h>
 

@@ -7,10 +7,10 @@
 // kind and the selections around it. Positions in this interface ("editor positions")
 // count characters as QString does, with every line break as one position.
 
-#include "syntaxmemo/MemoOptions.h"
-#include "syntaxmemo/UndoHistory.h"
+#include "stylesheet-editor/syntaxmemo/MemoOptions.h"
+#include "stylesheet-editor/syntaxmemo/UndoHistory.h"
 
-#include "platform/TextFile.h"
+#include "platform/core/TextFile.h"
 
 #include <Qsci/qsciscintilla.h>
 

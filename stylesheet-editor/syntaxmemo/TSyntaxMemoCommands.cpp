@@ -1,8 +1,8 @@
 // The editor's keyboard commands, the events that change text, bookmarks and printing.
 
-#include "TSyntaxMemo.h"
+#include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
-#include "syntaxmemo/MemoKeyMap.h"
+#include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
 
 #include <Qsci/qsciprinter.h>
 

@@ -1,4 +1,4 @@
-#include "UndoHistory.h"
+#include "stylesheet-editor/syntaxmemo/UndoHistory.h"
 
 #include <cassert>
 

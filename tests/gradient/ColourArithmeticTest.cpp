@@ -1,6 +1,6 @@
 // Entry colours, HTML notation and the colour each character takes along the list.
 
-#include "core/GradientColour.h"
+#include "gradient/core/GradientColour.h"
 
 #include <gtest/gtest.h>
 

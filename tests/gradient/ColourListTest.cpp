@@ -1,6 +1,6 @@
 // The colour list commands on entries and selection, and how rows are painted.
 
-#include "core/ColourList.h"
+#include "gradient/core/ColourList.h"
 
 #include <gtest/gtest.h>
 

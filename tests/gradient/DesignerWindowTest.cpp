@@ -1,14 +1,14 @@
 // The designer window driven offscreen: start-up, list commands and their messages,
 // scheme files through the dialogs, font and background, the pop-up menu and its keys.
 
-#include "ColourListBox.h"
-#include "HtmlTextBox.h"
-#include "PreviewImage.h"
-#include "Ugrad.h"
-#include "core/ColourList.h"
-#include "core/GradientText.h"
-#include "platform/LinkLabel.h"
-#include "platform/ScriptedDialogs.h"
+#include "gradient/ColourListBox.h"
+#include "gradient/HtmlTextBox.h"
+#include "gradient/PreviewImage.h"
+#include "gradient/Ugrad.h"
+#include "gradient/core/ColourList.h"
+#include "gradient/core/GradientText.h"
+#include "platform/desktop/LinkLabel.h"
+#include "platform/testing/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The HTML text: heading tags, escapes, the lines around the pieces and the characters.
 
-#include "core/GradientText.h"
+#include "gradient/core/GradientText.h"
 
 #include <QTextBoundaryFinder>
 

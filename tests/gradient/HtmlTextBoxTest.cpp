@@ -1,7 +1,7 @@
 // The HTML text box: long lines shown as several paragraphs, text and clipboard joined.
 
-#include "HtmlTextBox.h"
-#include "core/GradientText.h"
+#include "gradient/HtmlTextBox.h"
+#include "gradient/core/GradientText.h"
 
 #include <QClipboard>
 #include <QFontMetricsF>

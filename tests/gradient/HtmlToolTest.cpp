@@ -1,7 +1,7 @@
 // gradient-html's arguments, run in-process.
 
-#include "html/HtmlTool.h"
-#include "core/GradientText.h"
+#include "gradient/html/HtmlTool.h"
+#include "gradient/core/GradientText.h"
 
 #include <QFile>
 #include <QTemporaryDir>

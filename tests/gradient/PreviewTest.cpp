@@ -1,6 +1,6 @@
 // The preview bitmap: characters in their colours, the line-break mark, the edges.
 
-#include "core/Preview.h"
+#include "gradient/core/Preview.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -1,7 +1,7 @@
 // Colour scheme files: the reading rules, the CR LF writing, and files on disk.
 
-#include "io/SchemeFile.h"
-#include "core/SchemeFormat.h"
+#include "gradient/io/SchemeFile.h"
+#include "gradient/core/SchemeFormat.h"
 
 #include <QDir>
 #include <QFile>

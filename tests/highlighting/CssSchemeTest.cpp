@@ -1,7 +1,7 @@
 // The stylesheet scheme: what each state makes of the texts a stylesheet is made of.
 
-#include "highlighting/Scheme.h"
-#include "support/TokenPieces.h"
+#include "stylesheet-editor/highlighting/Scheme.h"
+#include "tests/highlighting/support/TokenPieces.h"
 
 #include <gtest/gtest.h>
 

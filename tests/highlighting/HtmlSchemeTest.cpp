@@ -1,7 +1,7 @@
 // The page scheme: markup, script blocks, style blocks and ColdFusion tags.
 
-#include "highlighting/Scheme.h"
-#include "support/TokenPieces.h"
+#include "stylesheet-editor/highlighting/Scheme.h"
+#include "tests/highlighting/support/TokenPieces.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // of a full scan of the new text, and now and then those of the reference implementation.
 // The seed is fixed, so a failure reproduces; the failing edit is printed.
 
-#include "highlighting/TokenDocument.h"
-#include "highlighting/cli/EditorText.h"
-#include "support/ReferenceTokenizer.h"
-#include "support/TokenPieces.h"
+#include "stylesheet-editor/highlighting/TokenDocument.h"
+#include "stylesheet-editor/highlighting/cli/EditorText.h"
+#include "tests/highlighting/support/ReferenceTokenizer.h"
+#include "tests/highlighting/support/TokenPieces.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // the editor loads them. After a deliberate change of the schemes, regenerate the dumps
 // with reference/regenerate.sh and review the difference.
 
-#include "highlighting/Tokenizer.h"
-#include "highlighting/cli/EditorText.h"
-#include "support/TokenPieces.h"
+#include "stylesheet-editor/highlighting/Tokenizer.h"
+#include "stylesheet-editor/highlighting/cli/EditorText.h"
+#include "tests/highlighting/support/TokenPieces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The matching rules of the rule model, each shown with a small scheme made for it.
 
-#include "highlighting/SchemeBuilder.h"
-#include "highlighting/Tokenizer.h"
-#include "support/TokenPieces.h"
+#include "stylesheet-editor/highlighting/SchemeBuilder.h"
+#include "stylesheet-editor/highlighting/Tokenizer.h"
+#include "tests/highlighting/support/TokenPieces.h"
 
 #include <gtest/gtest.h>
 

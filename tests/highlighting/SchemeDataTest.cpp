@@ -1,8 +1,8 @@
 // The data the editor reads from the schemes: styles and how their colours resolve, the
 // editor settings and the key bindings.
 
-#include "highlighting/Scheme.h"
-#include "highlighting/Tokenizer.h"
+#include "stylesheet-editor/highlighting/Scheme.h"
+#include "stylesheet-editor/highlighting/Tokenizer.h"
 
 #include <gtest/gtest.h>
 

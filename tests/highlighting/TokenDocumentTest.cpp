@@ -1,8 +1,8 @@
 // The token document: lookups across its gap, and edits that must leave exactly the
 // tokens of a full scan while re-reading only what the edit can change.
 
-#include "highlighting/TokenDocument.h"
-#include "support/TokenPieces.h"
+#include "stylesheet-editor/highlighting/TokenDocument.h"
+#include "tests/highlighting/support/TokenPieces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The HTML and RTF writers: what they make of styles, special characters and line breaks.
 
-#include "highlighting/Writers.h"
-#include "highlighting/TokenDocument.h"
+#include "stylesheet-editor/highlighting/Writers.h"
+#include "stylesheet-editor/highlighting/TokenDocument.h"
 
 #include <gtest/gtest.h>
 

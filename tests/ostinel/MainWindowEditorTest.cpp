@@ -1,9 +1,9 @@
 // The CSS tab of the main window: its editor, the modified marker, and who gets a key.
 
-#include "MainCss.h"
+#include "stylesheet-editor/MainCss.h"
 
-#include "syntaxmemo/SchemeLexer.h"
-#include "syntaxmemo/TSyntaxMemo.h"
+#include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
+#include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // The frame of Ostinel's main window as the program starts.
 
-#include "MainCss.h"
+#include "stylesheet-editor/MainCss.h"
 
 #include <QTabWidget>
 #include <QTest>

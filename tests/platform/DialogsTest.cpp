@@ -1,5 +1,5 @@
-#include "platform/Dialogs.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/desktop/Dialogs.h"
+#include "platform/testing/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

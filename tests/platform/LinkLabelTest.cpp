@@ -1,4 +1,4 @@
-#include "platform/LinkLabel.h"
+#include "platform/desktop/LinkLabel.h"
 
 #include <QEnterEvent>
 #include <QTest>

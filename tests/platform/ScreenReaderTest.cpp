@@ -1,4 +1,4 @@
-#include "platform/FakeScreenReader.h"
+#include "platform/testing/FakeScreenReader.h"
 
 #include <gtest/gtest.h>
 

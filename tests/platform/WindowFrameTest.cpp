@@ -1,4 +1,4 @@
-#include "platform/WindowFrame.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QScreen>

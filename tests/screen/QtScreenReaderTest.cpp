@@ -1,6 +1,6 @@
 // The real screen reader under an X server (Xvfb, 1280 × 1024, 24 bits), also run with
 // Qt scaling everything by 2.
-#include "platform/QtScreenReader.h"
+#include "platform/desktop/QtScreenReader.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/QtScreenReader.h"
+#include "platform/desktop/QtScreenReader.h"
 
 #include <gtest/gtest.h>
 

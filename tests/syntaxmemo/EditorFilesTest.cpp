@@ -1,8 +1,8 @@
 // Loading and saving: encodings, line breaks, failures that must change nothing.
 
-#include "MemoTestSupport.h"
+#include "tests/syntaxmemo/MemoTestSupport.h"
 
-#include "platform/TextFile.h"
+#include "platform/core/TextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Highlighting through the engine: what is visible is styled from the tokens, edits restyle
 // what they changed, and the option switches it off and on.
 
-#include "MemoTestSupport.h"
+#include "tests/syntaxmemo/MemoTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The key table of the schemes as the editor carries it out.
 
-#include "MemoTestSupport.h"
+#include "tests/syntaxmemo/MemoTestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>

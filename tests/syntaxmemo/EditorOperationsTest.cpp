@@ -1,6 +1,6 @@
 // The operations the program relies on, with the results it relies on.
 
-#include "MemoTestSupport.h"
+#include "tests/syntaxmemo/MemoTestSupport.h"
 
 #include <QAccessible>
 #include <QApplication>

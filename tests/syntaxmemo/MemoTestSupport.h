@@ -1,11 +1,11 @@
 #pragma once
 // Helpers for driving a TSyntaxMemo as a user would.
 
-#include "syntaxmemo/MemoKeyMap.h"
-#include "syntaxmemo/SchemeLexer.h"
-#include "syntaxmemo/TSyntaxMemo.h"
+#include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
+#include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
+#include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
-#include "highlighting/Scheme.h"
+#include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

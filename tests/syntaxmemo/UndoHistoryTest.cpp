@@ -1,4 +1,4 @@
-#include "syntaxmemo/UndoHistory.h"
+#include "stylesheet-editor/syntaxmemo/UndoHistory.h"
 
 #include <gtest/gtest.h>
 

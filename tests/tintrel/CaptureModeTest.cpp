@@ -1,5 +1,5 @@
 // Capture mode: entered with the button, ended by a press that reaches the window.
-#include "TintrelFixture.h"
+#include "tests/tintrel/TintrelFixture.h"
 
 #include <QTest>
 

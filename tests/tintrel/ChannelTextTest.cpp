@@ -1,4 +1,4 @@
-#include "core/ChannelText.h"
+#include "colour-picker/core/ChannelText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The current colour in the sliders and everything that follows it.
-#include "TintrelFixture.h"
+#include "tests/tintrel/TintrelFixture.h"
 
 #include <QSignalSpy>
 #include <QTest>

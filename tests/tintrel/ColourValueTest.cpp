@@ -1,4 +1,4 @@
-#include "core/ColourValue.h"
+#include "colour-picker/core/ColourValue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The sampling method: read at start, changed in the options dialog, kept in the store.
-#include "TintrelFixture.h"
+#include "tests/tintrel/TintrelFixture.h"
 
 #include <QTest>
 

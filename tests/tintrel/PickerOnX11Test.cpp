@@ -1,9 +1,9 @@
 // The picker on a real X server: the real screen reader samples a window of a known colour,
 // and real clicks start and end capture mode.
-#include "TintrelMain.h"
-#include "TintrelOpt.h"
+#include "colour-picker/TintrelMain.h"
+#include "colour-picker/TintrelOpt.h"
 
-#include "platform/ScriptedDialogs.h"
+#include "platform/testing/ScriptedDialogs.h"
 
 #include <QFile>
 #include <QLabel>

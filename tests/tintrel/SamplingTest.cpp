@@ -1,4 +1,4 @@
-#include "core/Sampling.h"
+#include "colour-picker/core/Sampling.h"
 
 #include <gtest/gtest.h>
 

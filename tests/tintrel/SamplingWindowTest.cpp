@@ -1,7 +1,7 @@
 // Sampling the (fake) screen on every tick: coordinates, averages and the magnifier.
-#include "TintrelFixture.h"
+#include "tests/tintrel/TintrelFixture.h"
 
-#include "ScreenSampler.h"
+#include "colour-picker/ScreenSampler.h"
 
 #include <QTest>
 

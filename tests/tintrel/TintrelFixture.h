@@ -2,14 +2,14 @@
 // A picker window on the offscreen platform: a fake screen, scripted dialogs and a
 // settings file of its own, with the timer stopped so each test ticks it by hand.
 
-#include "PaintBox.h"
-#include "ThinTrackBar.h"
-#include "TintrelMain.h"
-#include "TintrelOpt.h"
-#include "UpDown.h"
+#include "colour-picker/PaintBox.h"
+#include "colour-picker/ThinTrackBar.h"
+#include "colour-picker/TintrelMain.h"
+#include "colour-picker/TintrelOpt.h"
+#include "colour-picker/UpDown.h"
 
-#include "platform/FakeScreenReader.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/testing/FakeScreenReader.h"
+#include "platform/testing/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // The two windows as the user sees them: layout, texts, tooltips, tab order.
-#include "TintrelFixture.h"
+#include "tests/tintrel/TintrelFixture.h"
 
 #include <QGroupBox>
 #include <QRadioButton>

@@ -1,4 +1,4 @@
-#include "highlighting/cli/EditorText.h"
+#include "stylesheet-editor/highlighting/cli/EditorText.h"
 
 #include <QByteArray>
 #include <QString>

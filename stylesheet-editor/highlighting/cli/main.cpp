@@ -5,10 +5,10 @@
 // is not valid UTF-8, with CR LF line breaks. Offsets in the token listing count bytes of
 // that UTF-8 text.
 
-#include "highlighting/Scheme.h"
-#include "highlighting/Tokenizer.h"
-#include "highlighting/Writers.h"
-#include "highlighting/cli/EditorText.h"
+#include "stylesheet-editor/highlighting/Scheme.h"
+#include "stylesheet-editor/highlighting/Tokenizer.h"
+#include "stylesheet-editor/highlighting/Writers.h"
+#include "stylesheet-editor/highlighting/cli/EditorText.h"
 
 #include <array>
 #include <cerrno>

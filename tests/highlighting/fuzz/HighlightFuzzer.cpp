@@ -6,9 +6,9 @@
 // the end of the input (position, removed and inserted length); the rest is the text, and
 // inserted bytes are taken from the text itself.
 
-#include "highlighting/TokenDocument.h"
-#include "highlighting/Tokenizer.h"
-#include "support/ReferenceTokenizer.h"
+#include "stylesheet-editor/highlighting/TokenDocument.h"
+#include "stylesheet-editor/highlighting/Tokenizer.h"
+#include "tests/highlighting/support/ReferenceTokenizer.h"
 
 #include <array>
 #include <cstdint>

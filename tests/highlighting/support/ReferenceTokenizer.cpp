@@ -1,4 +1,4 @@
-#include "support/ReferenceTokenizer.h"
+#include "tests/highlighting/support/ReferenceTokenizer.h"
 
 #include <optional>
 

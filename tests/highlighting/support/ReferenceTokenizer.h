@@ -3,7 +3,7 @@
 // data: no compiled tables, state sets as plain sets. The tests and the fuzzer hold the
 // real tokenizer to it.
 
-#include "highlighting/Scheme.h"
+#include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <string_view>
 #include <vector>

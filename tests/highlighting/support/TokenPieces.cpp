@@ -1,7 +1,7 @@
-#include "support/TokenPieces.h"
+#include "tests/highlighting/support/TokenPieces.h"
 
-#include "highlighting/Tokenizer.h"
-#include "support/ReferenceTokenizer.h"
+#include "stylesheet-editor/highlighting/Tokenizer.h"
+#include "tests/highlighting/support/ReferenceTokenizer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Tokens as (text, value) pairs, the form the edge-case tables are written in. Every
 // tokenizing here is also checked against the literal reference implementation.
 
-#include "highlighting/Scheme.h"
+#include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <ostream>
 #include <string>

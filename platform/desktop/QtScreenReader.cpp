@@ -1,4 +1,4 @@
-#include "QtScreenReader.h"
+#include "platform/desktop/QtScreenReader.h"
 
 #include <QCursor>
 #include <QGuiApplication>

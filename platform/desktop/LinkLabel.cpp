@@ -1,4 +1,4 @@
-#include "LinkLabel.h"
+#include "platform/desktop/LinkLabel.h"
 
 #include <QDesktopServices>
 #include <QEnterEvent>

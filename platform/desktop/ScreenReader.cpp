@@ -1,4 +1,4 @@
-#include "ScreenReader.h"
+#include "platform/desktop/ScreenReader.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "WindowFrame.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -8,7 +8,7 @@
 // a point belongs to the screen only when it lies on one of the monitors: grabs return
 // opaque black for the rest of the desktop, which must read as "outside".
 
-#include "ScreenReader.h"
+#include "platform/desktop/ScreenReader.h"
 
 #include <QList>
 

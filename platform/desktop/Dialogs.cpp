@@ -1,6 +1,6 @@
-#include "Dialogs.h"
+#include "platform/desktop/Dialogs.h"
 
-#include "QtDialogs.h"
+#include "platform/desktop/QtDialogs.h"
 
 #include <QStringList>
 

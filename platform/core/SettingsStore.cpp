@@ -1,4 +1,4 @@
-#include "SettingsStore.h"
+#include "platform/core/SettingsStore.h"
 
 #include <QFileInfo>
 #include <QSettings>

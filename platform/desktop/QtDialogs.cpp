@@ -1,4 +1,4 @@
-#include "QtDialogs.h"
+#include "platform/desktop/QtDialogs.h"
 
 #include <QApplication>
 #include <QColorDialog>

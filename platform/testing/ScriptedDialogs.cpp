@@ -1,4 +1,4 @@
-#include "ScriptedDialogs.h"
+#include "platform/testing/ScriptedDialogs.h"
 
 namespace platform {
 

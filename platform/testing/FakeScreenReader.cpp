@@ -1,4 +1,4 @@
-#include "FakeScreenReader.h"
+#include "platform/testing/FakeScreenReader.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 // the script has none left) and is recorded, so a test can check what a person would
 // have been asked.
 
-#include "Dialogs.h"
+#include "platform/desktop/Dialogs.h"
 
 #include <QStringList>
 

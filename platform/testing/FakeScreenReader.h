@@ -1,7 +1,7 @@
 #pragma once
 // A screen made of one image placed on the desktop at `origin`, for tests.
 
-#include "ScreenReader.h"
+#include "platform/desktop/ScreenReader.h"
 
 namespace platform {
 
