@@ -4,11 +4,9 @@
 //
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
-#include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
 #include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
-#include "stylesheet-editor/highlighting/Scheme.h"
 #include "platform/core/TextFile.h"
 
 #include <QApplication>
@@ -67,10 +65,7 @@ struct Editor
 
     Editor()
     {
-        const auto& css = highlighting::cssScheme();
-        memo->setSchemeLexer(new SchemeLexer(css.id, memo.get()));
-        memo->setKeyMap(
-            std::make_shared<const MemoKeyMap>(MemoKeyMap::fromScheme(css.keyBindings)));
+        memo->setScheme(highlighting::SchemeId::Css);
         memo->resize(1200, 900);
         memo->show();
         QApplication::processEvents();

@@ -60,7 +60,7 @@ QString SchemeLexer::description(int slot) const
     return QString::fromStdString(doc_.scheme().style(hl::StyleNumber(style)).name);
 }
 
-QColor SchemeLexer::resolve(const hl::SchemeColour& colour) const
+QColor schemeColour(const hl::SchemeColour& colour)
 {
     const QPalette palette = QApplication::palette();
     switch (colour.system) {
@@ -80,13 +80,13 @@ QColor SchemeLexer::resolve(const hl::SchemeColour& colour) const
 QColor SchemeLexer::defaultColor(int slot) const
 {
     const int style = qMax(0, styleOfSlot(slot));
-    return resolve(doc_.scheme().effectiveStyle(hl::StyleNumber(style)).foreground);
+    return schemeColour(doc_.scheme().effectiveStyle(hl::StyleNumber(style)).foreground);
 }
 
 QColor SchemeLexer::defaultPaper(int slot) const
 {
     const int style = qMax(0, styleOfSlot(slot));
-    return resolve(doc_.scheme().effectiveStyle(hl::StyleNumber(style)).background);
+    return schemeColour(doc_.scheme().effectiveStyle(hl::StyleNumber(style)).background);
 }
 
 QFont SchemeLexer::defaultFont(int slot) const

@@ -19,6 +19,9 @@
 
 namespace ostinel {
 
+// A scheme colour as shown: a system colour is taken from the application's palette.
+QColor schemeColour(const highlighting::SchemeColour& colour);
+
 class SchemeLexer : public QsciLexerCustom
 {
     Q_OBJECT
@@ -72,7 +75,6 @@ private:
     // The document's text from `from` to its end as one piece, seen through a view indexed
     // from the document's start. Bytes before `from` must not be read through it.
     std::string_view textFrom(qint64 from) const;
-    QColor resolve(const highlighting::SchemeColour& colour) const;
 
     struct Change
     {

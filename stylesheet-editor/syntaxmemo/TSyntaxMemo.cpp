@@ -26,12 +26,7 @@ namespace ostinel {
 namespace {
 
 constexpr int kGutterMargin = 1;
-constexpr int kGutterWidth = 34;
-constexpr int kLeftTextMargin = 2;
-constexpr int kRightMarginColumn = 80;
-constexpr int kTabWidth = 4;
 constexpr int kBookmarkMask = 0x3FF; // markers 0-9 are the bookmarks
-const QColor kSelectionBack(10, 36, 106);
 const QColor kFocusLineBack(0xE8, 0xEE, 0xF8);
 // Beyond this a file is refused instead of exhausting memory.
 constexpr qint64 kMaxFileBytes = qint64(256) * 1024 * 1024;
@@ -63,10 +58,17 @@ QFont scintillaFont(const QString& family, int pixelHeight)
     return font;
 }
 
-// "Courier New" 13 pixels high; a monospace face with Cyrillic where it is missing.
-QFont editorFont()
+// A scheme's point sizes are those of a 96 dpi screen: 10 points are a face 13 pixels high.
+QFont schemeFont(const highlighting::SchemeFont& font)
 {
-    QFont font = scintillaFont(QStringLiteral("Courier New"), 13);
+    return scintillaFont(QString::fromUtf8(font.face.data(), qsizetype(font.face.size())),
+                         qRound(font.pointSize * 96.0 / 72.0));
+}
+
+// The text font; a monospace face with Cyrillic where the scheme's face is missing.
+QFont textFont(const highlighting::SchemeFont& face)
+{
+    QFont font = schemeFont(face);
     font.setStyleHint(QFont::TypeWriter);
     if (!QFontInfo(font).fixedPitch()) {
         const qreal size = font.pointSizeF();
@@ -76,11 +78,6 @@ QFont editorFont()
         font.setPointSizeF(size);
     }
     return font;
-}
-
-QFont gutterFont()
-{
-    return scintillaFont(QStringLiteral("MS Sans Serif"), 11);
 }
 
 bool isBlankAt(const QByteArray& line, qsizetype i, int* width)
@@ -192,29 +189,17 @@ void TSyntaxMemo::configure()
     standardCommands()->clearKeys();
     standardCommands()->clearAlternateKeys();
 
-    const QFont font = editorFont();
-    setFont(font);
-    setColor(Qt::black);
     setPaper(Qt::white);
-    setMarginsFont(gutterFont());
     setMarginWidth(0, 0);
     setMarginLineNumbers(0, false);
     setMarginType(kGutterMargin, SymbolMarginColor);
-    setMarginBackgroundColor(kGutterMargin, palette().color(QPalette::Button));
     setMarginMarkerMask(kGutterMargin, kBookmarkMask);
     setMarginWidth(2, 0);
-    SendScintilla(SCI_SETMARGINLEFT, 0UL, long(kLeftTextMargin));
     for (int n = 0; n < 10; ++n) {
         markerDefine(bookmarkGlyph(n), n);
     }
-
-    setEdgeColumn(kRightMarginColumn);
     setWrapMode(WrapNone);
-    setTabWidth(kTabWidth);
     setIndentationWidth(0); // indentation width follows the tab width
-    setSelectionForegroundColor(Qt::white);
-    setSelectionBackgroundColor(kSelectionBack);
-    setCaretLineBackgroundColor(kFocusLineBack);
     // Both scroll bars always shown, as a memo with both shows them.
     SendScintilla(SCI_SETHSCROLLBAR, 1UL);
     SendScintilla(SCI_SETVSCROLLBAR, 1UL);
@@ -244,7 +229,35 @@ void TSyntaxMemo::configure()
         }
     });
 
-    setOptions(options_);
+    // The settings both schemes carry, until a scheme is given.
+    applyEditorSettings(*settings_);
+}
+
+// Everything of a scheme's editor settings the editor shows. The word-wrap column (0), the
+// tab columns (none) and the left margin's colour (the text's white) need no call of
+// their own.
+void TSyntaxMemo::applyEditorSettings(const highlighting::EditorSettings& settings)
+{
+    settings_ = &settings;
+    textFont_ = textFont(settings.font);
+    setFont(textFont_);
+    setColor(schemeColour(settings.font.colour));
+    SendScintilla(SCI_SETMARGINLEFT, 0UL, long(settings.marginWidth));
+    setEdgeColumn(settings.rightMargin);
+    setTabWidth(settings.tabWidth);
+    setIndentStep(settings.indentStep);
+    applyEditorColours();
+    setOptions(settings.options);
+}
+
+// The gutter's font and colour and the selection colours (setLexer resets them).
+void TSyntaxMemo::applyEditorColours()
+{
+    setMarginsFont(schemeFont(settings_->gutterFont));
+    setMarginBackgroundColor(kGutterMargin, schemeColour(settings_->gutterColour));
+    setSelectionForegroundColor(schemeColour(settings_->selectedForeground));
+    setSelectionBackgroundColor(schemeColour(settings_->selectedBackground));
+    setCaretLineBackgroundColor(kFocusLineBack);
 }
 
 // --- Change recording ----------------------------------------------------------------
@@ -288,6 +301,7 @@ void TSyntaxMemo::endStep()
     if (--stepDepth_ == 0 && changedInStep_) {
         changedInStep_ = false;
         emit textChange();
+        emit undoHistoryChanged();
     }
 }
 
@@ -492,6 +506,7 @@ bool TSyntaxMemo::saveToFile(const QString& path, QString* error)
     encoding_ = used;
     if (history_) {
         history_->clear();
+        emit undoHistoryChanged();
     }
     return true;
 }
@@ -642,7 +657,9 @@ std::unique_ptr<UndoHistory> TSyntaxMemo::takeUndoHistory()
     flushPendingInsert();
     takenHistory_ = history_.get();
     changeCountAtTake_ = changeCount_;
-    return std::move(history_);
+    auto taken = std::move(history_);
+    emit undoHistoryChanged();
+    return taken;
 }
 
 void TSyntaxMemo::putUndoHistory(std::unique_ptr<UndoHistory> history)
@@ -653,6 +670,7 @@ void TSyntaxMemo::putUndoHistory(std::unique_ptr<UndoHistory> history)
     }
     takenHistory_ = nullptr;
     history_ = std::move(history);
+    emit undoHistoryChanged();
 }
 
 void TSyntaxMemo::beginUpdate()
@@ -829,7 +847,7 @@ void TSyntaxMemo::setOptions(MemoOptions options)
     options_ = options;
     setAutoIndent(options & smoAutoIndent);
     setEdgeMode((options & smoShowRMargin) ? EdgeLine : EdgeNone);
-    setMarginWidth(kGutterMargin, (options & smoShowGutter) ? kGutterWidth : 0);
+    setMarginWidth(kGutterMargin, (options & smoShowGutter) ? settings_->gutterWidth : 0);
     if (options & smoLineNumbers) {
         setMarginLineNumbers(0, true);
         setMarginWidth(0, QStringLiteral("00000"));
@@ -874,22 +892,30 @@ void TSyntaxMemo::toggleOverwrite()
 
 // --- Highlighting ----------------------------------------------------------------------
 
+SchemeLexer* TSyntaxMemo::setScheme(highlighting::SchemeId scheme)
+{
+    const highlighting::Scheme& s = highlighting::scheme(scheme);
+    // The settings first: the new lexer takes its font from them.
+    applyEditorSettings(s.editor ? *s.editor : highlighting::standardEditorSettings());
+    setKeyMap(std::make_shared<const MemoKeyMap>(MemoKeyMap::fromScheme(s.keyBindings)));
+    SchemeLexer* previous = ownLexer_;
+    ownLexer_ = new SchemeLexer(scheme, this);
+    setSchemeLexer(ownLexer_);
+    delete previous;
+    return ownLexer_;
+}
+
 void TSyntaxMemo::setSchemeLexer(SchemeLexer* lexer)
 {
     lexer_ = lexer;
     if (lexer_) {
-        lexer_->setBaseFont(editorFont());
+        lexer_->setBaseFont(textFont_);
     }
     setLexer(lexer_);
     if (lexer_) {
         lexer_->documentReset();
     }
-    // setLexer resets the fonts and colours of the margins and the selection.
-    setMarginsFont(gutterFont());
-    setMarginBackgroundColor(kGutterMargin, palette().color(QPalette::Button));
-    setSelectionForegroundColor(Qt::white);
-    setSelectionBackgroundColor(kSelectionBack);
-    setCaretLineBackgroundColor(kFocusLineBack);
+    applyEditorColours();
     applyHighlighting();
 }
 

@@ -11,9 +11,11 @@
 #include "stylesheet-editor/syntaxmemo/UndoHistory.h"
 
 #include "platform/core/TextFile.h"
+#include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QFont>
 #include <QString>
 
 #include <memory>
@@ -24,6 +26,7 @@ class QMenu;
 namespace ostinel {
 
 class MemoKeyMap;
+class WindowKeys;
 class SchemeLexer;
 
 class TSyntaxMemo : public QsciScintilla
@@ -111,6 +114,10 @@ public:
     void setShowFocusLine(bool show);
 
     // --- Highlighting ---------------------------------------------------------------
+    // Makes a built-in scheme the active one: a lexer for it (owned by the editor), its key
+    // table and its editor settings (fonts, gutter, margins, tab width, indent step,
+    // selection colours, options). Returns the lexer.
+    SchemeLexer* setScheme(highlighting::SchemeId scheme);
     // The lexer that colours the text while smoSyntaxHighlight is set; the editor takes
     // its font and colours. Null: plain text.
     void setSchemeLexer(SchemeLexer* lexer);
@@ -133,6 +140,11 @@ public:
 
     // The context menu shown on a right click; null: the editor's own menu.
     void setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
+    // The window's key table: keys it carries go to the window instead of the editor's
+    // commands (a disabled command of the window still keeps its key from the editor).
+    // Without one, only the keys of the context menu and of the window's own actions do.
+    void setWindowKeys(WindowKeys* keys) { windowKeys_ = keys; }
+    WindowKeys* windowKeys() const { return windowKeys_; }
 
     // Byte offsets in the document <-> editor positions.
     int editorPosition(qint64 bytePosition) const;
@@ -144,6 +156,9 @@ signals:
     // own textChanged() is not emitted: the editor takes only the notices sent before a
     // change, see onModified.)
     void textChange();
+    // After every change of the undo history: a step recorded, undone or redone, the
+    // history emptied, taken out or put back.
+    void undoHistoryChanged();
 
 protected:
     bool event(QEvent* e) override;
@@ -179,6 +194,8 @@ private:
     std::pair<long, long> selectedLines(Selection sel) const;
     void applyCaretStyle();
     void applyHighlighting();
+    void applyEditorSettings(const highlighting::EditorSettings& settings);
+    void applyEditorColours();
     QByteArray rtfOfSelection() const;
 
     std::unique_ptr<UndoHistory> history_ = std::make_unique<UndoHistory>();
@@ -199,9 +216,13 @@ private:
     MemoOptions options_ = defaultMemoOptions();
     bool showFocusLine_ = false;
     SchemeLexer* lexer_ = nullptr;
+    SchemeLexer* ownLexer_ = nullptr; // the one setScheme made
+    const highlighting::EditorSettings* settings_ = &highlighting::standardEditorSettings();
+    QFont textFont_;
     std::shared_ptr<const MemoKeyMap> keys_;
     int pendingPrefix_ = 0; // first key of a two-key sequence being typed
     QMenu* popupMenu_ = nullptr;
+    WindowKeys* windowKeys_ = nullptr;
 };
 
 } // namespace ostinel

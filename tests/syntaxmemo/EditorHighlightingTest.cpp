@@ -3,6 +3,8 @@
 
 #include "tests/syntaxmemo/MemoTestSupport.h"
 
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 using namespace ostinel;
@@ -163,4 +165,23 @@ TEST(EditorHighlighting, ALargeDocumentShowsItsFirstScreenBeforeItIsWhollyTokeni
     hl::TokenDocument fresh(hl::SchemeId::Css);
     fresh.setText(m->text().toStdString());
     EXPECT_EQ(m.lexer->tokens().tokenCount(), fresh.tokenCount());
+}
+
+TEST(EditorHighlighting, ASecondSchemeReplacesTheLexerTheEditorMade)
+{
+    CssMemo m;
+    QPointer<SchemeLexer> css = m.lexer;
+    m->setText(QStringLiteral("<b>x</b>"));
+    SchemeLexer* html = m->setScheme(hl::SchemeId::Html);
+    EXPECT_TRUE(css.isNull());
+    EXPECT_EQ(m->schemeLexer(), html);
+    EXPECT_EQ(m->lexer(), html);
+    EXPECT_EQ(html->scheme().id, hl::SchemeId::Html);
+    styleAll(*m.get());
+    EXPECT_NE(schemeStyleAt(*m.get(), *html, 1), kPlain); // the tag name
+    // The key table and settings came with it.
+    QTest::keyClick(m.get(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(m->caretPosition(), 8);
+    EXPECT_EQ(m->SendScintilla(Sci::SCI_GETTABWIDTH), 4);
+    EXPECT_EQ(m->options(), hl::standardEditorSettings().options);
 }

@@ -2,6 +2,8 @@
 
 #include "tests/syntaxmemo/MemoTestSupport.h"
 
+#include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
+
 #include <QApplication>
 #include <QClipboard>
 

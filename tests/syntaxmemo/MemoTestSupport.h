@@ -1,11 +1,8 @@
 #pragma once
 // Helpers for driving a TSyntaxMemo as a user would.
 
-#include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
 #include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
-
-#include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -36,11 +33,7 @@ struct CssMemo
     explicit CssMemo(ostinel::TSyntaxMemo* m = nullptr)
         : memo(m ? m : new ostinel::TSyntaxMemo)
     {
-        const auto& css = ostinel::highlighting::cssScheme();
-        lexer = new ostinel::SchemeLexer(css.id, memo.get());
-        memo->setSchemeLexer(lexer);
-        memo->setKeyMap(std::make_shared<const ostinel::MemoKeyMap>(
-            ostinel::MemoKeyMap::fromScheme(css.keyBindings)));
+        lexer = memo->setScheme(ostinel::highlighting::SchemeId::Css);
         memo->resize(600, 400);
         memo->show();
         memo->setFocus();
