@@ -1,0 +1,219 @@
+#include "stylesheet-editor/preview/PreviewPane.h"
+
+#include "stylesheet-editor/preview/BrowserSandbox.h"
+
+#include "stylesheet-editor/highlighting/Scheme.h"
+#include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
+#include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
+#include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
+
+#include "platform/desktop/Dialogs.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include <algorithm>
+
+namespace ostinel {
+
+namespace {
+
+// The splitter's bar: a plain grey strip.
+class GreyHandle : public QSplitterHandle
+{
+public:
+    using QSplitterHandle::QSplitterHandle;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), QColor(128, 128, 128));
+    }
+};
+
+QVBoxLayout* bareColumn(QWidget* w)
+{
+    auto* layout = new QVBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+} // namespace
+
+// The panel below keeps the height it was given while the tab changes size; the browser
+// takes what is left. A drag of the bar resizes both as it moves.
+class PreviewPane::Splitter : public QSplitter
+{
+public:
+    Splitter(std::function<void()> onResize, QWidget* parent)
+        : QSplitter(Qt::Vertical, parent)
+        , onResize_(std::move(onResize))
+    {}
+
+protected:
+    QSplitterHandle* createHandle() override { return new GreyHandle(orientation(), this); }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QSplitter::resizeEvent(e);
+        onResize_();
+    }
+
+private:
+    std::function<void()> onResize_;
+};
+
+PreviewPane::PreviewPane(std::function<QString()> pagePath, QWidget* parent)
+    : QWidget(parent)
+    , pagePath_(std::move(pagePath))
+{
+    setObjectName(QStringLiteral("PreviewPane"));
+
+    splitter_ = new Splitter([this] { layOutPanel(); }, this);
+    splitter_->setObjectName(QStringLiteral("Splitter"));
+    splitter_->setHandleWidth(kSplitterWidth);
+    splitter_->setOpaqueResize(true);
+    splitter_->setChildrenCollapsible(true);
+    bareColumn(this)->addWidget(splitter_);
+
+    // Until the browser is made, its place looks like an empty page.
+    browserArea_ = new QWidget(splitter_);
+    browserArea_->setObjectName(QStringLiteral("BrowserArea"));
+    browserArea_->setBackgroundRole(QPalette::Base);
+    browserArea_->setAutoFillBackground(true);
+    browserArea_->setMinimumHeight(1);
+    bareColumn(browserArea_);
+
+    panel_ = new QWidget(splitter_);
+    panel_->setObjectName(QStringLiteral("HtmlEditorPanel"));
+    // Any height down to 0 is the user's to choose; what does not fit is cut off.
+    panel_->setMinimumHeight(1);
+    QVBoxLayout* column = bareColumn(panel_);
+
+    toolBar_ = new QToolBar(panel_);
+    toolBar_->setObjectName(QStringLiteral("EditorToolBar"));
+    toolBar_->setFixedHeight(kToolBarHeight);
+    toolBar_->setIconSize(QSize(16, 16));
+    toolBar_->setMovable(false);
+    saveButton_ = new QToolButton(toolBar_);
+    saveButton_->setObjectName(QStringLiteral("EditorSaveToolButton"));
+    saveButton_->setToolTip(QStringLiteral("Сохранить html"));
+    saveButton_->setAutoRaise(true);
+    toolBar_->addWidget(saveButton_);
+    toolBar_->addSeparator();
+    column->addWidget(toolBar_);
+
+    editor_ = new TSyntaxMemo(panel_);
+    editor_->setObjectName(QStringLiteral("EditorSyntaxMemo"));
+    const highlighting::Scheme& html = highlighting::htmlScheme();
+    lexer_ = new SchemeLexer(html.id, editor_);
+    editor_->setSchemeLexer(lexer_);
+    editor_->setKeyMap(
+        std::make_shared<const MemoKeyMap>(MemoKeyMap::fromScheme(html.keyBindings)));
+    column->addWidget(editor_, 1);
+
+    splitter_->addWidget(browserArea_);
+    splitter_->addWidget(panel_);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 0);
+    connect(splitter_, &QSplitter::splitterMoved, this,
+            [this] { height_.setHeight(splitter_->sizes().at(1)); });
+}
+
+PreviewPane::~PreviewPane()
+{
+    // A page must go before the profile it browses with.
+    delete browser_;
+}
+
+void PreviewPane::setEditorActions(QAction* cut, QAction* copy, QAction* paste)
+{
+    const std::pair<QAction*, const char*> buttons[] = {
+        {cut, "EditorCutToolButton"},
+        {copy, "EditorCopyToolButton"},
+        {paste, "EditorPasteToolButton"},
+    };
+    for (const auto& [action, name] : buttons) {
+        auto* button = new QToolButton(toolBar_);
+        button->setObjectName(QLatin1String(name));
+        button->setDefaultAction(action);
+        button->setAutoRaise(true);
+        toolBar_->addWidget(button);
+    }
+}
+
+void PreviewPane::setSaveIcon(const QIcon& icon)
+{
+    saveButton_->setIcon(icon);
+}
+
+void PreviewPane::makeBrowser()
+{
+    prepareBrowserSandbox();
+    profile_ = new QWebEngineProfile(this); // no storage name: nothing is kept on disk
+    browser_ = new QWebEngineView(browserArea_);
+    browser_->setObjectName(QStringLiteral("WebBrowser"));
+    browser_->setPage(new QWebEnginePage(profile_, browser_));
+    connect(browser_, &QWebEngineView::loadFinished, this, &PreviewPane::pageLoaded);
+    browserArea_->layout()->addWidget(browser_);
+}
+
+void PreviewPane::showPage()
+{
+    const QString path = pagePath_();
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!browser_) {
+        makeBrowser();
+    }
+    browser_->load(QUrl::fromLocalFile(absolute));
+    QString error;
+    if (!editor_->loadFromFile(absolute, &error)) {
+        platform::dialogs().showError(window(), error);
+    }
+}
+
+bool PreviewPane::savePage()
+{
+    QString error;
+    if (!editor_->saveToFile(pagePath_(), &error)) {
+        platform::dialogs().showError(window(), error);
+        return false;
+    }
+    if (browser_) {
+        browser_->reload();
+    }
+    return true;
+}
+
+void PreviewPane::setEditorShown(bool shown)
+{
+    height_.setShown(shown);
+    layOutPanel();
+}
+
+void PreviewPane::setEditorHeight(int height)
+{
+    height_.setHeight(height);
+    layOutPanel();
+}
+
+void PreviewPane::layOutPanel()
+{
+    const int room = std::max(0, splitter_->height() - splitter_->handleWidth());
+    const int panel = std::min(height_.height(), room);
+    splitter_->setSizes({room - panel, panel});
+}
+
+} // namespace ostinel

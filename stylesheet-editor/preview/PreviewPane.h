@@ -1,0 +1,87 @@
+#pragma once
+// The "Просмотр" tab: the HTML sample page in a browser, and below it, behind a splitter,
+// an editor for that page with a small toolbar.
+//
+// The page is shown as it is stored on disk, with the stylesheets it links itself, so a
+// stylesheet shows its changes once it is saved and the page is shown again. The browser
+// is made the first time there is a page to show, which keeps it out of the program's
+// start; it browses with a profile of its own that keeps nothing on disk.
+
+#include "stylesheet-editor/preview/EditorPanelHeight.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QIcon;
+class QSplitter;
+class QToolBar;
+class QToolButton;
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace ostinel {
+
+class SchemeLexer;
+class TSyntaxMemo;
+
+class PreviewPane : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kSplitterWidth = 3;
+    static constexpr int kToolBarHeight = 25;
+
+    // `pagePath` gives the HTML sample path as the settings hold it at the moment.
+    explicit PreviewPane(std::function<QString()> pagePath, QWidget* parent = nullptr);
+    ~PreviewPane() override;
+
+    // The tab became the visible one: the browser shows the page and the editor loads it,
+    // dropping its unsaved edits. Nothing happens while the path is empty.
+    void showPage();
+    // Saves the editor's text to the page and has the browser reload what it shows. A
+    // failed save is reported, leaves the file as it was and reloads nothing.
+    bool savePage();
+
+    // The "show the HTML editor" option: hiding folds the panel to height 0 and keeps its
+    // height for showing it again.
+    void setEditorShown(bool shown);
+    int editorHeight() const { return height_.height(); }
+    void setEditorHeight(int height);
+    int savedEditorHeight() const { return height_.savedHeight(); }
+
+    // The window's editor actions, shown on the toolbar after the save button.
+    void setEditorActions(QAction* cut, QAction* copy, QAction* paste);
+    void setSaveIcon(const QIcon& icon);
+
+    TSyntaxMemo* editor() const { return editor_; }
+    QToolButton* saveButton() const { return saveButton_; }
+    QToolBar* editorToolBar() const { return toolBar_; }
+    // Null until a page is first shown.
+    QWebEngineView* browser() const { return browser_; }
+
+signals:
+    // The browser finished loading (false: it shows its own error page instead).
+    void pageLoaded(bool ok);
+
+private:
+    class Splitter;
+
+    void makeBrowser();
+    void layOutPanel();
+
+    std::function<QString()> pagePath_;
+    EditorPanelHeight height_;
+    Splitter* splitter_ = nullptr;
+    QWidget* browserArea_ = nullptr;
+    QWidget* panel_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QToolButton* saveButton_ = nullptr;
+    TSyntaxMemo* editor_ = nullptr;
+    SchemeLexer* lexer_ = nullptr;
+    QWebEngineProfile* profile_ = nullptr;
+    QWebEngineView* browser_ = nullptr;
+};
+
+} // namespace ostinel
