@@ -3,8 +3,6 @@
 #include "stylesheet-editor/preview/BrowserSandbox.h"
 
 #include "stylesheet-editor/highlighting/Scheme.h"
-#include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
-#include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include "platform/desktop/Dialogs.h"
@@ -114,11 +112,7 @@ PreviewPane::PreviewPane(std::function<QString()> pagePath, QWidget* parent)
 
     editor_ = new TSyntaxMemo(panel_);
     editor_->setObjectName(QStringLiteral("EditorSyntaxMemo"));
-    const highlighting::Scheme& html = highlighting::htmlScheme();
-    lexer_ = new SchemeLexer(html.id, editor_);
-    editor_->setSchemeLexer(lexer_);
-    editor_->setKeyMap(
-        std::make_shared<const MemoKeyMap>(MemoKeyMap::fromScheme(html.keyBindings)));
+    editor_->setScheme(highlighting::SchemeId::Html);
     column->addWidget(editor_, 1);
 
     splitter_->addWidget(browserArea_);

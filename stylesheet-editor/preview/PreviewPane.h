@@ -23,7 +23,6 @@ class QWebEngineView;
 
 namespace ostinel {
 
-class SchemeLexer;
 class TSyntaxMemo;
 
 class PreviewPane : public QWidget
@@ -79,7 +78,6 @@ private:
     QToolBar* toolBar_ = nullptr;
     QToolButton* saveButton_ = nullptr;
     TSyntaxMemo* editor_ = nullptr;
-    SchemeLexer* lexer_ = nullptr;
     QWebEngineProfile* profile_ = nullptr;
     QWebEngineView* browser_ = nullptr;
 };
