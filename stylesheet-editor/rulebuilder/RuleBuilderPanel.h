@@ -1,0 +1,90 @@
+#pragma once
+// The "Селектор" tab: a selector and ten common properties, written into the CSS editor
+// as a whole rule ("Добавить") or one declaration at a time (the small button in front
+// of each row).
+//
+// The panel keeps no state of its own: every command reads the controls as they are
+// when it runs. Each piece of text goes in through the editor's replace-selection, so it
+// lands at the caret, replaces any selection and is one undo step of its own.
+
+#include "stylesheet-editor/rulebuilder/RuleText.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace ostinel {
+
+class ColourDropDown;
+class TSyntaxMemo;
+
+class RuleBuilderPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    // `memo` is the editor the panel writes into; it must outlive the panel.
+    explicit RuleBuilderPanel(TSyntaxMemo* memo, QWidget* parent = nullptr);
+
+    // What "Добавить" would insert now, piece by piece.
+    RuleInput ruleInput() const;
+    // The value a row shows now (font size: size and unit joined).
+    QString valueOf(RuleProperty property) const;
+
+public slots:
+    void AddSelButtonClick();
+    void AFontSpeedButtonClick();
+    void FontNextSpeedButtonClick();
+    void AFSizeSpeedButtonClick();
+    void FWeightSpeedButtonClick();
+    void AColorSpeedButtonClick();
+    void AColorBackSpeedButtonClick();
+    void ATextDecSpeedButtonClick();
+    void ATextAlSpeedButtonClick();
+    void TextTransSpeedButtonClick();
+    void ABorderSpeedButtonClick();
+    void ABorderStSpeedButtonClick();
+    void ColorComboBoxChange();
+    void ColorBackComboBoxChange();
+
+private:
+    struct Row
+    {
+        QToolButton* insertButton = nullptr;
+        QCheckBox* checkBox = nullptr;
+    };
+
+    void buildRows();
+    void insertDeclaration(RuleProperty property);
+    void insert(const QString& text);
+
+    TSyntaxMemo* memo_;
+
+    QLabel* selectorLabel = nullptr; // Label1
+    QComboBox* SelectComboBox = nullptr;
+    QFrame* selectorBevel = nullptr; // Bevel2
+    Row rows_[kRulePropertyCount];
+    QFontComboBox* FontComboBox = nullptr;
+    QToolButton* FontNextSpeedButton = nullptr;
+    QComboBox* FSizeComboBox = nullptr;
+    QComboBox* FizmComboBox = nullptr;
+    QComboBox* FWeightComboBox = nullptr;
+    QLineEdit* ColorEdit = nullptr;
+    ColourDropDown* ColorComboBox = nullptr;
+    QLineEdit* ColorBackEdit = nullptr;
+    ColourDropDown* ColorBackComboBox = nullptr;
+    QComboBox* TextDecComboBox = nullptr;
+    QComboBox* TextAlComboBox = nullptr;
+    QComboBox* TextTransComboBox = nullptr;
+    QComboBox* BorderComboBox = nullptr;
+    QComboBox* BorderStComboBox = nullptr;
+    QPushButton* AddSelButton = nullptr;
+};
+
+} // namespace ostinel
