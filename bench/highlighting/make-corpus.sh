@@ -8,9 +8,22 @@
 #                       blocks (bootstrap's and jQuery's scripts), about 10 MB
 #   minified-5mb.css    the minified stylesheets on one single line of about 5 MB
 #   css-50mb.css        css-10mb.css five times
+#   plain-10mb.css      only the plain (unminified) stylesheets, repeated to about 10 MB:
+#                       ordinary hand-written style sheets, short lines
+#   plain-50mb.css      plain-10mb.css five times
+#   plain-500mb.css     plain-10mb.css fifty times (only with --large: for memory runs)
 #
-# Versions are pinned so the figures can be reproduced. Needs npm and node.
+# Versions are pinned so the figures can be reproduced. Needs npm and node. Without npm
+# the plain corpus is made from the stylesheets Debian packages ship (libjs-bootstrap5,
+# fonts-font-awesome, node-normalize.css; installed when missing) and, failing that, from
+# generated rules; the other files need npm.
 set -euo pipefail
+
+large=0
+if [ "${1:-}" = "--large" ]; then
+    large=1
+    shift
+fi
 
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -24,7 +37,63 @@ packages=(bootstrap@5.3.9 bulma@1.0.4 normalize.css@8.0.1 animate.css@4.1.1
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-npm pack --silent "${packages[@]}" >/dev/null
+MB=$((1024 * 1024))
+
+# Repeats FILES... into OUT until it holds SIZE bytes, cut at the end of a line.
+repeat_to() {
+    local out="$1" size="$2"
+    shift 2
+    : >"$out.tmp"
+    while [ "$(stat -c %s "$out.tmp")" -lt "$size" ]; do
+        for f in "$@"; do
+            cat "$f" >>"$out.tmp"
+            printf '\n' >>"$out.tmp"
+        done
+    done
+    head -c "$size" "$out.tmp" | sed '$ d' >"$out"
+    rm -f "$out.tmp"
+}
+
+# The larger plain files, made from plain-10mb.css.
+plain_larger() {
+    for i in 1 2 3 4 5; do cat "$out/plain-10mb.css"; done >"$out/plain-50mb.css"
+    if [ "$large" = 1 ]; then
+        for i in $(seq 10); do cat "$out/plain-50mb.css"; done >"$out/plain-500mb.css"
+    fi
+}
+
+# Without npm: the plain corpus from Debian's packaged stylesheets, or generated rules.
+if ! command -v npm >/dev/null 2>&1 || ! npm pack --silent "${packages[@]}" >/dev/null 2>&1; then
+    echo "npm packages unavailable: plain corpus from Debian packages" >&2
+    SUDO=""
+    [ "$(id -u)" -eq 0 ] || SUDO=sudo
+    debs=(libjs-bootstrap5 fonts-font-awesome node-normalize.css)
+    if ! dpkg -s "${debs[@]}" >/dev/null 2>&1; then
+        $SUDO apt-get update -qq || true
+        DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+            "${debs[@]}" >/dev/null || true
+    fi
+    found=()
+    for f in /usr/share/javascript/bootstrap5/css/bootstrap.css \
+             /usr/share/fonts-font-awesome/css/font-awesome.css \
+             /usr/share/nodejs/normalize.css/normalize.css; do
+        [ -f "$f" ] && found+=("$f")
+    done
+    if [ "${#found[@]}" -eq 0 ]; then
+        echo "no packaged stylesheets either: generated rules" >&2
+        for i in $(seq 2000); do
+            printf '.block-%d > a:hover,\n#item-%d .title::before {\n' "$i" "$i"
+            printf '  color: #%06x;\n  margin: %dpx 0 %d.5em;\n' $((i * 7919 % 16777216)) $((i % 40)) $((i % 7))
+            printf '  font-family: "Helvetica Neue", Arial, sans-serif;\n'
+            printf '  /* rule %d */\n  background: url(img/b%d.png) no-repeat;\n}\n\n' "$i" "$i"
+        done >"$work/generated.css"
+        found=("$work/generated.css")
+    fi
+    repeat_to "$out/plain-10mb.css" $((10 * MB)) "${found[@]}"
+    plain_larger
+    ls -l "$out"
+    exit 0
+fi
 for tgz in *.tgz; do
     mkdir -p "x/${tgz%.tgz}"
     tar -xzf "$tgz" -C "x/${tgz%.tgz}"
@@ -49,8 +118,6 @@ scripts=(
     "$(pkg jquery)/dist/jquery.js"
 )
 
-MB=$((1024 * 1024))
-
 # Stylesheets, plain and minified, repeated until the corpus reaches 10 MB.
 : >"$work/all.css"
 for f in "${plain[@]}" "${minified[@]}"; do
@@ -72,6 +139,10 @@ while [ "$(stat -c %s "$out/minified-5mb.css")" -lt $((5 * MB)) ]; do
 done
 
 for i in 1 2 3 4 5; do cat "$out/css-10mb.css"; done >"$out/css-50mb.css"
+
+# Plain stylesheets only, as people write them: no minified file in the mix.
+repeat_to "$out/plain-10mb.css" $((10 * MB)) "${plain[@]}"
+plain_larger
 
 # Pages: generated markup around style and script blocks taken from the packages.
 node - "$out/html-10mb.html" "$((10 * MB))" "$work/all.css" "${scripts[@]}" <<'NODE'

@@ -66,4 +66,26 @@ std::size_t Tokenizer::scan(std::string_view text, Cursor& cursor, std::span<Tok
     return count;
 }
 
+std::size_t Tokenizer::scanDecided(std::string_view text, Cursor& cursor,
+                                   std::span<Token> out) const
+{
+    const detail::CompiledScheme& cs = *compiled_;
+    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    std::size_t p = cursor.pos;
+    StateSetId set = cursor.set;
+    std::size_t count = 0;
+    while (count < out.size() && p < n) {
+        const Step s = detail::nextToken(cs, t, n, p, set);
+        if (s.reach > n) {
+            break;
+        }
+        out[count++] = {p, s.length, s.value, cs.styleOf[s.value], set};
+        p += s.length;
+        set = s.after;
+    }
+    cursor = {p, set};
+    return count;
+}
+
 } // namespace ostinel::highlighting

@@ -79,6 +79,10 @@ public:
     // Reads tokens on from `cursor` into `out` and advances the cursor. Returns the number
     // written: 0 only when the cursor stands at the end of the text.
     std::size_t scan(std::string_view text, Cursor& cursor, std::span<Token> out) const;
+    // As scan(), for a text that goes on beyond `text`: stops before the first token whose
+    // decision looked at the end of `text`, since more text could change it. Tokens read
+    // this way are the tokens of the whole text.
+    std::size_t scanDecided(std::string_view text, Cursor& cursor, std::span<Token> out) const;
 
     const detail::CompiledScheme& compiled() const { return *compiled_; }
 

@@ -109,6 +109,27 @@ std::size_t decodeUtf8(std::string_view s, std::size_t i, char32_t& cp)
     return len;
 }
 
+// The length a UTF-8 lead byte announces; 0 for a byte that cannot lead.
+std::size_t utf8Length(unsigned char b)
+{
+    return b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xC2 && b <= 0xDF ? 2 : 0;
+}
+
+// Whether s[i..] is the start of a character that the end of `s` cuts short.
+bool cutByTheEnd(std::string_view s, std::size_t i)
+{
+    const std::size_t len = utf8Length(static_cast<unsigned char>(s[i]));
+    if (len == 0 || i + len <= s.size()) {
+        return false;
+    }
+    for (std::size_t k = i + 1; k < s.size(); ++k) {
+        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void appendRtfUnicode(std::string& out, char32_t cp)
 {
     auto unit = [&out](unsigned u) {
@@ -412,6 +433,29 @@ void RtfWriter::write(std::string_view text, StyleNumber style)
             i = 1;
         }
     }
+    if (!cut_.empty()) {
+        const std::size_t need = utf8Length(static_cast<unsigned char>(cut_[0])) - cut_.size();
+        std::size_t take = 0;
+        while (take < need && take < n && (static_cast<unsigned char>(text[take]) & 0xC0) == 0x80) {
+            ++take;
+        }
+        if (take == n && take < need) {
+            cut_.append(text); // still not whole
+            return;
+        }
+        std::string whole = std::move(cut_);
+        cut_.clear();
+        whole.append(text.substr(0, take));
+        char32_t cp = 0xFFFD;
+        if (take == need && decodeUtf8(whole, 0, cp) == whole.size()) {
+            appendRtfUnicode(out_, cp);
+            i = take;
+        } else {
+            for (std::size_t k = 0; k < whole.size() - take; ++k) {
+                appendRtfUnicode(out_, 0xFFFD);
+            }
+        }
+    }
     while (i < n) {
         std::size_t run = i;
         while (run < n && !kRtfSpecial[static_cast<unsigned char>(text[run])]) {
@@ -443,6 +487,9 @@ void RtfWriter::write(std::string_view text, StyleNumber style)
             out_ += "\\'";
             out_ += digits[c >> 4];
             out_ += digits[c & 15];
+        } else if (cutByTheEnd(text, run)) {
+            cut_.assign(text.substr(run));
+            return;
         } else {
             char32_t cp = 0xFFFD;
             std::size_t len = decodeUtf8(text, run, cp);
@@ -455,6 +502,10 @@ void RtfWriter::write(std::string_view text, StyleNumber style)
 
 void RtfWriter::end()
 {
+    for (std::size_t k = 0; k < cut_.size(); ++k) {
+        appendRtfUnicode(out_, 0xFFFD); // the text ended inside a character
+    }
+    cut_.clear();
     out_ += "}";
 }
 

@@ -50,6 +50,9 @@ private:
     std::string colourTable_;
     int current_ = -1;
     bool pendingCr_ = false;
+    // A character whose UTF-8 bytes the last run cut: finished by the next run, so a text
+    // written in pieces gives the same RTF as written whole.
+    std::string cut_;
 };
 
 // Whole texts, tokenized with the scheme.

@@ -5,14 +5,13 @@
 // is not valid UTF-8, with CR LF line breaks. Offsets in the token listing count bytes of
 // that UTF-8 text.
 
+#include "platform/core/EditorTextStream.h"
 #include "stylesheet-editor/highlighting/Scheme.h"
 #include "stylesheet-editor/highlighting/Tokenizer.h"
-#include "stylesheet-editor/highlighting/Writers.h"
-#include "stylesheet-editor/highlighting/cli/EditorText.h"
+#include "stylesheet-editor/highlighting/cli/HighlightStream.h"
+#include "stylesheet-editor/highlighting/cli/ToolInput.h"
 
-#include <array>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -21,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ostinel::highlighting;
 
@@ -39,80 +38,30 @@ constexpr std::string_view kUsage =
     "  html    a standalone HTML page of the coloured text (the default)\n"
     "  rtf     the coloured text as RTF\n";
 
-enum class Format { Tokens, Html, Rtf };
-
 int fail(const std::string& message)
 {
     std::fprintf(stderr, "ostinel-highlight: %s\n", message.c_str());
     return 1;
 }
 
-// Output through a large buffer: the listing of a big file is millions of lines.
-class Output
+// Standard output, written as the stream fills its buffer.
+class StandardOutput : public ByteOutput
 {
 public:
-    std::string buffer;
-    bool failed = false;
-    void flushIfFull()
+    void write(std::string_view bytes) override
     {
-        if (buffer.size() >= kChunk) {
-            flush();
-        }
-    }
-    void flush()
-    {
-        if (!buffer.empty() && !failed) {
-            failed = std::fwrite(buffer.data(), 1, buffer.size(), stdout) != buffer.size();
-        }
-        buffer.clear();
-    }
-    static constexpr std::size_t kChunk = 1 << 20;
-};
-
-std::optional<std::string> readAll(std::FILE* f, std::size_t expected = 0)
-{
-    std::string bytes;
-    bytes.reserve(expected);
-    std::array<char, 1 << 16> chunk;
-    for (;;) {
-        std::size_t got = std::fread(chunk.data(), 1, chunk.size(), f);
-        bytes.append(chunk.data(), got);
-        if (got < chunk.size()) {
-            if (std::ferror(f)) {
-                return std::nullopt;
+        while (!bytes.empty()) {
+            const ssize_t put = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+            if (put < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                throw StreamError(std::string("cannot write the output: ") + std::strerror(errno));
             }
-            return bytes;
+            bytes.remove_prefix(static_cast<std::size_t>(put));
         }
     }
-}
-
-std::optional<std::string> readFile(const std::string& path, std::string& error)
-{
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        error = "cannot open '" + path + "': " + std::strerror(errno);
-        return std::nullopt;
-    }
-    struct stat info
-    {};
-    if (::fstat(::fileno(f), &info) == 0 && S_ISDIR(info.st_mode)) {
-        std::fclose(f);
-        error = "cannot read '" + path + "': it is a folder";
-        return std::nullopt;
-    }
-    // A regular file's size is known: read it into one allocation (the read stays
-    // chunked, so a file that grows meanwhile is still read whole).
-    const std::size_t expected =
-        S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 0;
-    errno = 0;
-    std::optional<std::string> bytes = readAll(f, expected);
-    const int readError = errno;
-    std::fclose(f);
-    if (!bytes) {
-        error = "cannot read '" + path + "': " + std::strerror(readError ? readError : EIO);
-    }
-    return bytes;
-}
+};
 
 bool endsWithNoCase(std::string_view s, std::string_view suffix)
 {
@@ -132,43 +81,12 @@ bool endsWithNoCase(std::string_view s, std::string_view suffix)
     return true;
 }
 
-void appendNumber(std::string& out, std::size_t v)
-{
-    char buf[24];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    (void)ec;
-    out.append(buf, end);
-}
-
-template <class Writer>
-void writeHighlighted(Writer& writer, const Tokenizer& tokenizer, std::string_view text,
-                      Output& out)
-{
-    Tokenizer::Cursor cursor = tokenizer.begin();
-    std::array<Token, 4096> batch;
-    while (std::size_t count = tokenizer.scan(text, cursor, batch)) {
-        // Neighbouring tokens of one style go out as one run.
-        std::size_t i = 0;
-        while (i < count) {
-            std::size_t j = i + 1;
-            while (j < count && batch[j].style == batch[i].style) {
-                ++j;
-            }
-            const std::size_t start = batch[i].start;
-            const std::size_t end = batch[j - 1].start + batch[j - 1].length;
-            writer.write(text.substr(start, end - start), batch[i].style);
-            i = j;
-        }
-        out.flushIfFull();
-    }
-}
-
 } // namespace
 
 int run(int argc, char** argv)
 {
     std::optional<SchemeId> schemeId;
-    Format format = Format::Html;
+    OutputFormat format = OutputFormat::Html;
     std::optional<std::string> path;
 
     for (int i = 1; i < argc; ++i) {
@@ -199,11 +117,11 @@ int run(int argc, char** argv)
         } else if (arg == "--format" || arg.starts_with("--format=")) {
             auto v = value("--format");
             if (v == "tokens") {
-                format = Format::Tokens;
+                format = OutputFormat::Tokens;
             } else if (v == "html") {
-                format = Format::Html;
+                format = OutputFormat::Html;
             } else if (v == "rtf") {
-                format = Format::Rtf;
+                format = OutputFormat::Rtf;
             } else {
                 return fail("--format takes tokens, html or rtf\n" + std::string(kUsage));
             }
@@ -218,71 +136,24 @@ int run(int argc, char** argv)
         }
     }
 
-    std::optional<std::string> bytes;
-    if (path) {
-        std::string error;
-        bytes = readFile(*path, error);
-        if (!bytes) {
-            return fail(error);
-        }
-    } else {
-        bytes = readAll(stdin);
-        if (!bytes) {
-            return fail("cannot read standard input");
-        }
-    }
     if (!schemeId) {
         const bool html = path && (endsWithNoCase(*path, ".htm") || endsWithNoCase(*path, ".html"));
         schemeId = html ? SchemeId::Html : SchemeId::Css;
     }
 
-    std::string text = editorText(*bytes);
-    bytes.reset(); // only the decoded text is needed from here on
-
-    const Tokenizer& tokenizer = Tokenizer::forScheme(*schemeId);
-    const Scheme& scheme = tokenizer.scheme();
-    Output out;
-    out.buffer.reserve(Output::kChunk + (1 << 16));
-
-    switch (format) {
-    case Format::Tokens: {
-        Tokenizer::Cursor cursor = tokenizer.begin();
-        std::array<Token, 4096> batch;
-        while (std::size_t count = tokenizer.scan(text, cursor, batch)) {
-            for (std::size_t i = 0; i < count; ++i) {
-                const Token& t = batch[i];
-                appendNumber(out.buffer, t.start);
-                out.buffer += ' ';
-                appendNumber(out.buffer, t.length);
-                out.buffer += ' ';
-                appendNumber(out.buffer, t.value);
-                out.buffer += ' ';
-                appendNumber(out.buffer, t.style);
-                out.buffer += '\n';
-            }
-            out.flushIfFull();
-        }
-        break;
-    }
-    case Format::Html: {
-        HtmlWriter writer(scheme, out.buffer);
-        std::string title = path ? *path : std::string("stdin");
-        writer.begin(title);
-        writeHighlighted(writer, tokenizer, text, out);
-        writer.end();
-        break;
-    }
-    case Format::Rtf: {
-        RtfWriter writer(scheme, out.buffer);
-        writer.begin();
-        writeHighlighted(writer, tokenizer, text, out);
-        writer.end();
-        break;
-    }
-    }
-    out.flush();
-    if (out.failed || std::fflush(stdout) != 0) {
-        return fail("cannot write the output");
+    ToolInput input(path);
+    const ToolInput::Decision decision = input.decideEncoding();
+    platform::EditorTextDecoder decoder(decision.encoding);
+    StandardOutput output;
+    highlightStream(Tokenizer::forScheme(*schemeId), format, path ? *path : std::string("stdin"),
+                    input, decoder, output);
+    if (decoder.invalidBytes() > 0) {
+        std::fprintf(stderr,
+                     "ostinel-highlight: warning: %s was read as UTF-8, as its first %d MiB are, "
+                     "but %llu later bytes are not UTF-8; each was read as its Windows-1251 "
+                     "character\n",
+                     input.name().c_str(), 8,
+                     static_cast<unsigned long long>(decoder.invalidBytes()));
     }
     return 0;
 }
@@ -291,6 +162,8 @@ int main(int argc, char** argv)
 {
     try {
         return run(argc, argv);
+    } catch (const StreamError& e) {
+        return fail(e.what());
     } catch (const std::bad_alloc&) {
         return fail("not enough memory for this file");
     } catch (const std::exception& e) {
