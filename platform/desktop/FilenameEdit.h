@@ -1,0 +1,38 @@
+#pragma once
+// A field that holds one file path, with a browse button that opens the file-open dialog
+// with the field's filter and puts the chosen path into the field. Nothing reacts to a
+// change of the path; whoever needs it reads it.
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+namespace platform {
+
+class FilenameEdit : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FilenameEdit(QWidget* parent = nullptr);
+
+    QString fileName() const;
+    void setFileName(const QString& path);
+
+    // "Описание|*.ext|Все файлы (*.*)|*.*", as the file dialogs take it.
+    QString filter() const { return filter_; }
+    void setFilter(const QString& filter) { filter_ = filter; }
+
+    QLineEdit* lineEdit() const { return edit_; }
+    QToolButton* browseButton() const { return button_; }
+
+    // Opens the dialog in the folder of the current path; a chosen path replaces it.
+    void browse();
+
+private:
+    QLineEdit* edit_;
+    QToolButton* button_;
+    QString filter_;
+};
+
+} // namespace platform

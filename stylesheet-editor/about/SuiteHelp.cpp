@@ -1,0 +1,42 @@
+#include "stylesheet-editor/about/SuiteHelp.h"
+
+#include "stylesheet-editor/about/AboutTexts.h"
+
+#include "platform/desktop/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+
+namespace ostinel::about {
+
+SuiteHelp::SuiteHelp(QString programFolder)
+    : programFolder_(programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                             : std::move(programFolder))
+{}
+
+void SuiteHelp::show(QWidget* owner) const
+{
+    const QString helpFile = suiteHelpFile(programFolder_);
+    if (helpFile.isEmpty()) {
+        platform::dialogs().message(owner, displayText(noHelpMessage()), kHelpCaption,
+                                    platform::MessageIcon::Information,
+                                    platform::MessageButtons::Ok);
+        return;
+    }
+    // Only the suite's own help file is ever opened, as a local file: no shell, no
+    // command line built from text.
+    if (!QFileInfo(helpFile).isFile()) {
+        platform::dialogs().showError(
+            owner, QStringLiteral("Cannot find the help file '%1'").arg(helpFile));
+        return;
+    }
+    const QUrl url = QUrl::fromLocalFile(helpFile);
+    const bool opened = opener_ ? opener_(url) : QDesktopServices::openUrl(url);
+    if (!opened) {
+        platform::dialogs().showError(
+            owner, QStringLiteral("No program is set up to open the help file '%1'").arg(helpFile));
+    }
+}
+
+} // namespace ostinel::about

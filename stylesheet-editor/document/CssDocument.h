@@ -1,0 +1,84 @@
+#pragma once
+// The CSS document of the main window: new, open, save, save as, the question about
+// unsaved changes before a command drops the text, and the close question.
+//
+// The document has no object of its own: its file name is the window caption, its
+// modified marker the CSS tab's caption, its text and undo history the editor's (see
+// DocumentCaptions.h). Dialogs and error boxes go through platform::dialogs().
+//
+// A command the user cancels stops silently. A save that fails, or a save dialog that
+// is cancelled after the user answered Yes to the question, stops the command that asked,
+// so the text is never dropped unsaved against the user's answer.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QTabWidget;
+class QWidget;
+
+namespace ostinel {
+
+class TSyntaxMemo;
+
+namespace document {
+
+// What the document reads and sets in the settings group.
+struct DocumentFields
+{
+    std::function<bool()> keepUndoOnSave; // "Отмена после записи Css"
+    std::function<void(const QString&)> setCssSamplePath;  // set by Open
+    std::function<void(const QString&)> setHtmlSamplePath; // set by New
+};
+
+class CssDocument : public QObject
+{
+    Q_OBJECT
+public:
+    // `window` carries the caption and owns the dialogs; `cssTab` is the page of `tabs`
+    // whose caption is the modified marker.
+    CssDocument(QWidget* window, TSyntaxMemo* editor, QTabWidget* tabs, QWidget* cssTab,
+                DocumentFields fields, QObject* parent = nullptr);
+
+    // The folder New takes the sample page from; the executable's folder by default.
+    void setProgramFolder(const QString& folder) { programFolder_ = folder; }
+
+    QString fileName() const;
+    bool isModified() const;
+    QString tabCaption() const;
+
+    // On every change of the text.
+    void markModified();
+
+    // Asks whether to save a modified document. False: the calling command must stop
+    // (Cancel, the box closed, or Yes followed by a save that did not happen).
+    bool askSaveChanges();
+
+    // The commands. Each returns whether it was carried out.
+    bool newCss();
+    bool open();
+    bool saveCss();
+    bool saveCssAs();
+    // Saves the editor's text to `path` and leaves its undo history as it was. The
+    // history is back in the editor before any error is shown.
+    bool saveKeepUndo(const QString& path, TSyntaxMemo* editor);
+
+    // The question before the window closes; false keeps the window open.
+    bool queryClose();
+
+private:
+    void setTabCaption(const QString& caption);
+    void setFileName(const QString& path);
+    void showError(const QString& text);
+
+    QWidget* window_;
+    TSyntaxMemo* editor_;
+    QTabWidget* tabs_;
+    QWidget* cssTab_;
+    DocumentFields fields_;
+    QString programFolder_;
+};
+
+} // namespace document
+} // namespace ostinel

@@ -1,0 +1,201 @@
+#include "stylesheet-editor/settings/SettingsGroup.h"
+
+#include "stylesheet-editor/settings/HighlightOptions.h"
+#include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
+
+#include "platform/desktop/FilenameEdit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace ostinel::settings {
+
+namespace {
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                    bool checked)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(geometry);
+    box->setChecked(checked);
+    return box;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, QPoint position)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QLatin1String(name));
+    l->move(position);
+    l->adjustSize();
+    return l;
+}
+
+platform::FilenameEdit* filenameEdit(QWidget* parent, const char* name, QRect geometry,
+                                     const QString& filter)
+{
+    auto* edit = new platform::FilenameEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(geometry);
+    edit->setFilter(filter);
+    return edit;
+}
+
+} // namespace
+
+SettingsGroup::SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent)
+    : QGroupBox(QStringLiteral("Настройка"), parent)
+    , cssEditor_(cssEditor)
+{
+    setObjectName(QStringLiteral("OptionGroupBox"));
+    resize(kWidth, kHeight);
+    setMinimumHeight(kHeight);
+
+    // Positions and sizes as the form gives them, left and top within the group.
+    LightCodeCheckBox = checkBox(this, "LightCodeCheckBox", QStringLiteral("Подсветка кода"),
+                                 QRect(8, 16, 105, 17), true);
+    LineCheckBox = checkBox(this, "LineCheckBox", QStringLiteral("Выделять строку"),
+                            QRect(8, 35, 129, 17), false);
+    CssSampleLabel = label(this, "Label2", QStringLiteral("Путь и имя файла Css для предпросмотра"),
+                           QPoint(8, 56));
+    CssFilenameEdit = filenameEdit(this, "CssFilenameEdit", QRect(8, 72, 250, 21),
+                                   QStringLiteral("Файлы Css (*.css)|*.css"));
+    HtmSampleLabel = label(
+        this, "Label3", QStringLiteral("Путь и имя файла *.htm для предпросмотра"), QPoint(8, 96));
+    HtmFilenameEdit = filenameEdit(this, "HtmFilenameEdit", QRect(8, 112, 250, 21),
+                                   QStringLiteral("Файлы html|*.*htm*|Все файлы (*.*)|*.*"));
+    EditorCheckBox = checkBox(this, "EditorCheckBox", QStringLiteral("Показывать html редактор"),
+                              QRect(8, 136, 161, 17), true);
+    GroupedUndoCheckBox =
+        checkBox(this, "GroupedUndoCheckBox", QStringLiteral("Групповая отмена в редакторе Css"),
+                 QRect(8, 155, 249, 17), false);
+    SaveUndoCheckBox = checkBox(this, "SaveUndoCheckBox", QStringLiteral("Отмена после записи Css"),
+                                QRect(8, 175, 161, 17), true);
+}
+
+bool SettingsGroup::editorShown() const
+{
+    return EditorCheckBox->isChecked();
+}
+
+bool SettingsGroup::groupedUndo() const
+{
+    return GroupedUndoCheckBox->isChecked();
+}
+
+bool SettingsGroup::keepUndoOnSave() const
+{
+    return SaveUndoCheckBox->isChecked();
+}
+
+QString SettingsGroup::cssSamplePath() const
+{
+    return CssFilenameEdit->fileName();
+}
+
+void SettingsGroup::setCssSamplePath(const QString& path)
+{
+    CssFilenameEdit->setFileName(path);
+}
+
+QString SettingsGroup::htmlSamplePath() const
+{
+    return HtmFilenameEdit->fileName();
+}
+
+void SettingsGroup::setHtmlSamplePath(const QString& path)
+{
+    HtmFilenameEdit->setFileName(path);
+}
+
+void SettingsGroup::setEditorHeightAccess(std::function<int()> read, std::function<void(int)> write)
+{
+    readEditorHeight_ = std::move(read);
+    writeEditorHeight_ = std::move(write);
+}
+
+int SettingsGroup::editorHeight() const
+{
+    return readEditorHeight_ ? readEditorHeight_() : editorHeight_;
+}
+
+void SettingsGroup::lightCodeCheckBoxClick()
+{
+    cssEditor_->setOptions(highlightBoxOptions(LightCodeCheckBox->isChecked()));
+}
+
+void SettingsGroup::lineCheckBoxClick()
+{
+    cssEditor_->setShowFocusLine(LineCheckBox->isChecked());
+}
+
+SettingsValues SettingsGroup::values() const
+{
+    SettingsValues v;
+    v.editorShown = EditorCheckBox->isChecked();
+    v.highlighting = LightCodeCheckBox->isChecked();
+    v.focusLine = LineCheckBox->isChecked();
+    v.groupedUndo = GroupedUndoCheckBox->isChecked();
+    v.keepUndoOnSave = SaveUndoCheckBox->isChecked();
+    v.cssSamplePath = cssSamplePath();
+    v.htmlSamplePath = htmlSamplePath();
+    v.editorHeight = editorHeight();
+    return v;
+}
+
+void SettingsGroup::load(platform::SettingsStore& store)
+{
+    loadSettings(store, *this);
+}
+
+void SettingsGroup::save(platform::SettingsStore& store) const
+{
+    saveSettings(store, values());
+}
+
+// Setting a box's state runs its click handler when the state changes (toggled()).
+void SettingsGroup::applyEditorShown(bool shown)
+{
+    EditorCheckBox->setChecked(shown);
+}
+
+void SettingsGroup::applyHighlighting(bool on)
+{
+    LightCodeCheckBox->setChecked(on);
+}
+
+void SettingsGroup::applyFocusLine(bool on)
+{
+    LineCheckBox->setChecked(on);
+}
+
+void SettingsGroup::applyGroupedUndo(bool on)
+{
+    GroupedUndoCheckBox->setChecked(on);
+}
+
+void SettingsGroup::applyKeepUndoOnSave(bool on)
+{
+    SaveUndoCheckBox->setChecked(on);
+}
+
+void SettingsGroup::applyCssSamplePath(const QString& path)
+{
+    setCssSamplePath(path);
+}
+
+void SettingsGroup::applyHtmlSamplePath(const QString& path)
+{
+    setHtmlSamplePath(path);
+}
+
+void SettingsGroup::applyEditorHeight(std::int32_t height)
+{
+    if (writeEditorHeight_) {
+        writeEditorHeight_(height);
+    } else {
+        editorHeight_ = height;
+    }
+}
+
+} // namespace ostinel::settings

@@ -1,0 +1,99 @@
+#pragma once
+// The group "Настройка" on the tab "О программе": five check boxes and the two sample
+// paths, with the two check-box handlers that act on the CSS editor and the loading and
+// saving of the settings.
+//
+// The window connects each box's toggled() to its own click handler (which calls the
+// handler here for the CSS editor's boxes), so a state set while loading runs the
+// handler just as a click does.
+
+#include "stylesheet-editor/settings/StoredSettings.h"
+
+#include <QGroupBox>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+
+namespace platform {
+class FilenameEdit;
+class SettingsStore;
+} // namespace platform
+
+namespace ostinel {
+
+class TSyntaxMemo;
+
+namespace settings {
+
+class SettingsGroup : public QGroupBox, private SettingsSink
+{
+    Q_OBJECT
+public:
+    explicit SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent = nullptr);
+
+    static constexpr int kWidth = 264;
+    static constexpr int kHeight = 236;
+
+    QCheckBox* lightCodeCheckBox() const { return LightCodeCheckBox; }
+    QCheckBox* lineCheckBox() const { return LineCheckBox; }
+    QCheckBox* editorCheckBox() const { return EditorCheckBox; }
+    QCheckBox* groupedUndoCheckBox() const { return GroupedUndoCheckBox; }
+    QCheckBox* saveUndoCheckBox() const { return SaveUndoCheckBox; }
+    platform::FilenameEdit* cssFilenameEdit() const { return CssFilenameEdit; }
+    platform::FilenameEdit* htmFilenameEdit() const { return HtmFilenameEdit; }
+
+    bool editorShown() const;
+    bool groupedUndo() const;
+    bool keepUndoOnSave() const;
+    QString cssSamplePath() const;
+    void setCssSamplePath(const QString& path);
+    QString htmlSamplePath() const;
+    void setHtmlSamplePath(const QString& path);
+
+    // The HTML editor's height lives in the preview; the window gives the way to read
+    // and set it. Until then the group keeps the value itself.
+    void setEditorHeightAccess(std::function<int()> read, std::function<void(int)> write);
+    int editorHeight() const;
+
+    // "Подсветка кода" clicked: the fixed option set, with highlighting as ticked.
+    void lightCodeCheckBoxClick();
+    // "Выделять строку" clicked: the CSS editor marks the caret's line or not.
+    void lineCheckBoxClick();
+
+    SettingsValues values() const;
+    // Reads the stored settings into the controls in order; throws
+    // platform::SettingsError at the first value that cannot be read.
+    void load(platform::SettingsStore& store);
+    // Writes the controls; throws platform::SettingsError when a value cannot be written.
+    void save(platform::SettingsStore& store) const;
+
+private:
+    void applyEditorShown(bool shown) override;
+    void applyHighlighting(bool on) override;
+    void applyFocusLine(bool on) override;
+    void applyGroupedUndo(bool on) override;
+    void applyKeepUndoOnSave(bool on) override;
+    void applyCssSamplePath(const QString& path) override;
+    void applyHtmlSamplePath(const QString& path) override;
+    void applyEditorHeight(std::int32_t height) override;
+
+    TSyntaxMemo* cssEditor_;
+    QCheckBox* LightCodeCheckBox;
+    QCheckBox* LineCheckBox;
+    QLabel* CssSampleLabel; // Label2
+    platform::FilenameEdit* CssFilenameEdit;
+    QLabel* HtmSampleLabel; // Label3
+    platform::FilenameEdit* HtmFilenameEdit;
+    QCheckBox* EditorCheckBox;
+    QCheckBox* GroupedUndoCheckBox;
+    QCheckBox* SaveUndoCheckBox;
+
+    std::function<int()> readEditorHeight_;
+    std::function<void(int)> writeEditorHeight_;
+    int editorHeight_ = kDefaultEditorHeight;
+};
+
+} // namespace settings
+} // namespace ostinel

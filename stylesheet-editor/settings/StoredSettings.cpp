@@ -1,0 +1,65 @@
+#include "stylesheet-editor/settings/StoredSettings.h"
+
+#include "platform/core/SettingsStore.h"
+
+namespace ostinel::settings {
+
+namespace {
+
+const QString kEditorState = QStringLiteral("EditorState");
+const QString kLightCode = QStringLiteral("LightCode");
+const QString kLineSel = QStringLiteral("LineSel");
+const QString kGroupUndo = QStringLiteral("GroupUndo");
+const QString kSaveUndo = QStringLiteral("SaveUndo");
+const QString kCssSample = QStringLiteral("CssSample");
+const QString kHtmSample = QStringLiteral("HtmSample");
+const QString kEditorHeight = QStringLiteral("EditorHeight");
+
+// Closes the key however the reading or writing ends.
+class OpenKey
+{
+public:
+    OpenKey(platform::SettingsStore& store, bool create)
+        : store_(store)
+    {
+        // A key that cannot be opened is not reported here: the first read or write
+        // fails instead.
+        store_.openKey(create);
+    }
+    ~OpenKey() { store_.closeKey(); }
+    OpenKey(const OpenKey&) = delete;
+    OpenKey& operator=(const OpenKey&) = delete;
+
+private:
+    platform::SettingsStore& store_;
+};
+
+} // namespace
+
+void loadSettings(platform::SettingsStore& store, SettingsSink& sink)
+{
+    OpenKey key(store, false);
+    sink.applyEditorShown(store.readBool(kEditorState));
+    sink.applyHighlighting(store.readBool(kLightCode));
+    sink.applyFocusLine(store.readBool(kLineSel));
+    sink.applyGroupedUndo(store.readBool(kGroupUndo));
+    sink.applyKeepUndoOnSave(store.readBool(kSaveUndo));
+    sink.applyCssSamplePath(store.readString(kCssSample));
+    sink.applyHtmlSamplePath(store.readString(kHtmSample));
+    sink.applyEditorHeight(store.readInteger(kEditorHeight));
+}
+
+void saveSettings(platform::SettingsStore& store, const SettingsValues& values)
+{
+    OpenKey key(store, true);
+    store.writeBool(kEditorState, values.editorShown);
+    store.writeBool(kLightCode, values.highlighting);
+    store.writeBool(kLineSel, values.focusLine);
+    store.writeBool(kGroupUndo, values.groupedUndo);
+    store.writeBool(kSaveUndo, values.keepUndoOnSave);
+    store.writeString(kCssSample, values.cssSamplePath);
+    store.writeString(kHtmSample, values.htmlSamplePath);
+    store.writeInteger(kEditorHeight, values.editorHeight);
+}
+
+} // namespace ostinel::settings

@@ -1,0 +1,220 @@
+// The group "Настройка": its controls as the form lays them out, the two handlers on the
+// CSS editor, and loading and saving through the controls (handlers included).
+
+#include "stylesheet-editor/settings/SettingsGroup.h"
+
+#include "stylesheet-editor/settings/HighlightOptions.h"
+#include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
+
+#include "platform/core/SettingsStore.h"
+#include "platform/desktop/FilenameEdit.h"
+#include "platform/testing/ScriptedDialogs.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace ostinel;
+using namespace ostinel::settings;
+
+namespace {
+
+class SettingsGroupTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QWidget window;
+    TSyntaxMemo* memo = new TSyntaxMemo(&window);
+    SettingsGroup* group = new SettingsGroup(memo, &window);
+    int editorPanelHeight = 145;
+    QStringList clicks; // the click handlers in the order they ran
+
+    SettingsGroupTest()
+    {
+        // Wired as the window wires them: a state change runs the box's click handler.
+        QObject::connect(group->lightCodeCheckBox(), &QCheckBox::toggled, [this] {
+            clicks << QStringLiteral("LightCode");
+            group->lightCodeCheckBoxClick();
+        });
+        QObject::connect(group->lineCheckBox(), &QCheckBox::toggled, [this] {
+            clicks << QStringLiteral("Line");
+            group->lineCheckBoxClick();
+        });
+        QObject::connect(group->editorCheckBox(), &QCheckBox::toggled,
+                         [this] { clicks << QStringLiteral("Editor"); });
+        group->setEditorHeightAccess([this] { return editorPanelHeight; },
+                                     [this](int h) {
+                                         clicks << QStringLiteral("Height=%1").arg(h);
+                                         editorPanelHeight = h;
+                                     });
+    }
+
+    QString file() const { return dir.filePath(QStringLiteral("Harvok/Ostinel.conf")); }
+    void writeIni(const QByteArray& body)
+    {
+        QDir().mkpath(dir.filePath(QStringLiteral("Harvok")));
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\n" + body);
+    }
+    bool load()
+    {
+        platform::SettingsStore store(file());
+        try {
+            group->load(store);
+        } catch (const platform::SettingsError&) {
+            return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(SettingsGroupTest, ControlsStandWhereTheFormPutsThem)
+{
+    EXPECT_EQ(group->objectName(), QStringLiteral("OptionGroupBox"));
+    EXPECT_EQ(group->title(), QStringLiteral("Настройка"));
+    EXPECT_EQ(group->size(), QSize(264, 236));
+
+    const struct
+    {
+        const char* name;
+        const char* caption;
+        QRect geometry;
+        bool checked;
+    } boxes[] = {
+        {"LightCodeCheckBox", "Подсветка кода", {8, 16, 105, 17}, true},
+        {"LineCheckBox", "Выделять строку", {8, 35, 129, 17}, false},
+        {"EditorCheckBox", "Показывать html редактор", {8, 136, 161, 17}, true},
+        {"GroupedUndoCheckBox", "Групповая отмена в редакторе Css", {8, 155, 249, 17}, false},
+        {"SaveUndoCheckBox", "Отмена после записи Css", {8, 175, 161, 17}, true},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.name);
+        auto* box = group->findChild<QCheckBox*>(QLatin1String(b.name));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QString::fromUtf8(b.caption));
+        EXPECT_EQ(box->geometry(), b.geometry);
+        EXPECT_EQ(box->isChecked(), b.checked);
+    }
+
+    auto* cssLabel = group->findChild<QLabel*>(QStringLiteral("Label2"));
+    auto* htmLabel = group->findChild<QLabel*>(QStringLiteral("Label3"));
+    ASSERT_TRUE(cssLabel && htmLabel);
+    EXPECT_EQ(cssLabel->text(), QStringLiteral("Путь и имя файла Css для предпросмотра"));
+    EXPECT_EQ(cssLabel->pos(), QPoint(8, 56));
+    EXPECT_EQ(htmLabel->text(), QStringLiteral("Путь и имя файла *.htm для предпросмотра"));
+    EXPECT_EQ(htmLabel->pos(), QPoint(8, 96));
+
+    EXPECT_EQ(group->cssFilenameEdit()->objectName(), QStringLiteral("CssFilenameEdit"));
+    EXPECT_EQ(group->cssFilenameEdit()->geometry(), QRect(8, 72, 250, 21));
+    EXPECT_EQ(group->cssFilenameEdit()->filter(), QStringLiteral("Файлы Css (*.css)|*.css"));
+    EXPECT_EQ(group->htmFilenameEdit()->objectName(), QStringLiteral("HtmFilenameEdit"));
+    EXPECT_EQ(group->htmFilenameEdit()->geometry(), QRect(8, 112, 250, 21));
+    EXPECT_EQ(group->htmFilenameEdit()->filter(),
+              QStringLiteral("Файлы html|*.*htm*|Все файлы (*.*)|*.*"));
+    EXPECT_TRUE(group->cssSamplePath().isEmpty());
+    EXPECT_TRUE(group->htmlSamplePath().isEmpty());
+}
+
+TEST_F(SettingsGroupTest, HighlightBoxGivesTheFixedOptionSetEitherWay)
+{
+    const MemoOptions dropped = smoWordSelect | smoColumnTrack | smoOLEDragSource;
+    ASSERT_EQ(memo->options() & dropped, dropped);
+
+    group->lightCodeCheckBox()->click();
+    EXPECT_EQ(memo->options(), highlightBoxOptions(false));
+    EXPECT_FALSE(memo->options() & smoSyntaxHighlight);
+
+    // Ticking it again brings highlighting back, but not the three dropped options.
+    group->lightCodeCheckBox()->click();
+    EXPECT_EQ(memo->options(), highlightBoxOptions(true));
+    EXPECT_EQ(memo->options() & dropped, 0u);
+}
+
+TEST_F(SettingsGroupTest, LineBoxSetsTheFocusLine)
+{
+    EXPECT_FALSE(memo->showFocusLine());
+    group->lineCheckBox()->click();
+    EXPECT_TRUE(memo->showFocusLine());
+    group->lineCheckBox()->click();
+    EXPECT_FALSE(memo->showFocusLine());
+}
+
+TEST_F(SettingsGroupTest, LoadingRunsTheHandlersOfTheBoxesItChanges)
+{
+    writeIni("EditorState=0\nLightCode=0\nLineSel=1\nGroupUndo=1\nSaveUndo=0\n"
+             "CssSample=/w/a.css\nHtmSample=/w/Sample.htm\nEditorHeight=0\n");
+    EXPECT_TRUE(load());
+    // The editor box's handler runs before the stored height is applied.
+    EXPECT_EQ(clicks, (QStringList{"Editor", "LightCode", "Line", "Height=0"}));
+    EXPECT_FALSE(group->editorShown());
+    EXPECT_TRUE(group->groupedUndo());
+    EXPECT_FALSE(group->keepUndoOnSave());
+    EXPECT_EQ(group->cssSamplePath(), QStringLiteral("/w/a.css"));
+    EXPECT_EQ(group->htmlSamplePath(), QStringLiteral("/w/Sample.htm"));
+    EXPECT_EQ(memo->options(), highlightBoxOptions(false));
+    EXPECT_TRUE(memo->showFocusLine());
+}
+
+TEST_F(SettingsGroupTest, LoadingKeepsWhatWasAppliedBeforeAMissingValue)
+{
+    writeIni("EditorState=1\nLightCode=0\nGroupUndo=1\nSaveUndo=0\nCssSample=/w/a.css\n");
+    EXPECT_FALSE(load());
+    // EditorState unchanged (no handler), LightCode applied; from LineSel on nothing.
+    EXPECT_EQ(clicks, QStringList{"LightCode"});
+    EXPECT_EQ(memo->options(), highlightBoxOptions(false));
+    EXPECT_FALSE(group->groupedUndo());
+    EXPECT_TRUE(group->keepUndoOnSave());
+    EXPECT_TRUE(group->cssSamplePath().isEmpty());
+    EXPECT_EQ(editorPanelHeight, 145);
+}
+
+TEST_F(SettingsGroupTest, FirstStartKeepsTheFormAndTheEditorOptions)
+{
+    const MemoOptions before = memo->options();
+    EXPECT_FALSE(load());
+    EXPECT_TRUE(clicks.isEmpty());
+    EXPECT_EQ(memo->options(), before);
+    EXPECT_EQ(group->values(), SettingsValues{});
+}
+
+TEST_F(SettingsGroupTest, SavedControlsLoadIntoAFreshGroup)
+{
+    group->editorCheckBox()->setChecked(false);
+    group->groupedUndoCheckBox()->setChecked(true);
+    group->setCssSamplePath(QStringLiteral("/w/стиль.css"));
+    group->setHtmlSamplePath(QStringLiteral("/w/page.htm"));
+    editorPanelHeight = 0;
+    {
+        platform::SettingsStore store(file());
+        group->save(store);
+    }
+    TSyntaxMemo otherMemo;
+    SettingsGroup fresh(&otherMemo);
+    platform::SettingsStore store(file());
+    fresh.load(store);
+    EXPECT_EQ(fresh.values(), group->values());
+}
+
+TEST_F(SettingsGroupTest, BrowseButtonsPutTheChosenPathInTheField)
+{
+    platform::ScriptedDialogs dialogs;
+    dialogs.openAnswers.push_back(QStringLiteral("/w/page.html"));
+    group->htmFilenameEdit()->browseButton()->click();
+    EXPECT_EQ(group->htmlSamplePath(), QStringLiteral("/w/page.html"));
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].file.filter,
+              QStringLiteral("Файлы html|*.*htm*|Все файлы (*.*)|*.*"));
+
+    // Cancelling keeps the path; the dialog starts in the folder of the current one.
+    group->htmFilenameEdit()->browseButton()->click();
+    EXPECT_EQ(group->htmlSamplePath(), QStringLiteral("/w/page.html"));
+    EXPECT_EQ(dialogs.calls[1].file.initialDir, QStringLiteral("/w"));
+}
+
+} // namespace

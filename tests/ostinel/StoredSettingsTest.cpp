@@ -1,0 +1,199 @@
+// The stored settings: first-start defaults, the reading order with its stop at the first
+// value that cannot be read, the writing, and the highlighting box's option set.
+
+#include "stylesheet-editor/settings/StoredSettings.h"
+#include "stylesheet-editor/settings/HighlightOptions.h"
+
+#include "platform/core/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace ostinel;
+using namespace ostinel::settings;
+using platform::SettingsError;
+using platform::SettingsStore;
+
+namespace {
+
+// Records the order values arrive in.
+class RecordingSink final : public SettingsSink
+{
+public:
+    QStringList applied;
+    SettingsValues values;
+
+    void applyEditorShown(bool v) override { note("EditorState", values.editorShown = v); }
+    void applyHighlighting(bool v) override { note("LightCode", values.highlighting = v); }
+    void applyFocusLine(bool v) override { note("LineSel", values.focusLine = v); }
+    void applyGroupedUndo(bool v) override { note("GroupUndo", values.groupedUndo = v); }
+    void applyKeepUndoOnSave(bool v) override { note("SaveUndo", values.keepUndoOnSave = v); }
+    void applyCssSamplePath(const QString& p) override
+    {
+        values.cssSamplePath = p;
+        applied << QStringLiteral("CssSample");
+    }
+    void applyHtmlSamplePath(const QString& p) override
+    {
+        values.htmlSamplePath = p;
+        applied << QStringLiteral("HtmSample");
+    }
+    void applyEditorHeight(std::int32_t h) override
+    {
+        note("EditorHeight", values.editorHeight = h);
+    }
+
+private:
+    template <typename T>
+    void note(const char* name, T)
+    {
+        applied << QLatin1String(name);
+    }
+};
+
+const QStringList kOrder = {"EditorState", "LightCode", "LineSel",   "GroupUndo",
+                            "SaveUndo",    "CssSample", "HtmSample", "EditorHeight"};
+
+class StoredSettingsTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString file() const { return dir.filePath(QStringLiteral("Harvok/Ostinel.conf")); }
+
+    void writeIni(const QByteArray& body)
+    {
+        QDir().mkpath(dir.filePath(QStringLiteral("Harvok")));
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\n" + body);
+    }
+
+    // Loads and says how far the reading got before it stopped (if it did).
+    RecordingSink load(bool* stopped = nullptr)
+    {
+        RecordingSink sink;
+        SettingsStore store(file());
+        bool threw = false;
+        try {
+            loadSettings(store, sink);
+        } catch (const SettingsError&) {
+            threw = true;
+        }
+        if (stopped) {
+            *stopped = threw;
+        }
+        return sink;
+    }
+};
+
+TEST_F(StoredSettingsTest, FirstStartAppliesNothingAndKeepsTheDefaults)
+{
+    bool stopped = false;
+    const RecordingSink sink = load(&stopped);
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(sink.applied.isEmpty());
+
+    const SettingsValues defaults;
+    EXPECT_TRUE(defaults.editorShown);
+    EXPECT_TRUE(defaults.highlighting);
+    EXPECT_FALSE(defaults.focusLine);
+    EXPECT_FALSE(defaults.groupedUndo);
+    EXPECT_TRUE(defaults.keepUndoOnSave);
+    EXPECT_TRUE(defaults.cssSamplePath.isEmpty());
+    EXPECT_TRUE(defaults.htmlSamplePath.isEmpty());
+    EXPECT_EQ(defaults.editorHeight, 145);
+}
+
+TEST_F(StoredSettingsTest, SavedValuesComeBackInOrder)
+{
+    SettingsValues saved;
+    saved.editorShown = false;
+    saved.highlighting = false;
+    saved.focusLine = true;
+    saved.groupedUndo = true;
+    saved.keepUndoOnSave = false;
+    saved.cssSamplePath = QStringLiteral("/home/u/стиль, 1.css");
+    saved.htmlSamplePath = QStringLiteral("/home/u/Sample.htm");
+    saved.editorHeight = 0;
+    {
+        SettingsStore store(file());
+        saveSettings(store, saved);
+    }
+    bool stopped = true;
+    const RecordingSink sink = load(&stopped);
+    EXPECT_FALSE(stopped);
+    EXPECT_EQ(sink.applied, kOrder);
+    EXPECT_EQ(sink.values, saved);
+}
+
+TEST_F(StoredSettingsTest, ReadingStopsAtTheFirstIntegerThatCannotBeRead)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray ini;
+        int appliedBeforeStop; // -1: no stop
+    } rows[] = {
+        {"LineSel missing", "EditorState=0\nLightCode=0\nGroupUndo=1\nSaveUndo=0\nEditorHeight=9\n",
+         2},
+        {"EditorState not a number", "EditorState=yes\nLightCode=0\n", 0},
+        {"GroupUndo fractional", "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1.5\n", 3},
+        {"strings missing go on, height missing stops",
+         "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\n", 7},
+        {"a list where a path should be",
+         "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nCssSample=a, b\n", 5},
+        {"height out of range",
+         "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nEditorHeight="
+         "99999999999\n",
+         7},
+        {"everything there",
+         "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nCssSample=\nHtmSample=\n"
+         "EditorHeight=-3\n",
+         -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        writeIni(row.ini);
+        bool stopped = false;
+        const RecordingSink sink = load(&stopped);
+        EXPECT_EQ(stopped, row.appliedBeforeStop >= 0);
+        const int count = row.appliedBeforeStop >= 0 ? row.appliedBeforeStop : int(kOrder.size());
+        EXPECT_EQ(sink.applied, kOrder.mid(0, count));
+    }
+}
+
+TEST_F(StoredSettingsTest, BooleansReadTrueForAnyValueButZero)
+{
+    writeIni("EditorState=0\nLightCode=2\nLineSel=-1\nGroupUndo=4294967295\nSaveUndo=0\n");
+    const RecordingSink sink = load();
+    EXPECT_FALSE(sink.values.editorShown);
+    EXPECT_TRUE(sink.values.highlighting);
+    EXPECT_TRUE(sink.values.focusLine);
+    EXPECT_TRUE(sink.values.groupedUndo);
+    EXPECT_FALSE(sink.values.keepUndoOnSave);
+}
+
+TEST_F(StoredSettingsTest, AnUnwritableStoreFailsTheSave)
+{
+    // The store's folder is a file, so nothing can be written there.
+    QFile blocker(dir.filePath(QStringLiteral("Harvok")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SettingsStore store(file());
+    EXPECT_THROW(saveSettings(store, SettingsValues{}), SettingsError);
+}
+
+TEST(HighlightOptions, TheFixedSetDropsWordSelectColumnTrackAndDragSource)
+{
+    const MemoOptions formSet = defaultMemoOptions();
+    const MemoOptions dropped = smoWordSelect | smoColumnTrack | smoOLEDragSource;
+    ASSERT_EQ(formSet & dropped, dropped); // the editor starts with all three
+
+    EXPECT_EQ(highlightBoxOptions(true), formSet & ~dropped);
+    EXPECT_EQ(highlightBoxOptions(false), formSet & ~dropped & ~smoSyntaxHighlight);
+}
+
+} // namespace
