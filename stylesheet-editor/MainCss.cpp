@@ -1,13 +1,30 @@
 #include "stylesheet-editor/MainCss.h"
 
+#include "stylesheet-editor/about/AboutPanel.h"
+#include "stylesheet-editor/about/SuiteHelp.h"
+#include "stylesheet-editor/actions/ActionUpdate.h"
+#include "stylesheet-editor/document/CssDocument.h"
+#include "stylesheet-editor/settings/SettingsGroup.h"
+#include "stylesheet-editor/actions/IdleUpdate.h"
+#include "stylesheet-editor/actions/ShortcutRouter.h"
+#include "stylesheet-editor/actions/UndoCommands.h"
 #include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
 #include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include "stylesheet-editor/highlighting/Scheme.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/desktop/Dialogs.h"
 #include "platform/desktop/WindowFrame.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -35,7 +52,15 @@ QVBoxLayout* bareColumn(QWidget* w)
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent)
+    : TMainForm(Services{}, parent)
+{
+}
+
+TMainForm::~TMainForm() = default;
+
+TMainForm::TMainForm(const Services& services, QWidget* parent)
     : QMainWindow(parent)
+    , services_(services)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Ostinel"));
@@ -73,16 +98,24 @@ TMainForm::TMainForm(QWidget* parent)
     OptionPageControl = new QTabWidget(optionPanel);
     OptionPageControl->setObjectName(QStringLiteral("OptionPageControl"));
     bareColumn(optionPanel)->addWidget(OptionPageControl);
-    OptionPageControl->addTab(panel("OptionTabSheet1", OptionPageControl),
-                              QStringLiteral("Селектор"));
-    OptionPageControl->addTab(panel("OptionTabSheet3", OptionPageControl),
-                              QStringLiteral("О программе"));
+    OptionTabSheet1 = panel("OptionTabSheet1", OptionPageControl);
+    OptionPageControl->addTab(OptionTabSheet1, QStringLiteral("Селектор"));
+    OptionTabSheet3 = panel("OptionTabSheet3", OptionPageControl);
+    OptionPageControl->addTab(OptionTabSheet3, QStringLiteral("О программе"));
     OptionPageControl->setCurrentIndex(0);
     row->addWidget(optionPanel);
+    createDocumentParts();
 
     // The CSS scheme, active from the start: its styles, options and key bindings.
     SyntaxMemoParser = MainSyntaxMemo->setScheme(highlighting::SchemeId::Css);
     connect(MainSyntaxMemo, &TSyntaxMemo::textChange, this, &TMainForm::MainSyntaxMemoTextChange);
+    connect(WorkPageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        if (WorkPageControl->widget(index) == WorkTabSheet2) {
+            WorkTabSheet2Show();
+        }
+    });
+
+    createActions();
 
     setCentralWidget(central);
     central->setMinimumSize(kDesignWidth, kDesignHeight);
@@ -92,16 +125,314 @@ TMainForm::TMainForm(QWidget* parent)
     FormCreate();
 }
 
-void TMainForm::FormCreate() {}
+// --- Actions, menus, toolbar and keys ------------------------------------------------------
+
+void TMainForm::createActions()
+{
+    actions_ = createMainActions(this);
+    menus_ = buildMainMenus(menuBar(), actions_, this);
+    tools_ = fillMainToolBar(ToolBar1, actions_, menus_);
+
+    const auto bind = [this](QAction* action, void (TMainForm::*handler)()) {
+        connect(action, &QAction::triggered, this, handler);
+    };
+    bind(actions_.NewAction, &TMainForm::NewActionExecute);
+    bind(actions_.SaveAction, &TMainForm::SaveActionExecute);
+    bind(actions_.SaveAsAction, &TMainForm::SaveAsActionExecute);
+    bind(actions_.CutAction, &TMainForm::CutActionExecute);
+    bind(actions_.CopyAction, &TMainForm::CopyActionExecute);
+    bind(actions_.PasteAction, &TMainForm::PasteActionExecute);
+    bind(actions_.SelectAllAction, &TMainForm::SelectAllActionExecute);
+    bind(actions_.ClearAction, &TMainForm::ClearActionExecute);
+    bind(actions_.CloseAction, &TMainForm::CloseActionExecute);
+    bind(actions_.StyleAction, &TMainForm::StyleActionExecute);
+    bind(actions_.EditorCutAction, &TMainForm::EditorCutActionExecute);
+    bind(actions_.EditorCopyAction, &TMainForm::EditorCopyActionExecute);
+    bind(actions_.EditorPasteAction, &TMainForm::EditorPasteActionExecute);
+    bind(actions_.EditorSelectAllAction, &TMainForm::EditorSelectAllActionExecute);
+    bind(actions_.RedoAction, &TMainForm::RedoActionExecute);
+    bind(actions_.UndoAction, &TMainForm::UndoActionExecute);
+    bind(actions_.ShiftLeftAction, &TMainForm::ShiftLeftActionExecute);
+    bind(actions_.ShiftRightAction, &TMainForm::ShiftRightActionExecute);
+    bind(menus_.MMFOpen, &TMainForm::MMFOpenClick);
+    bind(menus_.MMAColor, &TMainForm::ColorToolButtonClick);
+    bind(menus_.MMAStyle, &TMainForm::PPSAllTextStyleClick);
+    bind(menus_.MMHHelp, &TMainForm::MMHHelpClick);
+    bind(menus_.PPSOpenStyle, &TMainForm::PPSOpenStyleClick);
+    bind(menus_.PPSCloseStyle, &TMainForm::PPSCloseStyleClick);
+    bind(menus_.PPSAllTextStyle, &TMainForm::PPSAllTextStyleClick);
+    connect(tools_.OpenToolButton, &QToolButton::clicked, this, &TMainForm::OpenToolButtonClick);
+    connect(tools_.ColorToolButton, &QToolButton::clicked, this,
+            &TMainForm::ColorToolButtonClick);
+
+    // The idle-time update: armed by input in the window and by every change it reads.
+    actionUpdate_ = new ActionUpdate(actions_, MainSyntaxMemo, this);
+    actionUpdate_->setModified([this] { return documentModified(); });
+    idle_ = new IdleUpdate([this] { ActionListUpdate(); }, this);
+    idle_->watchInput(this);
+    const auto armOn = [this](auto* sender, auto signal) {
+        connect(sender, signal, idle_, &IdleUpdate::schedule);
+    };
+    armOn(MainSyntaxMemo, &TSyntaxMemo::textChange);
+    armOn(MainSyntaxMemo, &TSyntaxMemo::undoHistoryChanged);
+    armOn(MainSyntaxMemo, &QsciScintilla::selectionChanged);
+    armOn(QGuiApplication::clipboard(), &QClipboard::dataChanged);
+    armOn(WorkPageControl, &QTabWidget::currentChanged);
+    for (QAction* a : findChildren<QAction*>()) {
+        armOn(a, &QAction::triggered);
+    }
+
+    // Shortcut keys: the focused control's context menu, the main menu, the action list.
+    shortcuts_ = new ShortcutRouter(this);
+    shortcuts_->setMainMenu(menuBar());
+    shortcuts_->setActionList(actions_.list());
+    shortcuts_->setContextMenu(MainSyntaxMemo, menus_.MainPopupMenu);
+    shortcuts_->setBeforeRoute([this] { idle_->flush(); });
+    idle_->schedule();
+}
+
+void TMainForm::attachHtmlEditor(TSyntaxMemo* editor)
+{
+    EditorSyntaxMemo = editor;
+    shortcuts_->setContextMenu(editor, menus_.EditorPopupMenu);
+    actionUpdate_->setHtmlEditor(editor);
+    connect(editor, &QsciScintilla::selectionChanged, idle_, &IdleUpdate::schedule);
+    idle_->schedule();
+}
+
+bool TMainForm::documentModified() const
+{
+    return document_->isModified();
+}
+
+bool TMainForm::groupedUndo() const
+{
+    return OptionGroupBox->groupedUndo();
+}
+
+void TMainForm::ActionListUpdate()
+{
+    actionUpdate_->run();
+}
+
+// --- Document ------------------------------------------------------------------------------
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    FormClose(event);
+    if (event->isAccepted()) {
+        QMainWindow::closeEvent(event);
+    }
+}
+
+void TMainForm::createDocumentParts()
+{
+    // "О программе": the settings group over the about panel.
+    OptionGroupBox = new settings::SettingsGroup(MainSyntaxMemo, OptionTabSheet3);
+    AboutPanel = new about::AboutPanel(OptionTabSheet3);
+    QVBoxLayout* optionsColumn = bareColumn(OptionTabSheet3);
+    optionsColumn->addWidget(OptionGroupBox);
+    optionsColumn->addStretch(1);
+    optionsColumn->addWidget(AboutPanel);
+    connect(OptionGroupBox->lightCodeCheckBox(), &QCheckBox::toggled, this,
+            &TMainForm::LightCodeCheckBoxClick);
+    connect(OptionGroupBox->lineCheckBox(), &QCheckBox::toggled, this,
+            &TMainForm::LineCheckBoxClick);
+
+    document_ = new document::CssDocument(
+        this, MainSyntaxMemo, WorkPageControl, WorkTabSheet1,
+        document::DocumentFields{
+            [this] { return OptionGroupBox->keepUndoOnSave(); },
+            [this](const QString& path) { OptionGroupBox->setCssSamplePath(path); },
+            [this](const QString& path) { OptionGroupBox->setHtmlSamplePath(path); }},
+        this);
+    help_ = std::make_unique<about::SuiteHelp>(services_.programFolder);
+    if (!services_.programFolder.isEmpty()) {
+        document_->setProgramFolder(services_.programFolder);
+    }
+}
+
+void TMainForm::LoadSettings()
+{
+    OptionGroupBox->load(*settings::openSettingsStore(services_.settingsFile));
+}
+
+void TMainForm::SaveSettings()
+{
+    OptionGroupBox->save(*settings::openSettingsStore(services_.settingsFile));
+}
+
+void TMainForm::FormCreate()
+{
+    // What cannot be read keeps the form's value; start-up reports nothing.
+    try {
+        LoadSettings();
+    } catch (const std::exception&) {
+    }
+}
+
+void TMainForm::FormClose(QCloseEvent* event)
+{
+    if (!document_->queryClose()) {
+        event->ignore();
+        return;
+    }
+    // The document is settled; a failure to store the settings is reported, and the
+    // window still closes.
+    try {
+        SaveSettings();
+    } catch (const std::exception& error) {
+        platform::dialogs().showError(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void TMainForm::NewActionExecute()
+{
+    document_->newCss();
+}
+
+void TMainForm::OpenToolButtonClick()
+{
+    document_->open();
+}
+
+void TMainForm::MMFOpenClick()
+{
+    document_->open();
+}
+
+void TMainForm::SaveActionExecute()
+{
+    document_->saveCss();
+}
+
+void TMainForm::SaveAsActionExecute()
+{
+    document_->saveCssAs();
+}
+
+void TMainForm::CloseActionExecute()
+{
+    close();
+}
 
 void TMainForm::MainSyntaxMemoTextChange()
 {
-    const int index = WorkPageControl->indexOf(WorkTabSheet1);
-    const QString caption = WorkPageControl->tabText(index);
-    if (!caption.contains(QLatin1Char('*'))) {
-        WorkPageControl->setTabText(index, QLatin1Char('*') + caption);
-    }
+    document_->markModified();
 }
+
+// --- Editing commands of the CSS editor ----------------------------------------------------
+
+void TMainForm::CutActionExecute()
+{
+    MainSyntaxMemo->cut();
+}
+
+void TMainForm::CopyActionExecute()
+{
+    MainSyntaxMemo->copy();
+}
+
+void TMainForm::PasteActionExecute()
+{
+    MainSyntaxMemo->paste();
+    MainSyntaxMemo->viewport()->update();
+}
+
+void TMainForm::SelectAllActionExecute()
+{
+    MainSyntaxMemo->selectAll();
+}
+
+void TMainForm::ClearActionExecute()
+{
+    MainSyntaxMemo->clear();
+}
+
+void TMainForm::UndoActionExecute()
+{
+    undoCommand(*MainSyntaxMemo, groupedUndo());
+}
+
+void TMainForm::RedoActionExecute()
+{
+    redoCommand(*MainSyntaxMemo, groupedUndo());
+}
+
+void TMainForm::ShiftLeftActionExecute()
+{
+    MainSyntaxMemo->blockUnindent();
+}
+
+void TMainForm::ShiftRightActionExecute()
+{
+    MainSyntaxMemo->blockIndent();
+}
+
+std::optional<UndoKind> TMainForm::NextUndoKind() const
+{
+    return MainSyntaxMemo->nextUndoKind();
+}
+
+std::optional<UndoKind> TMainForm::NextRedoKind() const
+{
+    return MainSyntaxMemo->nextRedoKind();
+}
+
+void TMainForm::UndoGroup()
+{
+    undoGroup(*MainSyntaxMemo);
+}
+
+void TMainForm::RedoGroup()
+{
+    redoGroup(*MainSyntaxMemo);
+}
+
+// --- Preview -------------------------------------------------------------------------------
+
+void TMainForm::EditorCutActionExecute() {} // TODO(preview)
+
+void TMainForm::EditorCopyActionExecute() {} // TODO(preview)
+
+void TMainForm::EditorPasteActionExecute() {} // TODO(preview)
+
+void TMainForm::EditorSelectAllActionExecute() {} // TODO(preview)
+
+void TMainForm::WorkTabSheet2Show() {} // TODO(preview)
+
+void TMainForm::EditorCheckBoxClick() {} // TODO(preview)
+
+// --- Rule builder and insertion -----------------------------------------------------------
+
+void TMainForm::StyleActionExecute() {} // TODO(insertion)
+
+void TMainForm::ColorToolButtonClick() {} // TODO(insertion)
+
+void TMainForm::PPSOpenStyleClick() {} // TODO(insertion)
+
+void TMainForm::PPSCloseStyleClick() {} // TODO(insertion)
+
+void TMainForm::PPSAllTextStyleClick() {} // TODO(insertion)
+
+// --- Settings and help ---------------------------------------------------------------------
+
+void TMainForm::MMHHelpClick()
+{
+    help_->show(this);
+}
+
+void TMainForm::LightCodeCheckBoxClick()
+{
+    OptionGroupBox->lightCodeCheckBoxClick();
+}
+
+void TMainForm::LineCheckBoxClick()
+{
+    OptionGroupBox->lineCheckBoxClick();
+}
+
+// --- Start -----------------------------------------------------------------------------------
 
 void TMainForm::showStartup()
 {

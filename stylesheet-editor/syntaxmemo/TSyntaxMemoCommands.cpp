@@ -3,6 +3,7 @@
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
+#include "stylesheet-editor/syntaxmemo/WindowKeys.h"
 
 #include <Qsci/qsciprinter.h>
 
@@ -124,10 +125,14 @@ bool TSyntaxMemo::runCommand(EditorCommand which, bool extendSelection)
     return true;
 }
 
-// The window's own shortcuts come before the editor's keys: the context menu of the
-// editor, then the menus and actions of the window.
+// The window's own shortcuts come before the editor's keys. A window with a key table
+// answers from it; otherwise the context menu of the editor and the window's own actions
+// are asked (never every widget of the window: this runs for every key with a modifier).
 bool TSyntaxMemo::windowCarriesKey(const QKeyCombination& key) const
 {
+    if (windowKeys_) {
+        return windowKeys_->carriesKey(key);
+    }
     const QKeySequence wanted(MemoKeyMap::normalised(key));
     const auto carries = [&wanted](const QList<QAction*>& actions) {
         for (const QAction* a : actions) {
@@ -141,18 +146,7 @@ bool TSyntaxMemo::windowCarriesKey(const QKeyCombination& key) const
         return true;
     }
     const QWidget* w = window();
-    if (w == this) {
-        return false;
-    }
-    if (carries(w->actions()) || carries(w->findChildren<QAction*>())) {
-        return true;
-    }
-    for (const QWidget* child : w->findChildren<QWidget*>()) {
-        if (child != this && carries(child->actions())) {
-            return true;
-        }
-    }
-    return false;
+    return w != this && carries(w->actions());
 }
 
 bool TSyntaxMemo::event(QEvent* e)
@@ -161,6 +155,12 @@ bool TSyntaxMemo::event(QEvent* e)
         auto* ke = static_cast<QKeyEvent*>(e);
         // The second key of a sequence belongs to the editor whatever else carries it.
         if (pendingPrefix_ != 0 && !isModifierKey(ke->key())) {
+            e->accept();
+            return true;
+        }
+        // A key of the window's table comes here too and is handed over in handleKey, so
+        // the window decides with this editor as the focus.
+        if (windowKeys_ && windowKeys_->carriesKey(ke->keyCombination())) {
             e->accept();
             return true;
         }
@@ -207,6 +207,10 @@ bool TSyntaxMemo::handleKey(QKeyEvent* e)
     const bool typing =
         !(combo.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
         !e->text().isEmpty() && e->text().at(0).isPrint();
+    if (windowKeys_ && !typing && windowKeys_->carriesKey(combo)) {
+        windowKeys_->runKey(combo, this);
+        return true;
+    }
     if (keys_ && !typing && windowCarriesKey(combo)) {
         return false;
     }

@@ -74,23 +74,22 @@ TEST(MainWindowEditor, AWindowActionOnAKeyWinsOverTheEditor)
     Window w;
     QTest::keyClicks(w.memo, QStringLiteral("ab"));
 
-    // Without an action on Ctrl+Z the editor undoes itself.
+    // Ctrl+Z runs the window's Undo, which undoes one step; the editor does not undo too.
+    auto* undo = w.form.findChild<QAction*>(QStringLiteral("UndoAction"));
+    ASSERT_NE(undo, nullptr);
+    int fired = 0;
+    QObject::connect(undo, &QAction::triggered, [&fired] { ++fired; });
     QTest::keyClick(w.memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(fired, 1);
     EXPECT_EQ(w.memo->text(), QStringLiteral("a"));
 
-    int fired = 0;
-    auto* undo = new QAction(QStringLiteral("Вернуть"), &w.form);
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QObject::connect(undo, &QAction::triggered, [&fired] { ++fired; });
-    w.form.addAction(undo);
-    QTest::keyClick(w.memo, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(fired, 1);
-    EXPECT_EQ(w.memo->text(), QStringLiteral("a")); // the editor did not undo as well
-
-    // A disabled action still keeps its key from the editor.
-    undo->setEnabled(false);
-    QTest::keyClick(w.memo, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(fired, 1);
+    // A disabled action still keeps its key from the editor (whose own Ctrl+Del would
+    // delete the next word).
+    auto* clear = w.form.findChild<QAction*>(QStringLiteral("ClearAction"));
+    ASSERT_NE(clear, nullptr);
+    clear->setEnabled(false);
+    w.memo->setCaretPosition(0);
+    QTest::keyClick(w.memo, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(w.memo->text(), QStringLiteral("a"));
 
     // Keys no action carries still reach the editor, two-key sequences included.
