@@ -57,6 +57,21 @@ protected:
         return r;
     }
 
+    // The tool reading a pipe that `producer` (a shell command) writes.
+    CliRun runPiped(const std::string& producer, const std::string& args)
+    {
+        const fs::path out = dir_ / "stdout";
+        const fs::path err = dir_ / "stderr";
+        const std::string cmd = producer + " | '" + HIGHLIGHT_CLI + "' " + args + " >'" +
+                                out.string() + "' 2>'" + err.string() + "'";
+        const int status = std::system(cmd.c_str());
+        CliRun r;
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = slurp(out);
+        r.err = slurp(err);
+        return r;
+    }
+
     static std::string slurp(const fs::path& p)
     {
         std::ifstream in(p, std::ios::binary);
@@ -169,6 +184,50 @@ TEST_F(Cli, BinaryInputWithNulBytes)
         covered += static_cast<std::size_t>(b);
     }
     EXPECT_GT(covered, bytes.size());
+}
+
+TEST_F(Cli, PipesAreReadAsTheEditorReadsFiles)
+{
+    // Windows-1251 and a lone CR through a pipe: decided on the bytes held back.
+    const std::string bytes = "/* \xcf\xf0\xe8 */\ra { b: c }\n";
+    const fs::path file = write("cp.css", bytes);
+    const CliRun fromFile = run("--format tokens '" + file.string() + "'");
+    const CliRun piped = runPiped("cat '" + file.string() + "'", "--format tokens");
+    ASSERT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_EQ(piped.out, fromFile.out);
+    EXPECT_TRUE(piped.err.empty()) << piped.err;
+    EXPECT_EQ(rows(piped.out, 26).front(), (std::array<long, 4>{0, 12, 19, 10}));
+
+    const CliRun empty = run("--format tokens", "/dev/null");
+    EXPECT_EQ(empty.exitCode, 0) << empty.err;
+    EXPECT_TRUE(empty.out.empty());
+    EXPECT_EQ(run("--format tokens /dev/null").exitCode, 0);
+}
+
+TEST_F(Cli, APipeThatStopsBeingUtf8LateIsReadAndWarnedAbout)
+{
+    // 9 MB of UTF-8 (more than is held back to decide), then a Windows-1251 letter.
+    const CliRun r =
+        runPiped("{ head -c 9000000 /dev/zero | tr '\\0' a; printf ' \\346'; }", "--format tokens");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("warning"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("1 later bytes"), std::string::npos) << r.err;
+    // The letter is read as Windows-1251: two bytes of UTF-8, one token each, at the end.
+    EXPECT_TRUE(r.out.ends_with("\n9000001 1 0 0\n9000002 1 0 0\n"))
+        << r.out.substr(r.out.size() - 60);
+}
+
+TEST_F(Cli, AFailedWriteIsAnError)
+{
+    if (!fs::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    const std::string in = write("in.css", "a { b: c }").string();
+    const int status = std::system(("'" + std::string(HIGHLIGHT_CLI) + "' '" + in +
+                                    "' >/dev/full 2>'" + (dir_ / "err").string() + "'")
+                                       .c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    EXPECT_NE(slurp(dir_ / "err").find("cannot write the output"), std::string::npos);
 }
 
 } // namespace

@@ -71,6 +71,21 @@ TEST(RtfWriter, EscapesSyntaxLineBreaksAndNonAscii)
                    "\\u-3?");
 }
 
+TEST(RtfWriter, ACharacterCutBetweenRunsIsWrittenWhole)
+{
+    // Outside strings and comments each byte of a Cyrillic letter is a token of its own.
+    EXPECT_NE(highlightToRtf(cssScheme(), "\xD0\x96 \xF0\x9F\x98\x80")
+                  .find("\\u1046? \\u-10179?\\u-8704?"),
+              std::string::npos);
+    std::string out;
+    RtfWriter w(cssScheme(), out);
+    w.write("\xD0", 0);
+    w.write("\x96\xE2\x82", 0);
+    w.write("\xAC\xD0", 0); // U+20AC, then a letter the end of the text cuts
+    w.end();
+    EXPECT_EQ(out, "\\plain\\f0\\fs20\\cf8 \\u1046?\\u8364?\\u-3?}");
+}
+
 TEST(RtfWriter, BackgroundOnlyForStylesThatHaveTheirOwn)
 {
     // The ASP style's yellow background is written; a tag's deferred background is not.

@@ -38,6 +38,9 @@ constexpr std::string_view kUsage =
     "  html    a standalone HTML page of the coloured text (the default)\n"
     "  rtf     the coloured text as RTF\n";
 
+// How much of a pipe is held back to decide between UTF-8 and Windows-1251.
+constexpr std::size_t kDecisionBytes = 8 << 20;
+
 int fail(const std::string& message)
 {
     std::fprintf(stderr, "ostinel-highlight: %s\n", message.c_str());
@@ -142,18 +145,23 @@ int run(int argc, char** argv)
     }
 
     ToolInput input(path);
-    const ToolInput::Decision decision = input.decideEncoding();
+    const ToolInput::Decision decision = input.decideEncoding(kDecisionBytes);
     platform::EditorTextDecoder decoder(decision.encoding);
     StandardOutput output;
     highlightStream(Tokenizer::forScheme(*schemeId), format, path ? *path : std::string("stdin"),
                     input, decoder, output);
     if (decoder.invalidBytes() > 0) {
-        std::fprintf(stderr,
-                     "ostinel-highlight: warning: %s was read as UTF-8, as its first %d MiB are, "
-                     "but %llu later bytes are not UTF-8; each was read as its Windows-1251 "
-                     "character\n",
-                     input.name().c_str(), 8,
-                     static_cast<unsigned long long>(decoder.invalidBytes()));
+        // Every byte was highlighted, but not all of them as the editor would read them.
+        const std::string count = std::to_string(decoder.invalidBytes());
+        std::fprintf(stderr, "ostinel-highlight: warning: %s\n",
+                     (decision.fromWholeInput
+                          ? input.name() + " changed while it was read: " + count +
+                                " bytes are no longer UTF-8"
+                          : input.name() + " was read as UTF-8, as its first " +
+                                std::to_string(kDecisionBytes >> 20) + " MiB are, but " + count +
+                                " later bytes are not UTF-8")
+                         .c_str());
+        std::fprintf(stderr, "ostinel-highlight: each was read as its Windows-1251 character\n");
     }
     return 0;
 }
