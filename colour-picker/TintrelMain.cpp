@@ -7,9 +7,10 @@
 #include "colour-picker/UpDown.h"
 #include "colour-picker/core/Sampling.h"
 
-#include "platform/desktop/Dialogs.h"
-#include "platform/desktop/QtScreenReader.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/desktop/Dialogs.h"
+#include "platform/desktop/QtColour.h"
+#include "platform/desktop/QtScreenReader.h"
 #include "platform/desktop/WindowFrame.h"
 
 #include <QApplication>
@@ -34,11 +35,7 @@ namespace {
 const QString kCaption = QStringLiteral("Tintrel");
 const QString kMethodValue = QStringLiteral("Method");
 
-QColor toQColor(ColorRef c)
-{
-    return QColor(static_cast<int>(redOf(c)), static_cast<int>(greenOf(c)),
-                  static_cast<int>(blueOf(c)));
-}
+using platform::toQColor;
 
 int tagOf(const QObject* object)
 {
@@ -123,6 +120,8 @@ TMainForm::TMainForm(const Services& services, QWidget* parent)
     platform::centreOnFirstShow(this);
     createControls();
     FormCreate();
+    // The options dialog comes after the main window, and lives hidden until it closes.
+    OptForm = new TOptForm(this);
 }
 
 TMainForm::~TMainForm() = default;
@@ -139,7 +138,7 @@ void TMainForm::createControls()
     connect(MagBox, &PaintBox::paintRequested, this, [this] { MagBoxPaint(); });
 
     TThinTrackBar** tracks[] = {&TrackR, &TrackG, &TrackB};
-    QFrame** panels[] = {&PanelR, &PanelG, &PanelB};
+    QFrame* panels[3] = {};
     PaintBox** bars[] = {&RedBox, &GreenBox, &BlueBox};
     QLineEdit** edits[] = {&EditR, &EditG, &EditB};
     UpDown** upDowns[] = {&UpDownR, &UpDownG, &UpDownB};
@@ -164,13 +163,12 @@ void TMainForm::createControls()
         panel->setLineWidth(1);
         panel->setGeometry(72, 24 + top, 130, 9);
         setBackground(panel, Qt::black);
-        *panels[i] = panel;
+        panels[i] = panel;
 
         auto* bar = new PaintBox(panel);
         bar->setObjectName(QLatin1String(barNames[i]));
         bar->setProperty("Tag", i + 1);
         bar->setGeometry(1, 1, 128, 7);
-        connect(bar, &PaintBox::paintRequested, this, [this](PaintBox* box) { OutBoxPaint(box); });
         *bars[i] = bar;
 
         auto* edit = new QLineEdit(this);
@@ -194,7 +192,7 @@ void TMainForm::createControls()
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { ColEditChange(edit); });
     }
 
-    ColourBvl = new QFrame(this);
+    auto* ColourBvl = new QFrame(this);
     ColourBvl->setObjectName(QStringLiteral("ColourBvl"));
     ColourBvl->setFrameStyle(QFrame::Panel | QFrame::Raised);
     ColourBvl->setLineWidth(1);
@@ -203,8 +201,7 @@ void TMainForm::createControls()
     ColourPnl->setObjectName(QStringLiteral("ColourPnl"));
     ColourPnl->setGeometry(1, 1, 23, 32);
     ColourPnl->setToolTip(QStringLiteral("Цвет"));
-    connect(ColourPnl, &PaintBox::paintRequested, this, [this] { ColourPnlPaint(); });
-    ColourPnlSplitter = new RightEdgeBevel(ColourBvl);
+    auto* ColourPnlSplitter = new RightEdgeBevel(ColourBvl);
     ColourPnlSplitter->setObjectName(QStringLiteral("ColourPnlSplitter"));
     ColourPnlSplitter->setGeometry(1, 1, 25, 32);
     ColourPnlSplitter->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -213,7 +210,6 @@ void TMainForm::createControls()
     SolidColPnl->setGeometry(26, 1, 23, 32);
     SolidColPnl->setToolTip(
         QStringLiteral("Ближайший основной цвет - двойной-щелчок, чтобы установить этот цвет"));
-    connect(SolidColPnl, &PaintBox::paintRequested, this, [this] { SolidColPnlPaint(); });
     connect(SolidColPnl, &PaintBox::doubleClicked, this, [this] { SolidColPnlDblClick(); });
 
     auto makeReadout = [this](const char* name, const QString& text, QRect geometry) {
@@ -230,12 +226,12 @@ void TMainForm::createControls()
         edit->setPalette(palette);
         return edit;
     };
-    HexOutLbl = new QLabel(QStringLiteral("HTML:"), this);
+    auto* HexOutLbl = new QLabel(QStringLiteral("HTML:"), this);
     HexOutLbl->setObjectName(QStringLiteral("HexOutLbl"));
     HexOutLbl->setGeometry(8, 102, 40, 16);
     HexOutLbl->setFont(courierFont(13));
     HexOutEdit = makeReadout("HexOutEdit", QStringLiteral("#000000"), QRect(48, 102, 57, 13));
-    DecOutLbl = new QLabel(QStringLiteral("Dec:"), this);
+    auto* DecOutLbl = new QLabel(QStringLiteral("Dec:"), this);
     DecOutLbl->setObjectName(QStringLiteral("DecOutLbl"));
     DecOutLbl->setGeometry(152, 102, 33, 13);
     DecOutLbl->setFont(courierFont(11));
@@ -250,7 +246,7 @@ void TMainForm::createControls()
     CoordsLbl->setForegroundRole(QPalette::ButtonText);
     CoordsLbl->setToolTip(QStringLiteral("Координаты мыши"));
 
-    OptBtn = new QPushButton(QStringLiteral("&Опции..."), this);
+    auto* OptBtn = new QPushButton(QStringLiteral("&Опции..."), this);
     OptBtn->setObjectName(QStringLiteral("OptBtn"));
     OptBtn->setGeometry(59, 120, 99, 25);
     connect(OptBtn, &QPushButton::clicked, this, [this] { OptBtnClick(); });
@@ -261,7 +257,7 @@ void TMainForm::createControls()
     // While capture mode has it disabled, a press on it is a press on the window.
     PFSBtn->installEventFilter(this);
 
-    for (QFrame* panel : {MagPnl, PanelR, PanelG, PanelB, ColourBvl}) {
+    for (QFrame* panel : {MagPnl, panels[0], panels[1], panels[2], ColourBvl}) {
         panel->setFocusPolicy(Qt::NoFocus);
     }
     const QList<QWidget*> tabOrder = {TrackR, TrackG, TrackB, EditR,      EditG,
@@ -336,8 +332,8 @@ void TMainForm::FormCreate()
     for (int channel = kRedChannel; channel <= kBlueChannel; ++channel) {
         DrawChannelBar(channel);
     }
-    ColourPnlPaint();
-    SolidColPnlPaint();
+    ColourPnl->fill(toQColor(colour_));
+    SolidColPnl->fill(toQColor(nearestColour(colour_)));
 
     PickTmr->start();
 
@@ -381,17 +377,22 @@ void TMainForm::sizeSampleBitmap(std::uint8_t method)
     SampleBmp = resized;
 }
 
-ColorRef TMainForm::currentColour() const
-{
-    return makeColor(static_cast<unsigned>(TrackR->value()), static_cast<unsigned>(TrackG->value()),
-                     static_cast<unsigned>(TrackB->value()));
-}
-
 void TMainForm::setCurrentColour(ColorRef c)
 {
-    TrackR->setValue(static_cast<int>(redOf(c)));
-    TrackG->setValue(static_cast<int>(greenOf(c)));
-    TrackB->setValue(static_cast<int>(blueOf(c)));
+    c &= 0xFFFFFFu;
+    if (c == colour_) {
+        return;
+    }
+    const ColorRef previous = colour_;
+    colour_ = c;
+    // The sliders follow the colour; their change handler is for the user's moves.
+    const unsigned channels[] = {redOf(c), greenOf(c), blueOf(c)};
+    TThinTrackBar* tracks[] = {TrackR, TrackG, TrackB};
+    for (int i = 0; i < 3; ++i) {
+        const QSignalBlocker quiet(tracks[i]);
+        tracks[i]->setValue(static_cast<int>(channels[i]));
+    }
+    showColour(previous);
 }
 
 ColorRef TMainForm::nearestColour(ColorRef c) const
@@ -411,37 +412,70 @@ bool TMainForm::captureMode() const
 
 void TMainForm::TrackChange(QObject* sender)
 {
-    const ColorRef c = currentColour();
+    const auto* track = qobject_cast<const TThinTrackBar*>(sender);
+    if (!track) {
+        return;
+    }
+    const auto value = static_cast<unsigned>(track->value());
+    ColorRef c = colour_;
+    switch (tagOf(sender)) {
+    case kRedChannel:
+        c = makeColor(value, greenOf(c), blueOf(c));
+        break;
+    case kGreenChannel:
+        c = makeColor(redOf(c), value, blueOf(c));
+        break;
+    case kBlueChannel:
+        c = makeColor(redOf(c), greenOf(c), value);
+        break;
+    default:
+        return;
+    }
+    if (c == colour_) {
+        return;
+    }
+    const ColorRef previous = colour_;
+    colour_ = c;
+    showColour(previous);
+}
+
+void TMainForm::showColour(ColorRef previous)
+{
+    const ColorRef c = colour_;
     ColourPnl->fill(toQColor(c));
     SolidColPnl->fill(toQColor(nearestColour(c)));
-    // A bar's gradient does not depend on its own channel: the moved one stays as it is.
-    const int tag = tagOf(sender);
+
+    const bool changed[] = {redOf(c) != redOf(previous), greenOf(c) != greenOf(previous),
+                            blueOf(c) != blueOf(previous)};
+    // A bar's gradient does not depend on its own channel: it is redrawn only when one of
+    // the two others changed.
     for (int channel = kRedChannel; channel <= kBlueChannel; ++channel) {
-        if (channel != tag) {
+        const int i = channel - kRedChannel;
+        if (changed[(i + 1) % 3] || changed[(i + 2) % 3]) {
             DrawChannelBar(channel);
         }
     }
-    switch (tag) {
-    case kRedChannel:
-        UpDownR->setPosition(TrackR->value());
-        break;
-    case kGreenChannel:
-        UpDownG->setPosition(TrackG->value());
-        break;
-    case kBlueChannel:
-        UpDownB->setPosition(TrackB->value());
-        break;
-    default:
-        break;
+
+    // A changed channel's field shows its number, unless it already holds that number as
+    // typed ("040" stays while the user types). The field's own change handler is not run:
+    // it would only set the slider to where it already stands.
+    UpDown* upDowns[] = {UpDownR, UpDownG, UpDownB};
+    const unsigned channels[] = {redOf(c), greenOf(c), blueOf(c)};
+    for (int i = 0; i < 3; ++i) {
+        if (changed[i]) {
+            const QSignalBlocker quiet(upDowns[i]->buddy());
+            upDowns[i]->setPosition(static_cast<int>(channels[i]));
+        }
     }
+
     HexOutEdit->setText(QString::fromStdString(htmlText(c)));
     DecOutEdit->setText(QString::fromStdString(decimalText(c)));
 }
 
 void TMainForm::ColEditChange(QObject* sender)
 {
-    // Setting a slider to where it stands does nothing, so the chain through TrackChange
-    // ends here, and text being typed is never rewritten under the user.
+    // The slider takes the number the field holds; when that moves it, TrackChange
+    // updates everything else. Text that is no number in range changes nothing.
     switch (tagOf(sender)) {
     case 0:
         TrackR->setValue(UpDownR->position());
@@ -457,40 +491,24 @@ void TMainForm::ColEditChange(QObject* sender)
     }
 }
 
-void TMainForm::OutBoxPaint(PaintBox* sender)
-{
-    DrawChannelBar(tagOf(sender));
-}
-
 void TMainForm::DrawChannelBar(int channel)
 {
     std::array<ColorRef, kStripWidth> strip{};
-    if (StripBmp.isNull() || !channelStrip(channel, currentColour(), strip)) {
+    if (StripBmp.isNull() || !channelStrip(channel, colour_, strip)) {
         return;
     }
     auto* line = reinterpret_cast<QRgb*>(StripBmp.scanLine(0));
     for (int i = 0; i < kStripWidth; ++i) {
         const ColorRef c = strip[static_cast<std::size_t>(i)];
-        line[i] = qRgb(static_cast<int>(redOf(c)), static_cast<int>(greenOf(c)),
-                       static_cast<int>(blueOf(c)));
+        line[i] = platform::toQRgb(c);
     }
     PaintBox* bar = channel == kRedChannel ? RedBox : channel == kGreenChannel ? GreenBox : BlueBox;
     bar->stretchDraw(StripBmp);
 }
 
-void TMainForm::ColourPnlPaint()
-{
-    ColourPnl->fill(toQColor(currentColour()));
-}
-
-void TMainForm::SolidColPnlPaint()
-{
-    SolidColPnl->fill(toQColor(nearestColour(currentColour())));
-}
-
 void TMainForm::SolidColPnlDblClick()
 {
-    setCurrentColour(nearestColour(currentColour()));
+    setCurrentColour(nearestColour(colour_));
 }
 
 void TMainForm::setMagPnlColour(ColorRef c)
@@ -588,7 +606,7 @@ void TMainForm::FormLButtonDown(const QPoint&)
 
 void TMainForm::OptBtnClick()
 {
-    if (!OptForm || OptForm->ShowModal(PickMethod) != QDialog::Accepted) {
+    if (OptForm->ShowModal(PickMethod) != QDialog::Accepted) {
         return;
     }
     const int method = OptForm->itemIndex();

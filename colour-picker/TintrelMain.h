@@ -1,8 +1,9 @@
 #pragma once
 // Tintrel's main window: the picker that stays on top.
 //
-// The current colour lives in the three sliders; every change of a slider updates the
-// swatches, the other two gradient bars, the channel's number field and the readouts.
+// The window keeps one current colour. A change of it, from a slider, a number field, the
+// nearest-colour swatch or a sample, updates the swatches, the gradient bars that depend
+// on the changed channels, those channels' sliders and fields, and the readouts, once.
 // A timer samples the screen under the pointer twenty times a second; in capture mode the
 // sample becomes the current colour.
 
@@ -54,64 +55,16 @@ public:
     static constexpr int kClientWidth = 264;
     static constexpr int kClientHeight = 152;
 
-    // The options dialog that OptBtnClick shows; the program creates it after this window.
-    void setOptForm(TOptForm* form) { OptForm = form; }
-
-    // The current colour value from the three slider positions.
-    ColorRef currentColour() const;
-    // Sets the sliders red first, then green, then blue; each one that moves updates the
-    // window before the next is set.
+    // The current colour value.
+    ColorRef currentColour() const { return colour_; }
+    // Makes `c` the current colour: the sliders, fields, swatches, bars and readouts
+    // follow it, each updated once.
     void setCurrentColour(ColorRef c);
 
     bool captureMode() const;
     std::uint8_t pickMethod() const { return PickMethod; }
     const QImage& sampleBitmap() const { return SampleBmp; }
     const QImage& stripBitmap() const { return StripBmp; }
-
-    // Event handlers, named after the control and the event.
-    void TrackChange(QObject* sender);
-    void ColEditChange(QObject* sender);
-    void OutBoxPaint(PaintBox* sender);
-    void ColourPnlPaint();
-    void SolidColPnlPaint();
-    void SolidColPnlDblClick();
-    void PickTmrTimer();
-    void MagBoxPaint();
-    void PFSBtnClick();
-    void AppDeactivate();
-    void FormLButtonDown(const QPoint& at);
-    void OptBtnClick();
-
-    // Controls.
-    QFrame* MagPnl;
-    PaintBox* MagBox;
-    TThinTrackBar* TrackR;
-    TThinTrackBar* TrackG;
-    TThinTrackBar* TrackB;
-    QFrame* PanelR;
-    QFrame* PanelG;
-    QFrame* PanelB;
-    PaintBox* RedBox;
-    PaintBox* GreenBox;
-    PaintBox* BlueBox;
-    QLineEdit* EditR;
-    QLineEdit* EditG;
-    QLineEdit* EditB;
-    UpDown* UpDownR;
-    UpDown* UpDownG;
-    UpDown* UpDownB;
-    QFrame* ColourBvl;
-    PaintBox* ColourPnl;
-    QFrame* ColourPnlSplitter;
-    PaintBox* SolidColPnl;
-    QLabel* HexOutLbl;
-    QLineEdit* HexOutEdit;
-    QLabel* DecOutLbl;
-    QLineEdit* DecOutEdit;
-    QLabel* CoordsLbl;
-    QPushButton* OptBtn;
-    QPushButton* PFSBtn;
-    QTimer* PickTmr;
 
     // The text that says the screen cannot be read in this session.
     static QString screenUnreadableText();
@@ -121,21 +74,63 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+private slots:
+    // Event handlers, named after the control and the event.
+    void TrackChange(QObject* sender);
+    void ColEditChange(QObject* sender);
+    void SolidColPnlDblClick();
+    void PickTmrTimer();
+    void MagBoxPaint();
+    void PFSBtnClick();
+    void AppDeactivate();
+    void OptBtnClick();
+
 private:
     void createControls();
     void FormCreate();
     void FormClose();
+    void FormLButtonDown(const QPoint& at);
+
+    // Shows the current colour in everything derived from it, after a change from
+    // `previous`: the swatches, the bars that depend on a changed channel, the fields of
+    // the changed channels and the two readouts.
+    void showColour(ColorRef previous);
     void DrawChannelBar(int channel);
     ColorRef nearestColour(ColorRef c) const;
     void sizeSampleBitmap(std::uint8_t method);
     void setMagPnlColour(ColorRef c);
     std::unique_ptr<platform::SettingsStore> openSettings() const;
 
+    // Controls; each carries its name from the form as its object name.
+    QFrame* MagPnl;
+    PaintBox* MagBox;
+    TThinTrackBar* TrackR;
+    TThinTrackBar* TrackG;
+    TThinTrackBar* TrackB;
+    PaintBox* RedBox;
+    PaintBox* GreenBox;
+    PaintBox* BlueBox;
+    QLineEdit* EditR;
+    QLineEdit* EditG;
+    QLineEdit* EditB;
+    UpDown* UpDownR;
+    UpDown* UpDownG;
+    UpDown* UpDownB;
+    PaintBox* ColourPnl;
+    PaintBox* SolidColPnl;
+    QLineEdit* HexOutEdit;
+    QLineEdit* DecOutEdit;
+    QLabel* CoordsLbl;
+    QPushButton* PFSBtn;
+    QTimer* PickTmr;
+    TOptForm* OptForm = nullptr;
+
     Services services_;
     std::unique_ptr<platform::ScreenReader> ownScreen_;
     platform::ScreenReader* ScreenDC = nullptr;
-    TOptForm* OptForm = nullptr;
 
+    // The one current colour; every control that shows it is derived from it.
+    ColorRef colour_ = 0;
     std::uint8_t PickMethod = 0;
     QImage SampleBmp;
     QImage StripBmp;

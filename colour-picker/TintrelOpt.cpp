@@ -31,6 +31,7 @@ TOptForm::TOptForm(QWidget* parent)
                              QStringLiteral("&5 x 5 в средине")};
     for (int i = 0; i < 3; ++i) {
         MethodItems[i] = new QRadioButton(texts[i], MethodGrp);
+        MethodItems[i]->setObjectName(QStringLiteral("MethodItem%1").arg(i));
         layout->addWidget(MethodItems[i]);
         items_->addButton(MethodItems[i], i);
     }
@@ -39,19 +40,19 @@ TOptForm::TOptForm(QWidget* parent)
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(43, 112, 59, 25);
-    Button1 = new QPushButton(QStringLiteral("Отмена"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(104, 112, 59, 25);
+    CancelBtn = new QPushButton(QStringLiteral("Отмена"), this);
+    CancelBtn->setObjectName(QStringLiteral("Button1"));
+    CancelBtn->setGeometry(104, 112, 59, 25);
     // Neither button answers Enter or Escape of its own accord.
-    for (QPushButton* button : {OKBtn, Button1}) {
+    for (QPushButton* button : {OKBtn, CancelBtn}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     setTabOrder(MethodItems[0], OKBtn);
-    setTabOrder(OKBtn, Button1);
+    setTabOrder(OKBtn, CancelBtn);
 }
 
 int TOptForm::ShowModal(int method)

@@ -27,16 +27,18 @@ public:
     int itemIndex() const;
     void setItemIndex(int index);
 
-    QGroupBox* MethodGrp;
-    QRadioButton* MethodItems[3];
-    QPushButton* OKBtn;
-    QPushButton* Button1;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void FormShow();
+
+    // Controls; each carries its name from the form as its object name. The items of
+    // the method group are "MethodItem0" to "MethodItem2".
+    QGroupBox* MethodGrp;
+    QRadioButton* MethodItems[3];
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn; // "Button1"
 
     QButtonGroup* items_;
     int methodShown_ = 0;

@@ -1,5 +1,4 @@
 #include "colour-picker/TintrelMain.h"
-#include "colour-picker/TintrelOpt.h"
 
 #include <QApplication>
 
@@ -11,8 +10,6 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Harvok"));
 
     tintrel::TMainForm mainForm;
-    tintrel::TOptForm optForm(&mainForm);
-    mainForm.setOptForm(&optForm);
     mainForm.show();
     return QApplication::exec();
 }

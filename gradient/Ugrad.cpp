@@ -114,6 +114,8 @@ TForm1::TForm1(QWidget* parent)
     // Ctrl+A and Ctrl+C belong to the pop-up menu whichever control has the focus.
     qApp->installEventFilter(this);
     FormCreate();
+    // The window opens with the outputs for its starting text and colours.
+    Design();
 }
 
 TForm1::~TForm1()
@@ -124,53 +126,55 @@ TForm1::~TForm1()
 
 void TForm1::createControls()
 {
-    Panel1 = panel(this, {0, 0, 537, 185}, "Panel1");
-    CoolBar1 = panel(Panel1, {1, 1, 535, 31}, "CoolBar1");
+    topPanel = panel(this, {0, 0, 537, 185}, "Panel1");
+    toolBar = panel(topPanel, {1, 1, 535, 31}, "CoolBar1");
     createToolBar();
 
-    ListBox1 = new ColourListBox(Panel1);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(3, 35, 193, 147);
-    connect(ListBox1, &ColourListBox::mouseMoved, this, &TForm1::ListBox1MouseMove);
+    colourListBox = new ColourListBox(topPanel);
+    colourListBox->setObjectName(QStringLiteral("ListBox1"));
+    colourListBox->setGeometry(3, 35, 193, 147);
+    connect(colourListBox, &ColourListBox::mouseMoved, this, &TForm1::ListBox1MouseMove);
+    connect(colourListBox->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TForm1::colourListSelectionChanged);
 
-    Button2 = toolButton(Panel1, QStringLiteral("Переместить цвет вверх"), 200, 35, 22);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setIcon(toolIcon(ToolPicture::MoveUp));
-    connect(Button2, &QToolButton::clicked, this, &TForm1::Button2Click);
-    Button5 = toolButton(Panel1, QStringLiteral("Переместить цвет вниз"), 200, 159, 22);
-    Button5->setObjectName(QStringLiteral("Button5"));
-    Button5->setIcon(toolIcon(ToolPicture::MoveDown));
-    connect(Button5, &QToolButton::clicked, this, &TForm1::Button5Click);
+    moveUpButton = toolButton(topPanel, QStringLiteral("Переместить цвет вверх"), 200, 35, 22);
+    moveUpButton->setObjectName(QStringLiteral("Button2"));
+    moveUpButton->setIcon(toolIcon(ToolPicture::MoveUp));
+    connect(moveUpButton, &QToolButton::clicked, this, &TForm1::moveUpButtonClick);
+    moveDownButton = toolButton(topPanel, QStringLiteral("Переместить цвет вниз"), 200, 159, 22);
+    moveDownButton->setObjectName(QStringLiteral("Button5"));
+    moveDownButton->setIcon(toolIcon(ToolPicture::MoveDown));
+    connect(moveDownButton, &QToolButton::clicked, this, &TForm1::moveDownButtonClick);
 
     createAboutBox();
 
-    Edit1 = new QLineEdit(kStartingText, Panel1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(228, 161, 306, 21);
-    Edit1->setMaximumWidth(307);
-    Edit1->setCursorPosition(0);
+    textField = new QLineEdit(kStartingText, topPanel);
+    textField->setObjectName(QStringLiteral("Edit1"));
+    textField->setGeometry(228, 161, 306, 21);
+    textField->setMaximumWidth(307);
+    textField->setCursorPosition(0);
 
-    Panel2 = panel(this, {0, 185, 537, 240}, "Panel2");
-    Panel3 = new QFrame(Panel2);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setFrameStyle(QFrame::Box | QFrame::Raised);
-    Panel3->setLineWidth(1);
-    Panel3->setMidLineWidth(0);
-    Panel3->setGeometry(1, 1, 535, 40);
-    Image1 = new PreviewImage(Panel3);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(2, 2, 531, 36);
-    connect(Image1, &PreviewImage::mouseMoved, this, &TForm1::Image1MouseMove);
+    QFrame* bottomPanel = panel(this, {0, 185, 537, 240}, "Panel2");
+    auto* previewFrame = new QFrame(bottomPanel);
+    previewFrame->setObjectName(QStringLiteral("Panel3"));
+    previewFrame->setFrameStyle(QFrame::Box | QFrame::Raised);
+    previewFrame->setLineWidth(1);
+    previewFrame->setMidLineWidth(0);
+    previewFrame->setGeometry(1, 1, 535, 40);
+    preview = new PreviewImage(previewFrame);
+    preview->setObjectName(QStringLiteral("Image1"));
+    preview->setGeometry(2, 2, 531, 36);
+    connect(preview, &PreviewImage::mouseMoved, this, &TForm1::Image1MouseMove);
 
-    Memo1 = new HtmlTextBox(Panel2);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(1, 41, 535, 198);
-    Memo1->setToolTip(QStringLiteral("HTML text"));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    Memo1->viewport()->setMouseTracking(true);
-    Memo1->viewport()->installEventFilter(this);
+    htmlBox = new HtmlTextBox(bottomPanel);
+    htmlBox->setObjectName(QStringLiteral("Memo1"));
+    htmlBox->setGeometry(1, 41, 535, 198);
+    htmlBox->setToolTip(QStringLiteral("HTML text"));
+    htmlBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    htmlBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    htmlBox->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    htmlBox->viewport()->setMouseTracking(true);
+    htmlBox->viewport()->installEventFilter(this);
 }
 
 QToolButton* TForm1::toolButton(QWidget* parent, const QString& hint, int left, int top, int height)
@@ -196,68 +200,72 @@ void TForm1::createToolBar()
         void (TForm1::*click)();
     };
     const Tool tools[] = {
-        {&Button3, "Button3", "Получить градиент", 1, ToolPicture::GetGradient,
-         &TForm1::Button3Click},
-        {&Button1, "Button1", "Добавить цвет", 29, ToolPicture::AddColor, &TForm1::Button1Click},
-        {&Button6, "Button6", "Удалить цвет", 54, ToolPicture::DeleteColor, &TForm1::Button6Click},
-        {&Button7, "Button7", "Изменить цвет", 79, ToolPicture::ModifyColor, &TForm1::Button7Click},
-        {&Button8, "Button8", "Инвертировать цвета", 104, ToolPicture::InvertColors,
-         &TForm1::Button8Click},
-        {&Button4, "Button4", "Изменить шрифт...", 133, ToolPicture::Font, &TForm1::Button4Click},
-        {&Button9, "Button9", "Загрузить цветовую схему...", 158, ToolPicture::LoadScheme,
-         &TForm1::Button9Click},
-        {&Button10, "Button10", "Сохранить цветовую схему...", 183, ToolPicture::SaveScheme,
-         &TForm1::Button10Click},
+        {&getGradientButton, "Button3", "Получить градиент", 1, ToolPicture::GetGradient,
+         &TForm1::getGradientButtonClick},
+        {&addColourButton, "Button1", "Добавить цвет", 29, ToolPicture::AddColor,
+         &TForm1::addColourButtonClick},
+        {&deleteColourButton, "Button6", "Удалить цвет", 54, ToolPicture::DeleteColor,
+         &TForm1::deleteColourButtonClick},
+        {&modifyColourButton, "Button7", "Изменить цвет", 79, ToolPicture::ModifyColor,
+         &TForm1::modifyColourButtonClick},
+        {&invertButton, "Button8", "Инвертировать цвета", 104, ToolPicture::InvertColors,
+         &TForm1::invertButtonClick},
+        {&fontButton, "Button4", "Изменить шрифт...", 133, ToolPicture::Font,
+         &TForm1::fontButtonClick},
+        {&loadSchemeButton, "Button9", "Загрузить цветовую схему...", 158, ToolPicture::LoadScheme,
+         &TForm1::loadSchemeButtonClick},
+        {&saveSchemeButton, "Button10", "Сохранить цветовую схему...", 183, ToolPicture::SaveScheme,
+         &TForm1::saveSchemeButtonClick},
     };
     for (const Tool& tool : tools) {
-        QToolButton* button = toolButton(CoolBar1, QString::fromUtf8(tool.hint), tool.left, 1, 25);
+        QToolButton* button = toolButton(toolBar, QString::fromUtf8(tool.hint), tool.left, 1, 25);
         button->setObjectName(QLatin1String(tool.name));
         button->setIcon(toolIcon(tool.picture));
         connect(button, &QToolButton::clicked, this, tool.click);
         *tool.button = button;
     }
-    Bevel2 = separator(CoolBar1, 27, "Bevel2");
-    Bevel1 = separator(CoolBar1, 130, "Bevel1");
+    separator(toolBar, 27, "Bevel2");
+    separator(toolBar, 130, "Bevel1");
 }
 
 void TForm1::createAboutBox()
 {
-    GroupBox1 = new QGroupBox(QStringLiteral("Дизайнер текстового градиента v1.00"), Panel1);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(228, 35, 307, 121);
+    auto* aboutBox = new QGroupBox(QStringLiteral("Дизайнер текстового градиента v1.00"), topPanel);
+    aboutBox->setObjectName(QStringLiteral("GroupBox1"));
+    aboutBox->setGeometry(228, 35, 307, 121);
 
-    Label1 = new QLabel(GroupBox1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(8, 16, 269, 52);
+    auto* aboutText = new QLabel(aboutBox);
+    aboutText->setObjectName(QStringLiteral("Label1"));
+    aboutText->setGeometry(8, 16, 269, 52);
     QFont labelFont = platform::designFont(QStringLiteral("MS Sans Serif"), 11);
     labelFont.setFixedPitch(true);
-    Label1->setFont(labelFont);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setText(QStringLiteral("Дизайнер текстового градиента предназначен \n"
-                                   "для получения разноцветного текста на основе \n"
-                                   "html тегов. \n"
-                                   "Утилита входит в состав html - редактора Verbask"));
+    aboutText->setFont(labelFont);
+    aboutText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    aboutText->setText(QStringLiteral("Дизайнер текстового градиента предназначен \n"
+                                      "для получения разноцветного текста на основе \n"
+                                      "html тегов. \n"
+                                      "Утилита входит в состав html - редактора Verbask"));
 
-    Image2 = new QLabel(GroupBox1);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(270, 10, 32, 32);
-    Image2->setPixmap(programPixmap(32));
+    auto* programIconLabel = new QLabel(aboutBox);
+    programIconLabel->setObjectName(QStringLiteral("Image2"));
+    programIconLabel->setGeometry(270, 10, 32, 32);
+    programIconLabel->setPixmap(programPixmap(32));
 
-    agURLLabel1 = new platform::LinkLabel(kSiteAddress, GroupBox1);
-    agURLLabel1->setObjectName(QStringLiteral("agURLLabel1"));
+    auto* siteLink = new platform::LinkLabel(kSiteAddress, aboutBox);
+    siteLink->setObjectName(QStringLiteral("agURLLabel1"));
     QFont linkFont = platform::designFont(QStringLiteral("MS Sans Serif"), 12);
     linkFont.setUnderline(true);
-    agURLLabel1->setFont(linkFont);
-    agURLLabel1->move(8, 70);
-    agURLLabel1->adjustSize();
+    siteLink->setFont(linkFont);
+    siteLink->move(8, 70);
+    siteLink->adjustSize();
 }
 
 void TForm1::createPopupMenu()
 {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    popupMenu = new QMenu(this);
+    popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
     auto item = [this](const char* name, const QString& caption, void (TForm1::*handler)()) {
-        QAction* action = PopupMenu1->addAction(caption);
+        QAction* action = popupMenu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
         return action;
@@ -266,18 +274,18 @@ void TForm1::createPopupMenu()
         item("Modifycolor1", QStringLiteral("Изменить цвет..."), &TForm1::Modifycolor1Click);
     Deletecolor1 =
         item("Deletecolor1", QStringLiteral("Удалить цвет..."), &TForm1::Deletecolor1Click);
-    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    popupMenu->addSeparator()->setObjectName(QStringLiteral("N3"));
     LoadGradient1 = item("LoadGradient1", QStringLiteral("Загрузить цветовую схему..."),
                          &TForm1::LoadGradient1Click);
     SaveGradient1 = item("SaveGradient1", QStringLiteral("Сохранить цветовую схему..."),
                          &TForm1::SaveGradient1Click);
-    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N4"));
+    popupMenu->addSeparator()->setObjectName(QStringLiteral("N4"));
     Backcolor1 = item("Backcolor1", QStringLiteral("Фоновый цвет..."), &TForm1::Backcolor1Click);
-    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    popupMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
     SelectAll1 = item("SelectAll1", QStringLiteral("Выделить все"), &TForm1::SelectAll1Click);
     Copytoclipboard1 =
         item("Copytoclipboard1", QStringLiteral("Копировать"), &TForm1::Copytoclipboard1Click);
-    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    popupMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
     Exit1 = item("Exit1", QStringLiteral("Выйти"), &TForm1::Exit1Click);
 
     // The keys are shown in the menu; the window's key filter runs them, so they work in
@@ -288,9 +296,9 @@ void TForm1::createPopupMenu()
         action->setShortcutContext(Qt::WidgetShortcut);
     }
 
-    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(Panel1),
-                            static_cast<QWidget*>(ListBox1), static_cast<QWidget*>(Image1),
-                            static_cast<QWidget*>(Memo1)}) {
+    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(topPanel),
+                            static_cast<QWidget*>(colourListBox), static_cast<QWidget*>(preview),
+                            static_cast<QWidget*>(htmlBox)}) {
         attachPopupMenu(widget);
     }
 }
@@ -302,7 +310,7 @@ void TForm1::attachPopupMenu(QWidget* widget)
         // Scroll areas report the position in their viewport.
         auto* area = qobject_cast<QAbstractScrollArea*>(widget);
         const QWidget* origin = area ? area->viewport() : widget;
-        PopupMenu1->popup(origin->mapToGlobal(at));
+        popupMenu->popup(origin->mapToGlobal(at));
     });
 }
 
@@ -310,13 +318,16 @@ void TForm1::FormCreate()
 {
     GradientFont = font();
     BackColor = QColor(Qt::white);
-    setListState({startingEntries(), -1});
+    setColourList({startingEntries(), -1});
 }
 
 void TForm1::FormResize()
 {
-    Edit1->resize(std::min(Panel1->width() - 96, Edit1->maximumWidth()), Edit1->height());
-    Design();
+    textField->resize(std::min(topPanel->width() - 96, textField->maximumWidth()),
+                      textField->height());
+    // The outputs follow, but no message box may open from inside a resize: an empty
+    // list has been reported by the command that emptied it.
+    buildOutputs();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -338,20 +349,26 @@ TextStyle TForm1::textStyle() const
 
 void TForm1::Design()
 {
-    Memo1->clear();
-    QImage& image = Image1->image();
-    clearPreview(image, BackColor);
-    Image1->update();
-    const QStringList entries = colourEntries();
-    if (entries.isEmpty()) {
+    if (!buildOutputs()) {
         showProblem(kNoColours);
-        return;
     }
-    const Characters characters(Edit1->text());
-    const auto colours =
-        characterColours(static_cast<std::uint64_t>(characters.size()), entryColours(entries));
+}
+
+bool TForm1::buildOutputs()
+{
+    htmlBox->clear();
+    QImage& image = preview->image();
+    clearPreview(image, BackColor);
+    preview->update();
+    if (colours_.entries.isEmpty()) {
+        return false;
+    }
+    const Characters characters(textField->text());
+    const auto colours = characterColours(static_cast<std::uint64_t>(characters.size()),
+                                          entryColours(colours_.entries));
     drawPreview(image, characters, colours, GradientFont, BackColor);
-    Memo1->setLines(designText(characters, colours, textStyle()));
+    htmlBox->setLines(designText(characters, colours, textStyle()));
+    return true;
 }
 
 void TForm1::showProblem(const QString& text)
@@ -360,55 +377,50 @@ void TForm1::showProblem(const QString& text)
                                 platform::MessageButtons::Ok);
 }
 
-QStringList TForm1::colourEntries() const
+void TForm1::setColourList(const ColourList& list)
 {
-    QStringList entries;
-    entries.reserve(ListBox1->count());
-    for (int row = 0; row < ListBox1->count(); ++row) {
-        entries.append(ListBox1->item(row)->text());
+    colours_ = list;
+    if (!colours_.hasSelection()) {
+        colours_.selected = -1;
     }
-    return entries;
+    showColourList();
 }
 
-int TForm1::selectedRow() const
+void TForm1::showColourList()
 {
-    const QModelIndexList selected = ListBox1->selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? -1 : selected.constFirst().row();
-}
-
-ColourList TForm1::listState() const
-{
-    return {colourEntries(), selectedRow()};
-}
-
-void TForm1::setListState(const ColourList& list)
-{
-    const int count = static_cast<int>(list.entries.size());
-    if (ListBox1->count() == count) {
+    showingList_ = true;
+    const int count = static_cast<int>(colours_.entries.size());
+    if (colourListBox->count() == count) {
         for (int row = 0; row < count; ++row) {
-            ListBox1->item(row)->setText(list.entries.at(row));
+            colourListBox->item(row)->setText(colours_.entries.at(row));
         }
     } else {
-        ListBox1->clear();
-        ListBox1->addItems(list.entries);
+        colourListBox->clear();
+        colourListBox->addItems(colours_.entries);
     }
-    selectRow(list.selected);
-    ListBox1->viewport()->update();
+    if (colours_.hasSelection()) {
+        colourListBox->setCurrentRow(colours_.selected, QItemSelectionModel::ClearAndSelect);
+    } else {
+        colourListBox->clearSelection();
+        colourListBox->setCurrentRow(-1);
+    }
+    showingList_ = false;
+    colourListBox->viewport()->update();
 }
 
-void TForm1::selectRow(int row)
+void TForm1::colourListSelectionChanged()
 {
-    if (row >= 0 && row < ListBox1->count()) {
-        ListBox1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-    } else {
-        ListBox1->clearSelection();
-        ListBox1->setCurrentRow(-1);
+    // The user picked a row (or the box dropped its selection).
+    if (showingList_) {
+        return;
     }
+    const QModelIndexList selected = colourListBox->selectionModel()->selectedIndexes();
+    colours_.selected = selected.isEmpty() ? -1 : selected.constFirst().row();
 }
 
 int TForm1::ListBox1MeasureItem() const
 {
-    return ColourRowDelegate::rowHeight(ListBox1->font());
+    return ColourRowDelegate::rowHeight(colourListBox->font());
 }
 
 void TForm1::AddColor()
@@ -416,24 +428,22 @@ void TForm1::AddColor()
     const auto chosen = platform::dialogs().chooseColor(this, lastChosenColour_);
     if (chosen) {
         lastChosenColour_ = *chosen;
-        ColourList list = listState();
-        appendEntry(list, addedEntry(*chosen));
-        setListState(list);
+        appendEntry(colours_, addedEntry(*chosen));
+        showColourList();
         Design();
     }
-    ListBox1->setFocus();
+    colourListBox->setFocus();
 }
 
 void TForm1::ModifyColor()
 {
-    ColourList list = listState();
     bool changed = false;
-    if (list.hasSelection()) {
+    if (colours_.hasSelection()) {
         const auto chosen = platform::dialogs().chooseColor(this, lastChosenColour_);
         if (chosen) {
             lastChosenColour_ = *chosen;
-            replaceSelected(list, changedEntry(*chosen));
-            setListState(list);
+            replaceSelected(colours_, changedEntry(*chosen));
+            showColourList();
             Design();
             changed = true;
         }
@@ -441,20 +451,19 @@ void TForm1::ModifyColor()
     if (!changed) {
         showProblem(kNoSelection);
     }
-    ListBox1->setFocus();
+    colourListBox->setFocus();
 }
 
 void TForm1::applyListCommand(ListChange (*command)(ColourList&))
 {
-    ColourList list = listState();
-    const ListChange change = command(list);
+    const ListChange change = command(colours_);
     if (change == ListChange::NoSelection) {
         showProblem(kNoSelection);
     } else if (change == ListChange::Changed) {
-        setListState(list);
+        showColourList();
         Design();
     }
-    ListBox1->setFocus();
+    colourListBox->setFocus();
 }
 
 void TForm1::DeleteColor()
@@ -474,9 +483,8 @@ void TForm1::MoveColorDown()
 
 void TForm1::InvertColors()
 {
-    ColourList list = listState();
-    invertList(list);
-    setListState(list);
+    invertList(colours_);
+    showColourList();
     Design();
 }
 
@@ -492,7 +500,7 @@ void TForm1::LoadGradient()
         platform::dialogs().showError(this, error);
         return;
     }
-    setListState({*entries, -1});
+    setColourList({*entries, -1});
     Design();
 }
 
@@ -503,23 +511,23 @@ void TForm1::SaveGradient()
         return;
     }
     QString error;
-    if (!writeSchemeFile(*path, colourEntries(), &error)) {
+    if (!writeSchemeFile(*path, colours_.entries, &error)) {
         platform::dialogs().showError(this, error);
         return;
     }
     Design();
 }
 
-void TForm1::Button3Click()
+void TForm1::getGradientButtonClick()
 {
-    if (ListBox1->count() < 2) {
+    if (colours_.entries.size() < 2) {
         showProblem(kTwoColours);
         return;
     }
     Design();
 }
 
-void TForm1::Button4Click()
+void TForm1::fontButtonClick()
 {
     const auto chosen = platform::dialogs().chooseFont(this, {GradientFont, fontColour_});
     if (!chosen) {
@@ -543,13 +551,13 @@ void TForm1::Backcolor1Click()
 
 void TForm1::SelectAll1Click()
 {
-    Memo1->selectAll();
+    htmlBox->selectAll();
 }
 
 void TForm1::Copytoclipboard1Click()
 {
     // The lines go to the clipboard with CR LF, as the generator wrote them.
-    const QString selected = Memo1->selectedLines();
+    const QString selected = htmlBox->selectedLines();
     if (!selected.isEmpty()) {
         QGuiApplication::clipboard()->setText(selected);
     }
@@ -587,12 +595,12 @@ void TForm1::Memo1MouseMove()
 
 QString TForm1::memoText() const
 {
-    return Memo1->lines();
+    return htmlBox->lines();
 }
 
 const QImage& TForm1::previewImage() const
 {
-    return Image1->image();
+    return preview->image();
 }
 
 bool TForm1::handleMenuShortcut(QKeyEvent* event)
@@ -613,7 +621,7 @@ bool TForm1::handleMenuShortcut(QKeyEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Memo1->viewport() && event->type() == QEvent::MouseMove) {
+    if (watched == htmlBox->viewport() && event->type() == QEvent::MouseMove) {
         Memo1MouseMove();
     }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {

@@ -12,15 +12,10 @@
 
 class QAction;
 class QFrame;
-class QGroupBox;
-class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QToolButton;
-
-namespace platform {
-class LinkLabel;
-}
 
 namespace gradient {
 
@@ -38,7 +33,8 @@ public:
     static constexpr int kClientWidth = 537;
     static constexpr int kClientHeight = 425;
 
-    // Rebuilds the HTML text and the preview from the current inputs.
+    // Rebuilds the HTML text and the preview from the current inputs; with no colour in
+    // the list, clears them and says so.
     void Design();
 
     // The colour list commands.
@@ -53,19 +49,36 @@ public:
     void LoadGradient();
     void SaveGradient();
 
-    // Event handlers, by the control and event that run them.
-    void FormCreate();
+    // The window's inputs and outputs.
+    const ColourList& colourList() const { return colours_; }
+    // Replaces the colour list and shows it; the outputs are rebuilt by the next Design.
+    void setColourList(const ColourList& list);
+    QStringList colourEntries() const { return colours_.entries; }
+    int selectedRow() const { return colours_.hasSelection() ? colours_.selected : -1; }
+    const QFont& gradientFont() const { return GradientFont; }
+    QColor backColor() const { return BackColor; }
+    QString memoText() const; // the HTML text box, lines joined by CR LF
+    const QImage& previewImage() const;
+    TextStyle textStyle() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    // Event handlers. Those of the tool buttons are named after what the button does;
+    // the others after the control and the event.
     void FormResize();
-    void Button1Click() { AddColor(); }
-    void Button2Click() { MoveColorUp(); }
-    void Button3Click();
-    void Button4Click();
-    void Button5Click() { MoveColorDown(); }
-    void Button6Click() { DeleteColor(); }
-    void Button7Click() { ModifyColor(); }
-    void Button8Click() { InvertColors(); }
-    void Button9Click() { LoadGradient(); }
-    void Button10Click() { SaveGradient(); }
+    void getGradientButtonClick(); // Button3
+    void addColourButtonClick() { AddColor(); }
+    void deleteColourButtonClick() { DeleteColor(); }
+    void modifyColourButtonClick() { ModifyColor(); }
+    void invertButtonClick() { InvertColors(); }
+    void fontButtonClick(); // Button4
+    void loadSchemeButtonClick() { LoadGradient(); }
+    void saveSchemeButtonClick() { SaveGradient(); }
+    void moveUpButtonClick() { MoveColorUp(); }
+    void moveDownButtonClick() { MoveColorDown(); }
     void Modifycolor1Click() { ModifyColor(); }
     void Deletecolor1Click() { DeleteColor(); }
     void LoadGradient1Click() { LoadGradient(); }
@@ -79,42 +92,47 @@ public:
     void Memo1MouseMove();
     int ListBox1MeasureItem() const;
 
-    // What the window holds, for the tests.
-    QStringList colourEntries() const;
-    int selectedRow() const; // -1: none
-    const QFont& gradientFont() const { return GradientFont; }
-    QColor backColor() const { return BackColor; }
-    QString memoText() const; // the HTML text box, lines joined by CR LF
-    const QImage& previewImage() const;
-    TextStyle textStyle() const;
+private:
+    void FormCreate();
+    void createControls();
+    void createToolBar();
+    void createAboutBox();
+    void createPopupMenu();
+    QToolButton* toolButton(QWidget* parent, const QString& hint, int left, int top, int height);
+    void attachPopupMenu(QWidget* widget);
 
-    // The controls, named as in the form.
-    QFrame* Panel1 = nullptr;
-    QFrame* CoolBar1 = nullptr;
-    QToolButton* Button3 = nullptr;
-    QFrame* Bevel2 = nullptr;
-    QToolButton* Button1 = nullptr;
-    QToolButton* Button6 = nullptr;
-    QToolButton* Button7 = nullptr;
-    QToolButton* Button8 = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QToolButton* Button4 = nullptr;
-    QToolButton* Button9 = nullptr;
-    QToolButton* Button10 = nullptr;
-    ColourListBox* ListBox1 = nullptr;
-    QToolButton* Button2 = nullptr;
-    QToolButton* Button5 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Image2 = nullptr;
-    platform::LinkLabel* agURLLabel1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QFrame* Panel2 = nullptr;
-    QFrame* Panel3 = nullptr;
-    PreviewImage* Image1 = nullptr;
-    HtmlTextBox* Memo1 = nullptr;
+    // Rebuilds the outputs; false, with both cleared, when the list has no colour.
+    bool buildOutputs();
+    // Shows the list value in the list box. A row the user selects in the box comes back
+    // into the value through colourListSelectionChanged.
+    void showColourList();
+    void colourListSelectionChanged();
+    // Runs a command on the colour list: tells the user when nothing is selected, rebuilds
+    // the gradient when the list changed, and gives the list the focus back either way.
+    void applyListCommand(ListChange (*command)(ColourList&));
+    void showProblem(const QString& text);
+    void setMenuEnabling(bool colourItems, bool textItems, bool backgroundItem);
+    bool handleMenuShortcut(QKeyEvent* event);
 
-    QMenu* PopupMenu1 = nullptr;
+    // Controls; each carries its name from the form as its object name.
+    QFrame* topPanel = nullptr;                // Panel1
+    QFrame* toolBar = nullptr;                 // CoolBar1
+    QToolButton* getGradientButton = nullptr;  // Button3
+    QToolButton* addColourButton = nullptr;    // Button1
+    QToolButton* deleteColourButton = nullptr; // Button6
+    QToolButton* modifyColourButton = nullptr; // Button7
+    QToolButton* invertButton = nullptr;       // Button8
+    QToolButton* fontButton = nullptr;         // Button4
+    QToolButton* loadSchemeButton = nullptr;   // Button9
+    QToolButton* saveSchemeButton = nullptr;   // Button10
+    QToolButton* moveUpButton = nullptr;       // Button2
+    QToolButton* moveDownButton = nullptr;     // Button5
+    ColourListBox* colourListBox = nullptr;    // ListBox1
+    QLineEdit* textField = nullptr;            // Edit1
+    PreviewImage* preview = nullptr;           // Image1
+    HtmlTextBox* htmlBox = nullptr;            // Memo1
+
+    QMenu* popupMenu = nullptr; // PopupMenu1
     QAction* Modifycolor1 = nullptr;
     QAction* Deletecolor1 = nullptr;
     QAction* LoadGradient1 = nullptr;
@@ -124,32 +142,13 @@ public:
     QAction* Copytoclipboard1 = nullptr;
     QAction* Exit1 = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void createControls();
-    void createToolBar();
-    void createAboutBox();
-    void createPopupMenu();
-    QToolButton* toolButton(QWidget* parent, const QString& hint, int left, int top, int height);
-    void attachPopupMenu(QWidget* widget);
-
-    ColourList listState() const;
-    void setListState(const ColourList& list);
-    // Runs a command on the colour list: tells the user when nothing is selected, rebuilds
-    // the gradient when the list changed, and gives the list the focus back either way.
-    void applyListCommand(ListChange (*command)(ColourList&));
-    void selectRow(int row);
-    void showProblem(const QString& text);
-    void setMenuEnabling(bool colourItems, bool textItems, bool backgroundItem);
-    bool handleMenuShortcut(QKeyEvent* event);
-
+    // The colour list; the list box shows it.
+    ColourList colours_;
     QFont GradientFont;
     QColor BackColor = Qt::white;
     QColor lastChosenColour_ = Qt::black; // the shared colour dialog opens on it
     QColor fontColour_ = Qt::black;       // the font dialog's colour effect
+    bool showingList_ = false;            // the list box is being filled from colours_
 };
 
 } // namespace gradient

@@ -3,8 +3,6 @@
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/gradient_bench
 
-#include "gradient/ColourListBox.h"
-#include "gradient/PreviewImage.h"
 #include "gradient/Ugrad.h"
 #include "gradient/core/GradientColour.h"
 #include "gradient/core/GradientText.h"
@@ -12,8 +10,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QProcess>
 
 #include <benchmark/benchmark.h>
@@ -111,10 +107,10 @@ void BM_WindowDesign(benchmark::State& state)
 {
     TForm1 form;
     form.show();
-    form.Edit1->setMaxLength(kLength * 2);
-    form.Edit1->setText(line(kLength, kMixed));
-    form.ListBox1->clear();
-    form.ListBox1->addItems(fiftyColours());
+    auto* textField = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    textField->setMaxLength(kLength * 2);
+    textField->setText(line(kLength, kMixed));
+    form.setColourList({fiftyColours(), -1});
     const bool paint = state.range(0) != 0;
     for (auto _ : state) {
         form.Design();

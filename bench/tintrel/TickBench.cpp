@@ -4,13 +4,15 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/tintrel_bench
 #include "colour-picker/TintrelMain.h"
 
-#include "platform/testing/FakeScreenReader.h"
 #include "platform/desktop/QtScreenReader.h"
+#include "platform/testing/FakeScreenReader.h"
 #include "platform/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMetaMethod>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +40,22 @@ QString settingsWithMethod(const QTemporaryDir& dir, int method)
     return path;
 }
 
+// The window's timer handler, called as the timer calls it.
+QMetaMethod tickHandler(const TMainForm& form)
+{
+    const QMetaObject* meta = form.metaObject();
+    return meta->method(meta->indexOfSlot("PickTmrTimer()"));
+}
+
+// The window stops sampling on its own; capture mode on when asked.
+void prepare(TMainForm& form, bool capture)
+{
+    form.findChild<QTimer*>(QStringLiteral("PickTmr"))->stop();
+    if (capture) {
+        form.findChild<QPushButton*>(QStringLiteral("PFSBtn"))->click();
+    }
+}
+
 // Two areas of different colours, so that in capture mode every tick moves all three sliders.
 platform::FakeScreenReader twoColourScreen()
 {
@@ -57,15 +75,13 @@ void BM_TickFakeScreen(benchmark::State& state)
     QTemporaryDir dir;
     platform::FakeScreenReader screen = twoColourScreen();
     TMainForm form(TMainForm::Services{&screen, settingsWithMethod(dir, int(state.range(0))), 24});
-    form.PickTmr->stop();
-    if (state.range(1)) {
-        form.PFSBtnClick();
-    }
+    prepare(form, state.range(1) != 0);
+    const QMetaMethod tick = tickHandler(form);
     bool left = false;
     for (auto _ : state) {
         left = !left;
         screen.cursor = left ? QPoint(16, 16) : QPoint(48, 16);
-        form.PickTmrTimer();
+        tick.invoke(&form, Qt::DirectConnection);
     }
 }
 BENCHMARK(BM_TickFakeScreen)
@@ -127,8 +143,8 @@ void BM_TickRealScreen(benchmark::State& state)
         state.SkipWithError("windows not shown");
         return;
     }
-    form.PickTmr->stop();
-    form.PFSBtnClick();
+    prepare(form, true);
+    const QMetaMethod tick = tickHandler(form);
     const bool repaint = state.range(1) != 0;
     bool left = false;
     for (auto _ : state) {
@@ -136,13 +152,13 @@ void BM_TickRealScreen(benchmark::State& state)
         left = !left;
         warpPointer(left ? QPoint(50, 50) : QPoint(150, 50));
         state.ResumeTiming();
-        form.PickTmrTimer();
+        tick.invoke(&form, Qt::DirectConnection);
         if (repaint) {
             QCoreApplication::processEvents();
         }
     }
-    if (form.HexOutEdit->text() != QLatin1String("#204060") &&
-        form.HexOutEdit->text() != QLatin1String("#c0a080")) {
+    const QString html = form.findChild<QLineEdit*>(QStringLiteral("HexOutEdit"))->text();
+    if (html != QLatin1String("#204060") && html != QLatin1String("#c0a080")) {
         state.SkipWithError("the sample is not the colour under the pointer");
     }
 }

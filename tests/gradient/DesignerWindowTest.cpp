@@ -16,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,13 +60,95 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The window's controls, found by the names the form gives them.
+template <typename T>
+T* control(const QObject& window, const char* name)
+{
+    T* found = window.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+struct DesignerControls
+{
+    explicit DesignerControls(const TForm1& f)
+        : Panel1(control<QFrame>(f, "Panel1"))
+        , CoolBar1(control<QFrame>(f, "CoolBar1"))
+        , Button1(control<QToolButton>(f, "Button1"))
+        , Button2(control<QToolButton>(f, "Button2"))
+        , Button3(control<QToolButton>(f, "Button3"))
+        , Button4(control<QToolButton>(f, "Button4"))
+        , Button5(control<QToolButton>(f, "Button5"))
+        , Button6(control<QToolButton>(f, "Button6"))
+        , Button7(control<QToolButton>(f, "Button7"))
+        , Button8(control<QToolButton>(f, "Button8"))
+        , Button9(control<QToolButton>(f, "Button9"))
+        , Button10(control<QToolButton>(f, "Button10"))
+        , ListBox1(control<ColourListBox>(f, "ListBox1"))
+        , GroupBox1(control<QGroupBox>(f, "GroupBox1"))
+        , Label1(control<QLabel>(f, "Label1"))
+        , agURLLabel1(control<platform::LinkLabel>(f, "agURLLabel1"))
+        , Edit1(control<QLineEdit>(f, "Edit1"))
+        , Image1(control<PreviewImage>(f, "Image1"))
+        , Memo1(control<HtmlTextBox>(f, "Memo1"))
+        , PopupMenu1(control<QMenu>(f, "PopupMenu1"))
+        , Modifycolor1(control<QAction>(f, "Modifycolor1"))
+        , Deletecolor1(control<QAction>(f, "Deletecolor1"))
+        , LoadGradient1(control<QAction>(f, "LoadGradient1"))
+        , SaveGradient1(control<QAction>(f, "SaveGradient1"))
+        , Backcolor1(control<QAction>(f, "Backcolor1"))
+        , SelectAll1(control<QAction>(f, "SelectAll1"))
+        , Copytoclipboard1(control<QAction>(f, "Copytoclipboard1"))
+        , Exit1(control<QAction>(f, "Exit1"))
+    {}
+
+    QFrame* Panel1;
+    QFrame* CoolBar1;
+    QToolButton* Button1;
+    QToolButton* Button2;
+    QToolButton* Button3;
+    QToolButton* Button4;
+    QToolButton* Button5;
+    QToolButton* Button6;
+    QToolButton* Button7;
+    QToolButton* Button8;
+    QToolButton* Button9;
+    QToolButton* Button10;
+    ColourListBox* ListBox1;
+    QGroupBox* GroupBox1;
+    QLabel* Label1;
+    platform::LinkLabel* agURLLabel1;
+    QLineEdit* Edit1;
+    PreviewImage* Image1;
+    HtmlTextBox* Memo1;
+    QMenu* PopupMenu1;
+    QAction* Modifycolor1;
+    QAction* Deletecolor1;
+    QAction* LoadGradient1;
+    QAction* SaveGradient1;
+    QAction* Backcolor1;
+    QAction* SelectAll1;
+    QAction* Copytoclipboard1;
+    QAction* Exit1;
+};
+
 class DesignerWindow : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         form = std::make_unique<TForm1>();
+        ui = std::make_unique<DesignerControls>(*form);
         form->show();
+    }
+
+    // The list's measure-item handler: the height of every row.
+    int measureItem() const
+    {
+        int height = -1;
+        EXPECT_TRUE(QMetaObject::invokeMethod(form.get(), "ListBox1MeasureItem",
+                                              Qt::DirectConnection, Q_RETURN_ARG(int, height)));
+        return height;
     }
 
     // The last message shown, checked to be the plain error box.
@@ -88,19 +171,20 @@ protected:
         return designText(text, entries, style);
     }
 
+    // A list of `entries`, with row `selected` picked in the list box as the user does.
     void setList(const QStringList& entries, int selected)
     {
-        form->ListBox1->clear();
-        form->ListBox1->addItems(entries);
+        form->setColourList({entries, -1});
         if (selected >= 0) {
-            form->ListBox1->setCurrentRow(selected);
+            ui->ListBox1->setCurrentRow(selected);
         }
     }
 
-    bool listHasFocus() const { return form->focusWidget() == form->ListBox1; }
+    bool listHasFocus() const { return form->focusWidget() == ui->ListBox1; }
 
     ScriptedDialogs dialogs;
     std::unique_ptr<TForm1> form;
+    std::unique_ptr<DesignerControls> ui;
 };
 
 } // namespace
@@ -111,39 +195,39 @@ TEST_F(DesignerWindow, StartsWithTheLayoutAndTheFirstGradient)
     EXPECT_EQ(form->size(), QSize(537, 425));
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "a fixed border";
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(form->Edit1->text(), kStartingText);
-    EXPECT_EQ(form->Edit1->geometry(), QRect(228, 161, 307, 21)) << "441 capped at 307";
-    EXPECT_EQ(form->Image1->size(), QSize(531, 36));
+    EXPECT_EQ(ui->Edit1->text(), kStartingText);
+    EXPECT_EQ(ui->Edit1->geometry(), QRect(228, 161, 307, 21)) << "441 capped at 307";
+    EXPECT_EQ(ui->Image1->size(), QSize(531, 36));
     EXPECT_EQ(form->previewImage().size(), QSize(531, 36));
-    EXPECT_EQ(form->Memo1->geometry(), QRect(1, 41, 535, 198));
-    EXPECT_EQ(form->Memo1->toolTip(), QStringLiteral("HTML text"));
-    EXPECT_EQ(form->GroupBox1->title(), QStringLiteral("Дизайнер текстового градиента v1.00"));
-    EXPECT_EQ(form->agURLLabel1->mapTo(form->GroupBox1, QPoint(0, 0)), QPoint(8, 70));
+    EXPECT_EQ(ui->Memo1->geometry(), QRect(1, 41, 535, 198));
+    EXPECT_EQ(ui->Memo1->toolTip(), QStringLiteral("HTML text"));
+    EXPECT_EQ(ui->GroupBox1->title(), QStringLiteral("Дизайнер текстового градиента v1.00"));
+    EXPECT_EQ(ui->agURLLabel1->mapTo(ui->GroupBox1, QPoint(0, 0)), QPoint(8, 70));
 
     const std::pair<QToolButton*, const char*> hints[] = {
-        {form->Button3, "Получить градиент"},
-        {form->Button1, "Добавить цвет"},
-        {form->Button6, "Удалить цвет"},
-        {form->Button7, "Изменить цвет"},
-        {form->Button8, "Инвертировать цвета"},
-        {form->Button4, "Изменить шрифт..."},
-        {form->Button9, "Загрузить цветовую схему..."},
-        {form->Button10, "Сохранить цветовую схему..."},
-        {form->Button2, "Переместить цвет вверх"},
-        {form->Button5, "Переместить цвет вниз"},
+        {ui->Button3, "Получить градиент"},
+        {ui->Button1, "Добавить цвет"},
+        {ui->Button6, "Удалить цвет"},
+        {ui->Button7, "Изменить цвет"},
+        {ui->Button8, "Инвертировать цвета"},
+        {ui->Button4, "Изменить шрифт..."},
+        {ui->Button9, "Загрузить цветовую схему..."},
+        {ui->Button10, "Сохранить цветовую схему..."},
+        {ui->Button2, "Переместить цвет вверх"},
+        {ui->Button5, "Переместить цвет вниз"},
     };
     int left = -1;
     for (const auto& [button, hint] : hints) {
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(hint));
         EXPECT_FALSE(button->icon().isNull()) << hint;
-        if (button->parentWidget() == form->CoolBar1) {
+        if (button->parentWidget() == ui->CoolBar1) {
             EXPECT_GT(button->x(), left) << "left to right";
             left = button->x();
         }
     }
 
     QStringList captions;
-    for (QAction* action : form->PopupMenu1->actions()) {
+    for (QAction* action : ui->PopupMenu1->actions()) {
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
         EXPECT_TRUE(action->isEnabled());
     }
@@ -151,8 +235,8 @@ TEST_F(DesignerWindow, StartsWithTheLayoutAndTheFirstGradient)
               QStringList({"Изменить цвет...", "Удалить цвет...", "-",
                            "Загрузить цветовую схему...", "Сохранить цветовую схему...", "-",
                            "Фоновый цвет...", "-", "Выделить все", "Копировать", "-", "Выйти"}));
-    EXPECT_EQ(form->SelectAll1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-    EXPECT_EQ(form->Copytoclipboard1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    EXPECT_EQ(ui->SelectAll1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_EQ(ui->Copytoclipboard1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
 
     EXPECT_EQ(form->colourEntries(), kStart);
     EXPECT_EQ(form->selectedRow(), -1);
@@ -166,15 +250,15 @@ TEST_F(DesignerWindow, StartsWithTheLayoutAndTheFirstGradient)
 TEST_F(DesignerWindow, AddingAColourSelectsItAndRebuilds)
 {
     dialogs.colorAnswers = {QColor(255, 0, 0), std::nullopt};
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(ui->Button1, Qt::LeftButton);
     EXPECT_EQ(form->colourEntries(), QStringList({"0000ff", "00ff00", "ff0000", "ff0000"}));
     EXPECT_EQ(form->selectedRow(), 3);
     EXPECT_EQ(form->memoText(), expectedHtml(kStartingText, form->colourEntries()));
     EXPECT_TRUE(listHasFocus());
 
     // Cancelling adds nothing and says nothing; the dialog opened on the last colour.
-    form->Memo1->setFocus();
-    form->Button1Click();
+    ui->Memo1->setFocus();
+    ui->Button1->click();
     EXPECT_EQ(form->colourEntries().size(), 4);
     EXPECT_TRUE(dialogs.messages().isEmpty());
     ASSERT_EQ(dialogs.calls.size(), 2u);
@@ -186,20 +270,20 @@ TEST_F(DesignerWindow, AddingAColourSelectsItAndRebuilds)
 TEST_F(DesignerWindow, ChangingNeedsASelectionAndAConfirmedColour)
 {
     dialogs.colorAnswers = {QColor(255, 0, 0)};
-    form->Button7Click();
+    ui->Button7->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("Не выбран ни один цвет"));
     EXPECT_EQ(dialogs.colorAnswers.size(), 1u) << "no dialog without a selection";
     EXPECT_EQ(form->colourEntries(), kStart);
 
     setList(kStart, 0);
-    form->Modifycolor1->trigger();
+    ui->Modifycolor1->trigger();
     EXPECT_EQ(form->colourEntries(), QStringList({"FF0000", "00ff00", "ff0000"}));
     EXPECT_EQ(form->selectedRow(), 0);
     EXPECT_EQ(form->memoText(), expectedHtml(kStartingText, form->colourEntries()));
     EXPECT_EQ(dialogs.messages().size(), 1);
 
     dialogs.colorAnswers = {std::nullopt};
-    form->Button7Click();
+    ui->Button7->click();
     EXPECT_EQ(dialogs.messages().size(), 2) << "a cancelled change says nothing was chosen";
     EXPECT_EQ(lastMessage(), QStringLiteral("Не выбран ни один цвет"));
     EXPECT_EQ(form->colourEntries().constFirst(), QStringLiteral("FF0000"));
@@ -208,24 +292,24 @@ TEST_F(DesignerWindow, ChangingNeedsASelectionAndAConfirmedColour)
 
 TEST_F(DesignerWindow, DeletingSelectsThePreviousRowAndTheLastDeleteEmptiesTheOutputs)
 {
-    form->Button6Click();
+    ui->Button6->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("Не выбран ни один цвет"));
     EXPECT_EQ(form->colourEntries(), kStart);
 
     setList(kStart, 2);
-    form->Deletecolor1->trigger();
+    ui->Deletecolor1->trigger();
     EXPECT_EQ(form->colourEntries(), QStringList({"0000ff", "00ff00"}));
     EXPECT_EQ(form->selectedRow(), 1);
     EXPECT_EQ(form->memoText(), expectedHtml(kStartingText, form->colourEntries()));
 
     setList(kStart, 0);
-    form->Button6Click();
+    ui->Button6->click();
     EXPECT_EQ(form->colourEntries(), QStringList({"00ff00", "ff0000"}));
     EXPECT_EQ(form->selectedRow(), -1);
 
     setList({"123456"}, 0);
     const int shown = static_cast<int>(dialogs.messages().size());
-    form->Button6Click();
+    ui->Button6->click();
     EXPECT_TRUE(form->colourEntries().isEmpty());
     EXPECT_EQ(dialogs.messages().size(), shown + 1);
     EXPECT_EQ(lastMessage(), QStringLiteral("Нет цвета в списке!"));
@@ -238,27 +322,27 @@ TEST_F(DesignerWindow, DeletingSelectsThePreviousRowAndTheLastDeleteEmptiesTheOu
 
 TEST_F(DesignerWindow, MovingCarriesTheColourAndSaysNothingAtTheEnds)
 {
-    form->Button2Click();
-    form->Button5Click();
+    ui->Button2->click();
+    ui->Button5->click();
     EXPECT_EQ(dialogs.messages(),
               QStringList({"Не выбран ни один цвет", "Не выбран ни один цвет"}));
 
     setList(kStart, 1);
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QTest::mouseClick(ui->Button2, Qt::LeftButton);
     EXPECT_EQ(form->colourEntries(), QStringList({"00ff00", "0000ff", "ff0000"}));
     EXPECT_EQ(form->selectedRow(), 0);
     EXPECT_EQ(form->memoText(), expectedHtml(kStartingText, form->colourEntries()));
     const QString before = form->memoText();
-    form->Memo1->appendPlainText(QStringLiteral("user edit"));
-    form->Button2Click();
+    ui->Memo1->appendPlainText(QStringLiteral("user edit"));
+    ui->Button2->click();
     EXPECT_EQ(form->selectedRow(), 0);
     EXPECT_TRUE(form->memoText().endsWith(QStringLiteral("user edit"))) << "no rebuild at the top";
 
     setList(kStart, 2);
-    form->Button5Click();
+    ui->Button5->click();
     EXPECT_EQ(form->colourEntries(), kStart);
     setList(kStart, 0);
-    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    QTest::mouseClick(ui->Button5, Qt::LeftButton);
     EXPECT_EQ(form->colourEntries(), QStringList({"00ff00", "0000ff", "ff0000"}));
     EXPECT_EQ(form->selectedRow(), 1);
     EXPECT_EQ(dialogs.messages().size(), 2);
@@ -268,15 +352,15 @@ TEST_F(DesignerWindow, MovingCarriesTheColourAndSaysNothingAtTheEnds)
 TEST_F(DesignerWindow, InvertingMirrorsTheListAndKeepsTheSelectedColour)
 {
     setList({"111111", "222222", "333333", "444444"}, 1);
-    form->Memo1->setFocus();
-    form->Button8Click();
+    ui->Memo1->setFocus();
+    ui->Button8->click();
     EXPECT_EQ(form->colourEntries(), QStringList({"444444", "333333", "222222", "111111"}));
     EXPECT_EQ(form->selectedRow(), 2);
     EXPECT_EQ(form->memoText(), expectedHtml(kStartingText, form->colourEntries()));
-    EXPECT_EQ(form->focusWidget(), form->Memo1) << "inverting leaves the focus alone";
+    EXPECT_EQ(form->focusWidget(), ui->Memo1) << "inverting leaves the focus alone";
 
     setList({}, -1);
-    form->Button8Click();
+    ui->Button8->click();
     EXPECT_EQ(dialogs.messages(), QStringList{"Нет цвета в списке!"});
 }
 
@@ -285,18 +369,18 @@ TEST_F(DesignerWindow, GetGradientNeedsTwoColoursAndAppliesTheTypedText)
     setList({"ff0000"}, -1);
     form->Design();
     const QString oneColour = form->memoText();
-    form->Edit1->setText(QStringLiteral("new"));
-    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    ui->Edit1->setText(QStringLiteral("new"));
+    QTest::mouseClick(ui->Button3, Qt::LeftButton);
     EXPECT_EQ(lastMessage(), QStringLiteral("Необходимо как минимум два цвета!"));
     EXPECT_EQ(form->memoText(), oneColour) << "the outputs stay";
 
     dialogs.colorAnswers = {QColor(0, 0, 255)};
-    form->Button1Click();
+    ui->Button1->click();
     EXPECT_EQ(form->memoText(), expectedHtml(QStringLiteral("new"), {"ff0000", "0000ff"}));
-    form->Edit1->setText(QStringLiteral("typed"));
+    ui->Edit1->setText(QStringLiteral("typed"));
     EXPECT_EQ(form->memoText(), expectedHtml(QStringLiteral("new"), {"ff0000", "0000ff"}))
         << "typing alone rebuilds nothing";
-    form->Button3Click();
+    ui->Button3->click();
     EXPECT_EQ(form->memoText(), expectedHtml(QStringLiteral("typed"), {"ff0000", "0000ff"}));
 }
 
@@ -306,7 +390,7 @@ TEST_F(DesignerWindow, FontAndBackgroundRebuildTheOutputs)
     bold.setPointSize(14);
     bold.setBold(true);
     dialogs.fontAnswers = {platform::FontChoice{bold, Qt::darkGreen}, std::nullopt};
-    form->Button4Click();
+    ui->Button4->click();
     TextStyle style;
     style.face = QStringLiteral("DejaVu Serif");
     style.points = 14;
@@ -316,7 +400,7 @@ TEST_F(DesignerWindow, FontAndBackgroundRebuildTheOutputs)
     EXPECT_EQ(lines.mid(1, 2), QStringList({"<h3>", "<b>"}));
     EXPECT_EQ(lines.mid(4), QStringList({"</b>", "</h3>", "</font>"}));
 
-    form->Button4Click();
+    ui->Button4->click();
     ASSERT_EQ(dialogs.calls.size(), 2u);
     EXPECT_EQ(dialogs.calls[0].initialFont.font.family(), QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(dialogs.calls[1].initialFont.font, bold) << "opens on the current output font";
@@ -327,11 +411,11 @@ TEST_F(DesignerWindow, FontAndBackgroundRebuildTheOutputs)
     const QColor corner = form->previewImage().pixelColor(530, 35);
     EXPECT_EQ(corner, QColor(Qt::white));
     dialogs.colorAnswers = {QColor(0x20, 0x30, 0x40), std::nullopt};
-    form->Backcolor1->trigger();
+    ui->Backcolor1->trigger();
     EXPECT_EQ(form->backColor(), QColor(0x20, 0x30, 0x40));
     EXPECT_EQ(form->previewImage().pixelColor(530, 35), QColor(0x20, 0x30, 0x40));
     EXPECT_EQ(form->memoText(), html) << "the background never reaches the HTML";
-    form->Backcolor1Click();
+    ui->Backcolor1->trigger();
     EXPECT_EQ(form->backColor(), QColor(0x20, 0x30, 0x40));
     EXPECT_EQ(dialogs.calls.back().initialColor, QColor(0x20, 0x30, 0x40));
 }
@@ -339,19 +423,19 @@ TEST_F(DesignerWindow, FontAndBackgroundRebuildTheOutputs)
 TEST_F(DesignerWindow, ListRowsArePaintedInTheirColours)
 {
     setList({"ffff00", "not a colour", "0000ff"}, -1);
-    const int height = form->ListBox1MeasureItem();
-    EXPECT_EQ(height, ColourRowDelegate::rowHeight(form->ListBox1->font()));
+    const int height = measureItem();
+    EXPECT_EQ(height, ColourRowDelegate::rowHeight(ui->ListBox1->font()));
     EXPECT_EQ(height, QFontMetrics(form->font()).size(Qt::TextSingleLine, "Wg").height() + 2);
-    const QRect row0 = form->ListBox1->visualItemRect(form->ListBox1->item(0));
+    const QRect row0 = ui->ListBox1->visualItemRect(ui->ListBox1->item(0));
     EXPECT_EQ(row0.height(), height);
 
-    const QImage shot = form->ListBox1->viewport()->grab().toImage();
+    const QImage shot = ui->ListBox1->viewport()->grab().toImage();
     auto rowPixel = [&](int row) {
-        const QRect r = form->ListBox1->visualItemRect(form->ListBox1->item(row));
+        const QRect r = ui->ListBox1->visualItemRect(ui->ListBox1->item(row));
         return shot.pixelColor(r.right() - 3, r.center().y());
     };
     EXPECT_EQ(rowPixel(0), QColor(255, 255, 0));
-    EXPECT_EQ(rowPixel(1), form->ListBox1->palette().color(QPalette::Base));
+    EXPECT_EQ(rowPixel(1), ui->ListBox1->palette().color(QPalette::Base));
     EXPECT_EQ(rowPixel(2), QColor(0, 0, 255));
     bool blueText = false;
     for (int x = row0.left(); x < row0.left() + 40; ++x) {
@@ -374,26 +458,26 @@ TEST_F(DesignerWindow, SchemeFilesLoadAndSaveThroughTheDialogs)
 
     setList(kStart, 1);
     dialogs.openAnswers = {path};
-    form->Button9Click();
+    ui->Button9->click();
     EXPECT_EQ(form->colourEntries(), QStringList({"FF0000", "0000ff"}));
     EXPECT_EQ(form->selectedRow(), -1);
     EXPECT_EQ(form->memoText(), expectedHtml(kStartingText, {"FF0000", "0000ff"}));
     const auto& open = dialogs.calls.back().file;
     EXPECT_EQ(open.filter, QStringLiteral("Цветовая схема|*.grd"));
     EXPECT_EQ(open.defaultExtension, QStringLiteral("grd"));
-    form->Button7Click();
+    ui->Button7->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("Не выбран ни один цвет")) << "nothing selected";
 
     const QString saved = dir.filePath(QStringLiteral("saved.grd"));
     dialogs.saveAnswers = {saved};
-    form->SaveGradient1->trigger();
+    ui->SaveGradient1->trigger();
     EXPECT_EQ(fileBytes(saved), QByteArray("FF0000\r\n0000ff\r\n"));
     EXPECT_EQ(dialogs.calls.back().file.filter, QStringLiteral("Цветовая схема|*.grd"));
 
     // Cancelled dialogs change nothing.
     const std::size_t calls = dialogs.calls.size();
-    form->LoadGradient1Click();
-    form->Button10Click();
+    ui->LoadGradient1->trigger();
+    ui->Button10->click();
     EXPECT_EQ(dialogs.calls.size(), calls + 2);
     EXPECT_EQ(form->colourEntries(), QStringList({"FF0000", "0000ff"}));
 }
@@ -403,9 +487,9 @@ TEST_F(DesignerWindow, SchemeDialogsOpenInTheGradientsFolder)
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    form->Button9Click();
+    ui->Button9->click();
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("Gradients")));
-    form->Button10Click();
+    ui->Button10->click();
     QDir::setCurrent(previous);
     ASSERT_EQ(dialogs.calls.size(), 2u);
     EXPECT_EQ(QDir(dialogs.calls[0].file.initialDir), QDir(dir.path())) << "no folder yet";
@@ -420,8 +504,8 @@ TEST_F(DesignerWindow, UnreadableOrUnwritableFilesAreReportedAndChangeNothing)
     const QString html = form->memoText();
     const QString missing = dir.filePath(QStringLiteral("missing.grd"));
     dialogs.openAnswers = {missing};
-    form->Memo1->appendPlainText(QStringLiteral("edit"));
-    form->Button9Click();
+    ui->Memo1->appendPlainText(QStringLiteral("edit"));
+    ui->Button9->click();
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(
         dialogs.errors()[0].startsWith(QStringLiteral("Cannot open file \"%1\"").arg(missing)));
@@ -431,7 +515,7 @@ TEST_F(DesignerWindow, UnreadableOrUnwritableFilesAreReportedAndChangeNothing)
 
     const QString nowhere = dir.filePath(QStringLiteral("none/x.grd"));
     dialogs.saveAnswers = {nowhere};
-    form->Button10Click();
+    ui->Button10->click();
     ASSERT_EQ(dialogs.errors().size(), 2);
     EXPECT_TRUE(
         dialogs.errors()[1].startsWith(QStringLiteral("Cannot create file \"%1\"").arg(nowhere)));
@@ -440,7 +524,7 @@ TEST_F(DesignerWindow, UnreadableOrUnwritableFilesAreReportedAndChangeNothing)
     const QString empty = dir.filePath(QStringLiteral("empty.grd"));
     QFile(empty).open(QIODevice::WriteOnly);
     dialogs.openAnswers = {empty};
-    form->Button9Click();
+    ui->Button9->click();
     EXPECT_TRUE(form->colourEntries().isEmpty());
     EXPECT_EQ(lastMessage(), QStringLiteral("Нет цвета в списке!"));
 }
@@ -455,71 +539,71 @@ TEST_F(DesignerWindow, MenuItemsFollowTheAreaTheMouseLastMovedOver)
         bool background;
     };
     const Case cases[] = {
-        {form->Image1, false, false, true},
-        {form->Memo1->viewport(), false, true, false},
-        {form->ListBox1->viewport(), true, false, false},
+        {ui->Image1, false, false, true},
+        {ui->Memo1->viewport(), false, true, false},
+        {ui->ListBox1->viewport(), true, false, false},
     };
     for (const Case& c : cases) {
         mouseMoveOver(c.area);
         for (QAction* item :
-             {form->Modifycolor1, form->Deletecolor1, form->LoadGradient1, form->SaveGradient1}) {
+             {ui->Modifycolor1, ui->Deletecolor1, ui->LoadGradient1, ui->SaveGradient1}) {
             EXPECT_EQ(item->isEnabled(), c.colourItems) << item->text().toStdString();
         }
-        EXPECT_EQ(form->SelectAll1->isEnabled(), c.textItems);
-        EXPECT_EQ(form->Copytoclipboard1->isEnabled(), c.textItems);
-        EXPECT_EQ(form->Backcolor1->isEnabled(), c.background);
-        EXPECT_TRUE(form->Exit1->isEnabled());
+        EXPECT_EQ(ui->SelectAll1->isEnabled(), c.textItems);
+        EXPECT_EQ(ui->Copytoclipboard1->isEnabled(), c.textItems);
+        EXPECT_EQ(ui->Backcolor1->isEnabled(), c.background);
+        EXPECT_TRUE(ui->Exit1->isEnabled());
 
         // Other controls leave the state as the last area set it.
-        mouseMoveOver(form->Edit1);
-        mouseMoveOver(form->Panel1);
-        mouseMoveOver(form->GroupBox1);
-        EXPECT_EQ(form->Backcolor1->isEnabled(), c.background);
+        mouseMoveOver(ui->Edit1);
+        mouseMoveOver(ui->Panel1);
+        mouseMoveOver(ui->GroupBox1);
+        EXPECT_EQ(ui->Backcolor1->isEnabled(), c.background);
     }
 
-    QSignalSpy shown(form->PopupMenu1, &QMenu::aboutToShow);
+    QSignalSpy shown(ui->PopupMenu1, &QMenu::aboutToShow);
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5),
-                           form->ListBox1->viewport()->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(form->ListBox1->viewport(), &menu);
+                           ui->ListBox1->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(ui->ListBox1->viewport(), &menu);
     EXPECT_EQ(shown.count(), 1);
-    form->PopupMenu1->hide();
+    ui->PopupMenu1->hide();
 }
 
 TEST_F(DesignerWindow, MenuKeysWorkInEveryControlOnlyWhileTheirItemsAreEnabled)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    form->Edit1->setFocus();
-    form->Edit1->deselect();
+    ui->Edit1->setFocus();
+    ui->Edit1->deselect();
 
-    mouseMoveOver(form->Image1);
-    QTest::keyClick(form->Edit1, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_FALSE(form->Edit1->hasSelectedText()) << "the key never reaches the text field";
-    EXPECT_FALSE(form->Memo1->textCursor().hasSelection());
-    form->Memo1->selectAll();
-    QTest::keyClick(form->Memo1, Qt::Key_C, Qt::ControlModifier);
+    mouseMoveOver(ui->Image1);
+    QTest::keyClick(ui->Edit1, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(ui->Edit1->hasSelectedText()) << "the key never reaches the text field";
+    EXPECT_FALSE(ui->Memo1->textCursor().hasSelection());
+    ui->Memo1->selectAll();
+    QTest::keyClick(ui->Memo1, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"))
         << "disabled Copy copies nothing, not even in the text box itself";
 
-    form->Memo1->moveCursor(QTextCursor::Start);
-    mouseMoveOver(form->Memo1->viewport());
-    QTest::keyClick(form->Edit1, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_FALSE(form->Edit1->hasSelectedText());
-    EXPECT_TRUE(form->Memo1->textCursor().hasSelection());
-    QTest::keyClick(form->ListBox1, Qt::Key_C, Qt::ControlModifier);
+    ui->Memo1->moveCursor(QTextCursor::Start);
+    mouseMoveOver(ui->Memo1->viewport());
+    QTest::keyClick(ui->Edit1, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(ui->Edit1->hasSelectedText());
+    EXPECT_TRUE(ui->Memo1->textCursor().hasSelection());
+    QTest::keyClick(ui->ListBox1, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), form->memoText());
 }
 
 TEST_F(DesignerWindow, CopiesOnlyTheSelectionWithCrLfLines)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    form->Memo1->moveCursor(QTextCursor::Start);
-    form->Copytoclipboard1Click();
+    ui->Memo1->moveCursor(QTextCursor::Start);
+    ui->Copytoclipboard1->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before")) << "no selection";
 
-    QTextCursor cursor = form->Memo1->textCursor();
+    QTextCursor cursor = ui->Memo1->textCursor();
     cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
-    form->Memo1->setTextCursor(cursor);
-    form->Copytoclipboard1Click();
+    ui->Memo1->setTextCursor(cursor);
+    ui->Copytoclipboard1->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("<font face=\"MS Sans Serif\">\r\n<h6>\r\n"));
 }
@@ -531,31 +615,31 @@ TEST_F(DesignerWindow, AboutLinkOpensTheSiteAndExitClosesTheWindow)
         opened = url;
         return true;
     });
-    QTest::mouseClick(form->agURLLabel1, Qt::LeftButton);
+    QTest::mouseClick(ui->agURLLabel1, Qt::LeftButton);
     platform::LinkLabel::setOpener({});
     EXPECT_EQ(opened.host(), QStringLiteral("www.verbask.example"));
-    EXPECT_EQ(form->Label1->text().split('\n').size(), 4);
+    EXPECT_EQ(ui->Label1->text().split('\n').size(), 4);
 
     EXPECT_TRUE(form->isVisible());
-    form->Exit1->trigger();
+    ui->Exit1->trigger();
     EXPECT_FALSE(form->isVisible());
 }
 
 // A person's session: start, type a text, get the gradient, select all and copy.
 TEST_F(DesignerWindow, EndToEndFromStartUpToCopyingTheHtml)
 {
-    form->Edit1->setFocus();
-    QTest::keyClick(form->Edit1, Qt::Key_End);
-    QTest::keyClick(form->Edit1, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClick(form->Edit1, Qt::Key_Delete);
-    typeText(form->Edit1, QStringLiteral("Привет, мир¤<ok>"));
-    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    ui->Edit1->setFocus();
+    QTest::keyClick(ui->Edit1, Qt::Key_End);
+    QTest::keyClick(ui->Edit1, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(ui->Edit1, Qt::Key_Delete);
+    typeText(ui->Edit1, QStringLiteral("Привет, мир¤<ok>"));
+    QTest::mouseClick(ui->Button3, Qt::LeftButton);
     const QString html = expectedHtml(QStringLiteral("Привет, мир¤<ok>"), kStart);
     EXPECT_EQ(form->memoText(), html);
 
-    mouseMoveOver(form->Memo1->viewport());
-    QTest::keyClick(form->Edit1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(form->Edit1, Qt::Key_C, Qt::ControlModifier);
+    mouseMoveOver(ui->Memo1->viewport());
+    QTest::keyClick(ui->Edit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ui->Edit1, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), html);
     EXPECT_TRUE(html.contains(QStringLiteral("<font color=\"#0000ff\">П</font>")));
     EXPECT_TRUE(html.contains(QStringLiteral("&lt;")));

@@ -33,9 +33,9 @@ TEST_F(CaptureMode, TheCaptionNamesTheMethodWhileTheButtonIsDisabled)
         TMainForm& f = start();
         EXPECT_FALSE(f.captureMode());
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Tintrel"));
-        QTest::mouseClick(f.PFSBtn, Qt::LeftButton);
+        QTest::mouseClick(ui->PFSBtn, Qt::LeftButton);
         EXPECT_TRUE(f.captureMode());
-        EXPECT_FALSE(f.PFSBtn->isEnabled());
+        EXPECT_FALSE(ui->PFSBtn->isEnabled());
         EXPECT_EQ(f.windowTitle(), QString::fromUtf8(c.caption));
     }
 }
@@ -46,19 +46,19 @@ TEST_F(CaptureMode, APressOnABareSpotEndsItKeepingTheLastSample)
     TMainForm& f = start();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    f.PFSBtnClick();
+    ui->PFSBtn->click();
     screen.cursor = QPoint(4, 4);
-    f.PickTmrTimer();
-    EXPECT_EQ(f.HexOutEdit->text(), QStringLiteral("#112233"));
+    tick();
+    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#112233"));
 
     QTest::mouseClick(&f, Qt::LeftButton, {}, kBareSpot);
     EXPECT_FALSE(f.captureMode());
-    EXPECT_TRUE(f.PFSBtn->isEnabled());
+    EXPECT_TRUE(ui->PFSBtn->isEnabled());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Tintrel"));
 
     screen.cursor = QPoint(0, 0);
-    f.PickTmrTimer();
-    EXPECT_EQ(f.HexOutEdit->text(), QStringLiteral("#112233"));
+    tick();
+    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#112233"));
     EXPECT_EQ(f.currentColour(), makeColor(0x11, 0x22, 0x33));
 
     // Off, a press does nothing more than any press.
@@ -71,14 +71,15 @@ TEST_F(CaptureMode, PressesOnTheWindowsOwnControlsDoNotEndIt)
     TMainForm& f = start();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    f.PFSBtnClick();
-    QWidget* controls[] = {f.CoordsLbl, f.HexOutLbl, f.ColourPnl, f.MagBox, f.PanelR, f.EditR};
+    ui->PFSBtn->click();
+    QWidget* controls[] = {ui->CoordsLbl, ui->HexOutLbl, ui->ColourPnl,
+                           ui->MagBox,    ui->PanelR,    ui->EditR};
     for (QWidget* control : controls) {
         QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2));
         EXPECT_TRUE(f.captureMode()) << control->objectName().toStdString();
     }
     // The disabled capture button takes no presses: its spot is bare.
-    QTest::mouseClick(f.PFSBtn, Qt::LeftButton);
+    QTest::mouseClick(ui->PFSBtn, Qt::LeftButton);
     EXPECT_FALSE(f.captureMode());
 }
 
@@ -88,15 +89,15 @@ TEST_F(CaptureMode, LosingActivationTakesTheMouseSoTheNextPressAnywhereEndsIt)
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
 
-    f.AppDeactivate();
+    runHandler(f, "AppDeactivate");
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "nothing is grabbed outside capture mode";
 
-    f.PFSBtnClick();
-    f.AppDeactivate();
+    ui->PFSBtn->click();
+    runHandler(f, "AppDeactivate");
     EXPECT_EQ(QWidget::mouseGrabber(), &f);
 
     // With the mouse held, even a press over one of its own controls comes to the window.
-    QTest::mouseClick(f.CoordsLbl, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(ui->CoordsLbl, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_FALSE(f.captureMode());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Tintrel"));
@@ -107,7 +108,7 @@ TEST_F(CaptureMode, OtherButtonsDoNotEndIt)
     TMainForm& f = start();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    f.PFSBtnClick();
+    ui->PFSBtn->click();
     QTest::mouseClick(&f, Qt::RightButton, {}, kBareSpot);
     EXPECT_TRUE(f.captureMode());
 }
@@ -117,10 +118,10 @@ TEST_F(CaptureMode, ClosingTheWindowStopsSamplingAndGivesTheMouseBack)
     TMainForm& f = start();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    f.PickTmr->start();
-    f.PFSBtnClick();
-    f.AppDeactivate();
+    ui->PickTmr->start();
+    ui->PFSBtn->click();
+    runHandler(f, "AppDeactivate");
     f.close();
-    EXPECT_FALSE(f.PickTmr->isActive());
+    EXPECT_FALSE(ui->PickTmr->isActive());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }

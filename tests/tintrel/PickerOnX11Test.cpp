@@ -1,7 +1,6 @@
 // The picker on a real X server: the real screen reader samples a window of a known colour,
 // and real clicks start and end capture mode.
-#include "colour-picker/TintrelMain.h"
-#include "colour-picker/TintrelOpt.h"
+#include "tests/tintrel/PickerControls.h"
 
 #include "platform/testing/ScriptedDialogs.h"
 
@@ -17,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace tintrel;
+using namespace tintrel::testing;
 
 namespace {
 
@@ -69,34 +69,32 @@ TEST(PickerOnX11, CapturesTheColourUnderThePointerAndARealClickEndsIt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
 
     TMainForm picker(TMainForm::Services{nullptr, dir.filePath(QStringLiteral("Tintrel.conf")), 0});
-    TOptForm options(&picker);
-    picker.setOptForm(&options);
+    const PickerControls ui(picker);
     picker.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
     EXPECT_TRUE(dialogs.calls.empty()) << "the X server's screen can be read";
 
-    clickAt(onScreen(picker.PFSBtn, picker.PFSBtn->rect().center()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !picker.PFSBtn->isEnabled(); }));
+    clickAt(onScreen(ui.PFSBtn, ui.PFSBtn->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.PFSBtn->isEnabled(); }));
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Выбор: Одиночный пиксел..."));
 
     moveTo(onScreen(&target, QPoint(50, 60)));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return picker.HexOutEdit->text() == QStringLiteral("#129acd");
-    })) << picker.HexOutEdit->text().toStdString();
-    EXPECT_EQ(picker.CoordsLbl->text(), QStringLiteral("x=%1\ry=%2").arg(150).arg(160));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.HexOutEdit->text() == QStringLiteral("#129acd"); }))
+        << ui.HexOutEdit->text().toStdString();
+    EXPECT_EQ(ui.CoordsLbl->text(), QStringLiteral("x=%1\ry=%2").arg(150).arg(160));
 
     // A real press on a bare spot of the picker ends capture mode; the colour is the one
     // of the last tick, taken on the way there.
     clickAt(onScreen(&picker, QPoint(3, 3)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picker.PFSBtn->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.PFSBtn->isEnabled(); }));
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Tintrel"));
-    const QString kept = picker.HexOutEdit->text();
+    const QString kept = ui.HexOutEdit->text();
     moveTo(onScreen(&target, QPoint(20, 20)));
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        return picker.CoordsLbl->text() == QStringLiteral("x=120\ry=120");
-    })) << picker.CoordsLbl->text().toStdString();
+        return ui.CoordsLbl->text() == QStringLiteral("x=120\ry=120");
+    })) << ui.CoordsLbl->text().toStdString();
     QTest::qWait(150);
-    EXPECT_EQ(picker.HexOutEdit->text(), kept) << "ticks go on, the sliders rest";
+    EXPECT_EQ(ui.HexOutEdit->text(), kept) << "ticks go on, the sliders rest";
 }
 
 TEST(PickerOnX11, AfterLosingActivationThePressAnywhereOnTheScreenEndsCapture)
@@ -111,33 +109,33 @@ TEST(PickerOnX11, AfterLosingActivationThePressAnywhereOnTheScreenEndsCapture)
     target.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
     TMainForm picker(TMainForm::Services{nullptr, settings.fileName(), 0});
+    const PickerControls ui(picker);
     picker.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
 
-    picker.PFSBtnClick();
-    picker.AppDeactivate(); // as when another program takes the activation
+    ui.PFSBtn->click();
+    runHandler(picker, "AppDeactivate"); // as when another program takes the activation
     QTest::qWait(100);
 
     // A press on another window: the grab brings it to the picker, which keeps the
     // 5 × 5 average of the one-coloured window under the pointer.
     moveTo(onScreen(&target, QPoint(100, 75)));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return picker.HexOutEdit->text() == QLatin1String("#4080c0"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.HexOutEdit->text() == QLatin1String("#4080c0"); }));
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picker.PFSBtn->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.PFSBtn->isEnabled(); }));
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Tintrel"));
-    EXPECT_EQ(picker.HexOutEdit->text(), QStringLiteral("#4080c0"));
+    EXPECT_EQ(ui.HexOutEdit->text(), QStringLiteral("#4080c0"));
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 
     // Without the grab, the disabled capture button takes no press: it ends capture too.
-    picker.PFSBtnClick();
-    clickAt(onScreen(picker.PFSBtn, picker.PFSBtn->rect().center()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picker.PFSBtn->isEnabled(); }));
+    ui.PFSBtn->click();
+    clickAt(onScreen(ui.PFSBtn, ui.PFSBtn->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.PFSBtn->isEnabled(); }));
 
     // Far from every window of the program, after losing activation again.
-    picker.PFSBtnClick();
-    picker.AppDeactivate();
+    ui.PFSBtn->click();
+    runHandler(picker, "AppDeactivate");
     QTest::qWait(100);
     clickAt(QPoint(5, 1000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picker.PFSBtn->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.PFSBtn->isEnabled(); }));
 }

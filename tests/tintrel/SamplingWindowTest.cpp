@@ -35,11 +35,11 @@ TEST_F(Sampling, CoordinatesShowThePointerOnTwoLines)
 {
     TMainForm& f = start();
     screen.cursor = QPoint(5, 17);
-    f.PickTmrTimer();
-    EXPECT_EQ(f.CoordsLbl->text(), QStringLiteral("x=5\ry=17"));
+    tick();
+    EXPECT_EQ(ui->CoordsLbl->text(), QStringLiteral("x=5\ry=17"));
     screen.cursor = QPoint(-1280, 3); // a monitor left of the primary one
-    f.PickTmrTimer();
-    EXPECT_EQ(f.CoordsLbl->text(), QStringLiteral("x=-1280\ry=3"));
+    tick();
+    EXPECT_EQ(ui->CoordsLbl->text(), QStringLiteral("x=-1280\ry=3"));
 }
 
 TEST_F(Sampling, CaptureModePutsTheSampleIntoTheSliders)
@@ -75,11 +75,11 @@ TEST_F(Sampling, CaptureModePutsTheSampleIntoTheSliders)
         }
         TMainForm& f = start();
         f.setCurrentColour(makeColor(1, 2, 3));
-        f.PFSBtnClick();
+        ui->PFSBtn->click();
         screen.cursor = c.cursor;
         const int grabs = screen.grabCount;
-        f.PickTmrTimer();
-        EXPECT_EQ(f.HexOutEdit->text(), QLatin1String(c.html));
+        tick();
+        EXPECT_EQ(ui->HexOutEdit->text(), QLatin1String(c.html));
         EXPECT_EQ(screen.grabCount - grabs, 1) << "the whole block is read in one grab";
     }
 }
@@ -90,16 +90,16 @@ TEST_F(Sampling, MonitorsLeftOfAndAboveThePrimaryOneAreReadAtTheirCoordinates)
     setDesktopPixel(QPoint(0, 0), makeColor(0x12, 0x34, 0x56));
     setDesktopPixel(QPoint(63, 47), makeColor(0xab, 0xcd, 0xef));
     TMainForm& f = start();
-    f.PFSBtnClick();
+    ui->PFSBtn->click();
     screen.cursor = QPoint(-64, -48);
-    f.PickTmrTimer();
-    EXPECT_EQ(f.HexOutEdit->text(), QStringLiteral("#123456"));
+    tick();
+    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#123456"));
     screen.cursor = QPoint(-1, -1);
-    f.PickTmrTimer();
-    EXPECT_EQ(f.HexOutEdit->text(), QStringLiteral("#abcdef"));
+    tick();
+    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#abcdef"));
     screen.cursor = QPoint(0, 0);
-    f.PickTmrTimer();
-    EXPECT_EQ(f.HexOutEdit->text(), QStringLiteral("#ffffff"));
+    tick();
+    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#ffffff"));
 }
 
 TEST_F(Sampling, WithoutCaptureModeOnlyCoordinatesAndMagnifierFollowThePointer)
@@ -109,12 +109,12 @@ TEST_F(Sampling, WithoutCaptureModeOnlyCoordinatesAndMagnifierFollowThePointer)
     TMainForm& f = start();
     f.setCurrentColour(makeColor(1, 2, 3));
     screen.cursor = QPoint(30, 30);
-    f.PickTmrTimer();
-    EXPECT_EQ(f.CoordsLbl->text(), QStringLiteral("x=30\ry=30"));
-    EXPECT_EQ(f.MagBox->canvas().pixel(24, 24) | 0xFF000000u, qRgb(255, 255, 255));
+    tick();
+    EXPECT_EQ(ui->CoordsLbl->text(), QStringLiteral("x=30\ry=30"));
+    EXPECT_EQ(ui->MagBox->canvas().pixel(24, 24) | 0xFF000000u, qRgb(255, 255, 255));
     EXPECT_EQ(f.currentColour(), makeColor(1, 2, 3));
-    EXPECT_EQ(f.HexOutEdit->text(), QStringLiteral("#010203"));
-    EXPECT_EQ(f.EditR->text(), QStringLiteral("1"));
+    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#010203"));
+    EXPECT_EQ(ui->EditR->text(), QStringLiteral("1"));
 }
 
 TEST_F(Sampling, MagnifierRepeatsEachPixelOfTheBlockWithoutBlending)
@@ -128,9 +128,9 @@ TEST_F(Sampling, MagnifierRepeatsEachPixelOfTheBlockWithoutBlending)
     storeMethod(QStringLiteral("2"));
     TMainForm& f = start();
     screen.cursor = QPoint(20, 20);
-    f.PickTmrTimer();
+    tick();
 
-    const QImage& mag = f.MagBox->canvas();
+    const QImage& mag = ui->MagBox->canvas();
     ASSERT_EQ(mag.size(), QSize(48, 48));
     int columnsOfBlock[5] = {};
     for (int y = 0; y < 48; ++y) {
@@ -158,8 +158,8 @@ TEST_F(Sampling, ThreeByThreeMagnifierShowsSixteenPixelSquaresAndWhiteOffTheScre
     storeMethod(QStringLiteral("1"));
     TMainForm& f = start();
     screen.cursor = QPoint(0, 0);
-    f.PickTmrTimer();
-    const QImage& mag = f.MagBox->canvas();
+    tick();
+    const QImage& mag = ui->MagBox->canvas();
     EXPECT_EQ(mag.pixel(16, 16) | 0xFF000000u, qRgb(200, 0, 0));
     EXPECT_EQ(mag.pixel(31, 31) | 0xFF000000u, qRgb(200, 0, 0));
     EXPECT_EQ(mag.pixel(32, 32) | 0xFF000000u, qRgb(0, 0, 0));
@@ -173,13 +173,13 @@ TEST_F(Sampling, RepaintShowsTheLastSampleAgain)
     storeMethod(QStringLiteral("1"));
     TMainForm& f = start();
     screen.cursor = QPoint(10, 10);
-    f.PickTmrTimer();
-    const QImage sampled = f.MagBox->canvas();
+    tick();
+    const QImage sampled = ui->MagBox->canvas();
 
-    f.MagBox->fill(Qt::green);     // covered by something else
+    ui->MagBox->fill(Qt::green);   // covered by something else
     screen.desktop.fill(Qt::blue); // the screen has changed since, but no tick has run
-    f.MagBoxPaint();
-    EXPECT_EQ(f.MagBox->canvas(), sampled);
+    askToRepaint(ui->MagBox);
+    EXPECT_EQ(ui->MagBox->canvas(), sampled);
 }
 
 TEST_F(Sampling, SinglePixelMagnifierRepaintsOnlyWhenThePixelChanges)
@@ -189,28 +189,28 @@ TEST_F(Sampling, SinglePixelMagnifierRepaintsOnlyWhenThePixelChanges)
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     PaintCounter counter;
-    f.MagBox->installEventFilter(&counter);
+    ui->MagBox->installEventFilter(&counter);
 
     screen.cursor = QPoint(10, 10);
-    f.PickTmrTimer();
+    tick();
     QTest::qWait(100);
     EXPECT_GE(counter.paints, 1);
-    EXPECT_TRUE(f.MagBox->canvas().pixel(0, 0) == f.MagBox->canvas().pixel(47, 47));
-    EXPECT_EQ(f.MagBox->canvas().pixel(20, 30) | 0xFF000000u, qRgb(0, 128, 255));
+    EXPECT_TRUE(ui->MagBox->canvas().pixel(0, 0) == ui->MagBox->canvas().pixel(47, 47));
+    EXPECT_EQ(ui->MagBox->canvas().pixel(20, 30) | 0xFF000000u, qRgb(0, 128, 255));
 
     // Resting on the same colour: nothing is repainted, tick after tick.
     const int settled = counter.paints;
     for (int i = 0; i < 5; ++i) {
-        f.PickTmrTimer();
+        tick();
         QTest::qWait(5);
     }
     EXPECT_EQ(counter.paints, settled);
 
     screen.cursor = QPoint(11, 10);
-    f.PickTmrTimer();
+    tick();
     QTest::qWait(30);
     EXPECT_GT(counter.paints, settled);
-    EXPECT_EQ(f.MagBox->canvas().pixel(47, 0) | 0xFF000000u, qRgb(0, 0, 0));
+    EXPECT_EQ(ui->MagBox->canvas().pixel(47, 0) | 0xFF000000u, qRgb(0, 0, 0));
 }
 
 TEST_F(Sampling, AfterAMethodChangeTheMagnifierShowsTheNewSample)
@@ -221,23 +221,23 @@ TEST_F(Sampling, AfterAMethodChangeTheMagnifierShowsTheNewSample)
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     screen.cursor = QPoint(10, 10);
-    f.PickTmrTimer();
+    tick();
     QTest::qWait(20);
 
     answerOptions(2, true);
-    f.OptBtnClick();
-    f.PickTmrTimer();
+    ui->OptBtn->click();
+    tick();
     QTest::qWait(20);
-    EXPECT_EQ(f.MagBox->canvas().pixel(0, 0) | 0xFF000000u, qRgb(255, 0, 0));
+    EXPECT_EQ(ui->MagBox->canvas().pixel(0, 0) | 0xFF000000u, qRgb(255, 0, 0));
 
     // Back to single pixels over the same pixel as before: the panel's colour is as it
     // was, yet the 5 × 5 block must not stay on the magnifier.
     answerOptions(0, true);
-    f.OptBtnClick();
-    f.PickTmrTimer();
+    ui->OptBtn->click();
+    tick();
     QTest::qWait(20);
-    EXPECT_EQ(f.MagBox->canvas().pixel(0, 0) | 0xFF000000u, qRgb(0, 128, 255));
-    EXPECT_EQ(f.MagBox->canvas().pixel(47, 47) | 0xFF000000u, qRgb(0, 128, 255));
+    EXPECT_EQ(ui->MagBox->canvas().pixel(0, 0) | 0xFF000000u, qRgb(0, 128, 255));
+    EXPECT_EQ(ui->MagBox->canvas().pixel(47, 47) | 0xFF000000u, qRgb(0, 128, 255));
 }
 
 TEST_F(Sampling, AMethodAboveTwoSamplesNothingAndCaptureSetsBlack)
@@ -245,20 +245,20 @@ TEST_F(Sampling, AMethodAboveTwoSamplesNothingAndCaptureSetsBlack)
     storeMethod(QStringLiteral("3"));
     screen.desktop.fill(Qt::white);
     TMainForm& f = start();
-    const QImage magnifier = f.MagBox->canvas();
+    const QImage magnifier = ui->MagBox->canvas();
     f.setCurrentColour(makeColor(9, 9, 9));
-    f.PFSBtnClick();
+    ui->PFSBtn->click();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Выбор: ..."));
 
     const int grabs = screen.grabCount;
     screen.cursor = QPoint(5, 5);
-    f.PickTmrTimer();
+    tick();
     EXPECT_EQ(screen.grabCount, grabs);
     EXPECT_EQ(f.currentColour(), 0u);
-    EXPECT_EQ(f.HexOutEdit->text(), QStringLiteral("#000000"));
-    f.MagBoxPaint();
-    EXPECT_EQ(f.MagBox->canvas(), magnifier);
-    EXPECT_EQ(f.CoordsLbl->text(), QStringLiteral("x=5\ry=5"));
+    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#000000"));
+    askToRepaint(ui->MagBox);
+    EXPECT_EQ(ui->MagBox->canvas(), magnifier);
+    EXPECT_EQ(ui->CoordsLbl->text(), QStringLiteral("x=5\ry=5"));
 }
 
 TEST_F(Sampling, AnUnreadableScreenIsReportedOnceAndNeverPassesForBlack)
@@ -268,30 +268,31 @@ TEST_F(Sampling, AnUnreadableScreenIsReportedOnceAndNeverPassesForBlack)
     ASSERT_EQ(dialogs.messages(), QStringList{TMainForm::screenUnreadableText()});
 
     f.setCurrentColour(makeColor(10, 20, 30));
-    f.PFSBtnClick();
+    ui->PFSBtn->click();
     for (int i = 0; i < 3; ++i) {
-        f.PickTmrTimer();
+        tick();
     }
     EXPECT_EQ(f.currentColour(), makeColor(10, 20, 30));
     EXPECT_EQ(dialogs.messages().size(), 1);
-    f.MagBoxPaint();
-    EXPECT_NE(f.MagBox->canvas().pixel(24, 24) | 0xFF000000u, qRgb(0, 0, 0));
+    askToRepaint(ui->MagBox);
+    EXPECT_NE(ui->MagBox->canvas().pixel(24, 24) | 0xFF000000u, qRgb(0, 0, 0));
 
     // The sliders and fields still work.
-    f.TrackB->setValue(255);
-    EXPECT_EQ(f.HexOutEdit->text(), QStringLiteral("#0a14ff"));
+    ui->TrackB->setValue(255);
+    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#0a14ff"));
 }
 
 TEST_F(Sampling, TheTimerTicksEveryFiftyMilliseconds)
 {
     setDesktopPixel(QPoint(3, 4), kWhite);
     TMainForm& f = start();
-    EXPECT_EQ(f.PickTmr->interval(), 50);
-    f.PFSBtnClick();
+    EXPECT_EQ(ui->PickTmr->interval(), 50);
+    ui->PFSBtn->click();
     screen.cursor = QPoint(3, 4);
-    f.PickTmr->start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.HexOutEdit->text() == QLatin1String("#ffffff"); }));
-    EXPECT_EQ(f.CoordsLbl->text(), QStringLiteral("x=3\ry=4"));
+    ui->PickTmr->start();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return ui->HexOutEdit->text() == QLatin1String("#ffffff"); }));
+    EXPECT_EQ(ui->CoordsLbl->text(), QStringLiteral("x=3\ry=4"));
 }
 
 TEST(ScreenSampler, ReadsTheBlockCentredOnThePointInOneGrab)

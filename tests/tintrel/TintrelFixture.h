@@ -2,11 +2,7 @@
 // A picker window on the offscreen platform: a fake screen, scripted dialogs and a
 // settings file of its own, with the timer stopped so each test ticks it by hand.
 
-#include "colour-picker/PaintBox.h"
-#include "colour-picker/ThinTrackBar.h"
-#include "colour-picker/TintrelMain.h"
-#include "colour-picker/TintrelOpt.h"
-#include "colour-picker/UpDown.h"
+#include "tests/tintrel/PickerControls.h"
 
 #include "platform/testing/FakeScreenReader.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -83,27 +79,33 @@ protected:
 
     TMainForm& start(int displayDepth = 24)
     {
-        opt.reset(); // a child of the old window
+        ui.reset();
+        optUi.reset();
         form.reset();
         form =
             std::make_unique<TMainForm>(TMainForm::Services{&screen, settingsPath(), displayDepth});
-        opt = std::make_unique<TOptForm>(form.get());
-        form->setOptForm(opt.get());
-        form->PickTmr->stop();
+        opt = form->findChild<TOptForm*>(QStringLiteral("OptForm"));
+        EXPECT_NE(opt, nullptr) << "the window owns its options dialog";
+        ui = std::make_unique<PickerControls>(*form);
+        optUi = std::make_unique<OptionsControls>(*opt);
+        ui->PickTmr->stop();
         return *form;
     }
+
+    // One tick of the sampling timer.
+    void tick() { runHandler(*form, "PickTmrTimer"); }
 
     // Answers the options dialog once it is shown: picks `item` (-1: leaves the selection)
     // and presses OK or Отмена. Returns the item that was selected when the dialog opened.
     std::shared_ptr<int> answerOptions(int item, bool ok)
     {
         auto shown = std::make_shared<int>(-2);
-        QTimer::singleShot(0, opt.get(), [this, item, ok, shown] {
+        QTimer::singleShot(0, opt, [this, item, ok, shown] {
             *shown = opt->itemIndex();
             if (item >= 0) {
-                opt->MethodItems[item]->click();
+                optUi->MethodItems[item]->click();
             }
-            (ok ? opt->OKBtn : opt->Button1)->click();
+            (ok ? optUi->OKBtn : optUi->Button1)->click();
         });
         return shown;
     }
@@ -115,7 +117,9 @@ protected:
     platform::ScriptedDialogs dialogs;
     platform::FakeScreenReader screen;
     std::unique_ptr<TMainForm> form;
-    std::unique_ptr<TOptForm> opt;
+    TOptForm* opt = nullptr; // owned by the window
+    std::unique_ptr<PickerControls> ui;
+    std::unique_ptr<OptionsControls> optUi;
 };
 
 } // namespace tintrel::testing
