@@ -36,6 +36,14 @@ private:
 
 } // namespace
 
+std::unique_ptr<platform::SettingsStore> openSettingsStore(const QString& iniFile)
+{
+    if (iniFile.isEmpty()) {
+        return std::make_unique<platform::SettingsStore>(kOrganisation, kProgram);
+    }
+    return std::make_unique<platform::SettingsStore>(iniFile);
+}
+
 void loadSettings(platform::SettingsStore& store, SettingsSink& sink)
 {
     OpenKey key(store, false);

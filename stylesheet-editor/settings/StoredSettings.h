@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace platform {
 class SettingsStore;
@@ -53,6 +54,9 @@ public:
     virtual void applyHtmlSamplePath(const QString& path) = 0;
     virtual void applyEditorHeight(std::int32_t height) = 0;
 };
+
+// The program's own store, or the INI file `iniFile` when one is given (tests).
+std::unique_ptr<platform::SettingsStore> openSettingsStore(const QString& iniFile = {});
 
 // Reads the store into `sink` in order. Throws platform::SettingsError at the first
 // value that cannot be read, after the values before it were applied.
