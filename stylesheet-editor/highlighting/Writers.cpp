@@ -5,6 +5,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <optional>
 
 namespace ostinel::highlighting {
@@ -170,9 +171,13 @@ HtmlWriter::HtmlWriter(const Scheme& scheme, std::string& out)
     : scheme_(scheme)
     , out_(out)
 {
+    auto set = [](Tag& tag, std::string_view text) {
+        tag.length = std::min(text.size(), tag.bytes.size());
+        std::memcpy(tag.bytes.data(), text.data(), tag.length);
+    };
     // Plain text and style numbers the scheme lacks go without a span.
     for (unsigned i = 0; i < 256; ++i) {
-        switchTo_[i] = "</span>";
+        set(switchTo_[i], "</span>");
     }
     for (const Style& st : scheme_.styles) {
         if (st.number == 0) {
@@ -181,8 +186,8 @@ HtmlWriter::HtmlWriter(const Scheme& scheme, std::string& out)
         std::string tag = "<span class=\"s";
         appendNumber(tag, st.number);
         tag += "\">";
-        open_[st.number] = tag;
-        switchTo_[st.number] = "</span>" + tag;
+        set(open_[st.number], tag);
+        set(switchTo_[st.number], "</span>" + tag);
     }
 }
 
@@ -250,10 +255,17 @@ void HtmlWriter::begin(std::string_view title)
 
 void HtmlWriter::closeSpan()
 {
-    if (current_ > 0 && !open_[static_cast<std::size_t>(current_)].empty()) {
+    flush();
+    if (current_ > 0 && open_[static_cast<std::size_t>(current_)].length > 0) {
         out_ += "</span>";
     }
     current_ = -1;
+}
+
+void HtmlWriter::flush()
+{
+    out_.append(stage_.data(), staged_);
+    staged_ = 0;
 }
 
 void HtmlWriter::write(std::string_view text, StyleNumber style)
@@ -261,14 +273,23 @@ void HtmlWriter::write(std::string_view text, StyleNumber style)
     if (text.empty()) {
         return;
     }
+    // Room for the longest tag or escape after each byte; the stage goes out when full.
+    char* p = stage_.data() + staged_;
+    char* const full = stage_.data() + stage_.size() - 40;
+    auto put = [&p](std::string_view s) {
+        std::memcpy(p, s.data(), s.size());
+        p += s.size();
+    };
     if (current_ != style) {
         // A style without a span counts as plain text.
-        const bool spanOpen = current_ > 0 && !open_[static_cast<std::size_t>(current_)].empty();
-        if (spanOpen) {
-            out_ += switchTo_[style];
-        } else {
-            out_ += open_[style];
+        const bool spanOpen = current_ > 0 && open_[static_cast<std::size_t>(current_)].length > 0;
+        const Tag& tag = spanOpen ? switchTo_[style] : open_[style];
+        if (p >= full) {
+            out_.append(stage_.data(), p);
+            p = stage_.data();
         }
+        std::memcpy(p, tag.bytes.data(), tag.bytes.size()); // a fixed size: no call
+        p += tag.length;
         current_ = style;
     }
     std::size_t i = 0;
@@ -279,47 +300,48 @@ void HtmlWriter::write(std::string_view text, StyleNumber style)
             i = 1; // the LF of a CR LF split between two runs
         }
     }
-    while (i < n) {
-        std::size_t run = i;
-        while (run < n && !kHtmlSpecial[static_cast<unsigned char>(text[run])]) {
-            ++run;
+    for (; i < n; ++i) {
+        if (p >= full) {
+            out_.append(stage_.data(), p);
+            p = stage_.data();
         }
-        out_.append(text.data() + i, run - i);
-        if (run == n) {
-            break;
+        const char c = text[i];
+        if (!kHtmlSpecial[static_cast<unsigned char>(c)]) {
+            *p++ = c;
+            continue;
         }
-        switch (text[run]) {
+        switch (c) {
         case '&':
-            out_ += "&amp;";
+            put("&amp;");
             break;
         case '<':
-            out_ += "&lt;";
+            put("&lt;");
             break;
         case '>':
-            out_ += "&gt;";
+            put("&gt;");
             break;
         case '"':
-            out_ += "&quot;";
+            put("&quot;");
             break;
         case '\0':
-            out_ += "&#xFFFD;";
+            put("&#xFFFD;");
             break;
         case '\n':
-            out_ += '\n';
+            *p++ = '\n';
             break;
         case '\r':
-            out_ += '\n';
-            if (run + 1 < n) {
-                if (text[run + 1] == '\n') {
-                    ++run;
+            *p++ = '\n';
+            if (i + 1 < n) {
+                if (text[i + 1] == '\n') {
+                    ++i;
                 }
             } else {
                 pendingCr_ = true;
             }
             break;
         }
-        i = run + 1;
     }
+    staged_ = static_cast<std::size_t>(p - stage_.data());
 }
 
 void HtmlWriter::end()

@@ -1,7 +1,8 @@
 #pragma once
 // Highlighted text as a standalone HTML page or as RTF, coloured with a scheme's styles.
 // The writers take runs of text with their style number and append to a string, which
-// the caller may flush and clear between runs (the command-line tool streams this way).
+// the caller may flush and clear between runs (the command-line tool streams this way;
+// HtmlWriter appends in pieces of a few kilobytes, see flush()).
 // Text is UTF-8; CR LF, LF and CR all count as one line break.
 
 #include "stylesheet-editor/highlighting/Scheme.h"
@@ -22,16 +23,26 @@ public:
     void begin(std::string_view title);
     void write(std::string_view text, StyleNumber style);
     void end();
+    // Runs are mostly a few bytes long, so write() gathers its output and appends it to
+    // `out` a few kilobytes at a time; flush() appends what is gathered (end() does too).
+    void flush();
 
 private:
     void closeSpan();
     const Scheme& scheme_;
     std::string& out_;
     // The tags that switch to each style: from no open span, and from an open one.
-    std::array<std::string, 256> open_{};
-    std::array<std::string, 256> switchTo_{};
+    struct Tag
+    {
+        std::array<char, 32> bytes{};
+        std::size_t length = 0;
+    };
+    std::array<Tag, 256> open_{};
+    std::array<Tag, 256> switchTo_{};
     int current_ = -1; // style of the open span, -1 none
     bool pendingCr_ = false;
+    std::array<char, 8192> stage_;
+    std::size_t staged_ = 0;
 };
 
 class RtfWriter

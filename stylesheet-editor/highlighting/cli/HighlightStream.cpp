@@ -5,8 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace ostinel::highlighting {
 
@@ -47,24 +53,239 @@ private:
     std::size_t size_;
 };
 
+// What the reading thread hands to the writing thread: tokens (for the listing) or runs of
+// one style with their text (for the writers). Neighbouring tokens of one style are one
+// run, cut into slices of at most kSlice bytes.
+struct Piece
+{
+    std::uint32_t length = 0;
+    TokenValue value = 0;
+    StyleNumber style = 0;
+};
+
+struct Block
+{
+    std::size_t base = 0; // offset of the first piece in the whole text
+    std::string text;     // the pieces' text; empty for the listing, which needs none
+    std::vector<Piece> pieces;
+};
+
+constexpr std::size_t kBlockText = 256 << 10;
+constexpr std::size_t kBlockPieces = 32 << 10;
+constexpr std::size_t kBlocks = 4;
+
+// A fixed set of blocks going round between the two threads: free, filled, written.
+class BlockQueue
+{
+public:
+    BlockQueue()
+    {
+        for (std::size_t i = 0; i < kBlocks; ++i) {
+            all_.push_back(std::make_unique<Block>());
+            all_.back()->text.reserve(kBlockText + kSlice);
+            all_.back()->pieces.reserve(kBlockPieces);
+            free_.push_back(all_.back().get());
+        }
+    }
+    // The reader's next block to fill; nullptr once the writer has stopped.
+    Block* takeFree()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !free_.empty() || stopped_; });
+        if (stopped_) {
+            return nullptr;
+        }
+        Block* b = free_.front();
+        free_.pop_front();
+        return b;
+    }
+    void pushFilled(Block* b)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            filled_.push_back(b);
+        }
+        changed_.notify_all();
+    }
+    // The writer's next block; nullptr when the reader is done and all are written.
+    Block* takeFilled()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !filled_.empty() || closed_; });
+        if (filled_.empty()) {
+            return nullptr;
+        }
+        Block* b = filled_.front();
+        filled_.pop_front();
+        return b;
+    }
+    void giveBack(Block* b)
+    {
+        b->text.clear();
+        b->pieces.clear();
+        {
+            std::lock_guard lock(mutex_);
+            free_.push_back(b);
+        }
+        changed_.notify_all();
+    }
+    // The reader has no more blocks (or failed).
+    void close()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            closed_ = true;
+        }
+        changed_.notify_all();
+    }
+    // The writer failed: the reader stops at its next block.
+    void stop()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    std::vector<std::unique_ptr<Block>> all_;
+    std::deque<Block*> free_;
+    std::deque<Block*> filled_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool closed_ = false;
+    bool stopped_ = false;
+};
+
+// Thrown in the reading thread when the writing thread has stopped.
+struct WriterStopped
+{};
+
+// The reading side: turns each batch of tokens into pieces of blocks.
+class BlockFiller
+{
+public:
+    BlockFiller(BlockQueue& queue, bool keepText)
+        : queue_(queue)
+        , keepText_(keepText)
+    {}
+    void take(std::string_view text, const Token* tokens, std::size_t count, std::size_t base)
+    {
+        if (!keepText_) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const Token& t = tokens[i];
+                Block& b = block(base + t.start);
+                b.pieces.push_back({static_cast<std::uint32_t>(t.length), t.value, t.style});
+                if (b.pieces.size() >= kBlockPieces) {
+                    push();
+                }
+            }
+            return;
+        }
+        // Runs are gathered token by token; the text goes into the block in one piece
+        // per batch, or when the block is full.
+        std::size_t copied = tokens[0].start; // text before this is in a block already
+        Block* b = &block(base + copied);
+        Piece* last = b->pieces.empty() ? nullptr : &b->pieces.back();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Token& t = tokens[i];
+            const std::size_t end = t.start + t.length;
+            if (t.length > kSlice) {
+                b->text.append(text.substr(copied, t.start - copied));
+                run(text.substr(t.start, t.length), base + t.start, t.style);
+                copied = end;
+                b = &block(base + copied);
+                last = b->pieces.empty() ? nullptr : &b->pieces.back();
+                continue;
+            }
+            if (last && last->style == t.style && last->length + t.length <= kSlice) {
+                last->length += static_cast<std::uint32_t>(t.length);
+            } else {
+                b->pieces.push_back({static_cast<std::uint32_t>(t.length), 0, t.style});
+                last = &b->pieces.back();
+            }
+            if (b->pieces.size() >= kBlockPieces || b->text.size() + (end - copied) >= kBlockText) {
+                b->text.append(text.substr(copied, end - copied));
+                copied = end;
+                push();
+                b = &block(base + copied);
+                last = nullptr;
+            }
+        }
+        const std::size_t end = tokens[count - 1].start + tokens[count - 1].length;
+        b->text.append(text.substr(copied, end - copied));
+    }
+    void finish()
+    {
+        if (current_) {
+            push();
+        }
+    }
+
+private:
+    Block& block(std::size_t at)
+    {
+        if (!current_) {
+            current_ = queue_.takeFree();
+            if (!current_) {
+                throw WriterStopped{};
+            }
+            current_->base = at;
+        }
+        return *current_;
+    }
+    void push()
+    {
+        queue_.pushFilled(current_);
+        current_ = nullptr;
+    }
+    void run(std::string_view text, std::size_t at, StyleNumber style)
+    {
+        while (!text.empty()) {
+            Block& b = block(at);
+            Piece* last = b.pieces.empty() ? nullptr : &b.pieces.back();
+            std::size_t n = 0;
+            if (last && last->style == style && last->length < kSlice) {
+                n = std::min(text.size(), kSlice - last->length);
+                last->length += static_cast<std::uint32_t>(n);
+            } else {
+                n = std::min(text.size(), kSlice);
+                b.pieces.push_back({static_cast<std::uint32_t>(n), 0, style});
+            }
+            b.text.append(text.substr(0, n));
+            text.remove_prefix(n);
+            at += n;
+            if (b.text.size() >= kBlockText || b.pieces.size() >= kBlockPieces) {
+                push();
+            }
+        }
+    }
+    BlockQueue& queue_;
+    bool keepText_;
+    Block* current_ = nullptr;
+};
+
+// The writing side.
 class TokenLines
 {
 public:
     explicit TokenLines(OutputBuffer& out)
         : out_(out)
     {}
-    void take(std::string_view, const Token* tokens, std::size_t count, std::size_t base)
+    void write(const Block& b)
     {
-        for (std::size_t i = 0; i < count; ++i) {
-            const Token& t = tokens[i];
+        std::size_t at = b.base;
+        for (const Piece& piece : b.pieces) {
             std::array<char, 96> line;
             char* p = line.data();
-            p = put(p, base + t.start, ' ');
-            p = put(p, t.length, ' ');
-            p = put(p, t.value, ' ');
-            p = put(p, t.style, '\n');
+            p = put(p, at, ' ');
+            p = put(p, piece.length, ' ');
+            p = put(p, piece.value, ' ');
+            p = put(p, piece.style, '\n');
             out_.bytes.append(line.data(), p);
             out_.flushIfFull();
+            at += piece.length;
         }
     }
 
@@ -79,7 +300,6 @@ private:
     OutputBuffer& out_;
 };
 
-// Neighbouring tokens of one style go to the writer as one run, cut into slices.
 template <class Writer>
 class StyledRuns
 {
@@ -88,32 +308,17 @@ public:
         : writer_(writer)
         , out_(out)
     {}
-    void take(std::string_view text, const Token* tokens, std::size_t count, std::size_t)
+    void write(const Block& b)
     {
-        std::size_t i = 0;
-        while (i < count) {
-            std::size_t j = i + 1;
-            while (j < count && tokens[j].style == tokens[i].style) {
-                ++j;
-            }
-            const std::size_t start = tokens[i].start;
-            const std::size_t end = tokens[j - 1].start + tokens[j - 1].length;
-            write(text.substr(start, end - start), tokens[i].style);
-            i = j;
+        std::size_t at = 0;
+        for (const Piece& piece : b.pieces) {
+            writer_.write(std::string_view(b.text).substr(at, piece.length), piece.style);
+            out_.flushIfFull();
+            at += piece.length;
         }
     }
 
 private:
-    void write(std::string_view run, StyleNumber style)
-    {
-        while (run.size() > kSlice) {
-            writer_.write(run.substr(0, kSlice), style);
-            out_.flushIfFull();
-            run.remove_prefix(kSlice);
-        }
-        writer_.write(run, style);
-        out_.flushIfFull();
-    }
     Writer& writer_;
     OutputBuffer& out_;
 };
@@ -178,38 +383,85 @@ void scanStream(const Tokenizer& tokenizer, ByteInput& input, platform::EditorTe
     }
 }
 
+// Writes every block the queue gives; on failure stops the reader and passes the error on.
+template <class Sink>
+void writeBlocks(BlockQueue& queue, Sink& sink, std::exception_ptr& failure)
+{
+    try {
+        while (Block* b = queue.takeFilled()) {
+            sink.write(*b);
+            queue.giveBack(b);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+        queue.stop();
+    }
+}
+
 } // namespace
 
 void highlightStream(const Tokenizer& tokenizer, OutputFormat format, std::string_view title,
                      ByteInput& input, platform::EditorTextDecoder& decoder, ByteOutput& output,
                      const StreamLimits& limits)
 {
+    // Reading, decoding and tokenizing run in this thread; the output is made and written
+    // in a second one, a few blocks behind.
     OutputBuffer out(output, std::max<std::size_t>(limits.outputBuffer, 1));
     const Scheme& scheme = tokenizer.scheme();
-    switch (format) {
-    case OutputFormat::Tokens: {
-        TokenLines lines(out);
-        scanStream(tokenizer, input, decoder, limits, lines);
-        break;
+    BlockQueue queue;
+    std::exception_ptr writeFailure;
+    std::thread writer([&] {
+        try {
+            switch (format) {
+            case OutputFormat::Tokens: {
+                TokenLines lines(out);
+                writeBlocks(queue, lines, writeFailure);
+                break;
+            }
+            case OutputFormat::Html: {
+                HtmlWriter html(scheme, out.bytes);
+                html.begin(title);
+                StyledRuns runs(html, out);
+                writeBlocks(queue, runs, writeFailure);
+                html.end();
+                break;
+            }
+            case OutputFormat::Rtf: {
+                RtfWriter rtf(scheme, out.bytes);
+                rtf.begin();
+                StyledRuns runs(rtf, out);
+                writeBlocks(queue, runs, writeFailure);
+                rtf.end();
+                break;
+            }
+            }
+            if (!writeFailure) {
+                out.flush();
+            }
+        } catch (...) {
+            writeFailure = std::current_exception();
+            queue.stop();
+        }
+    });
+
+    std::exception_ptr readFailure;
+    try {
+        BlockFiller filler(queue, format != OutputFormat::Tokens);
+        scanStream(tokenizer, input, decoder, limits, filler);
+        filler.finish();
+    } catch (const WriterStopped&) {
+    } catch (...) {
+        readFailure = std::current_exception();
     }
-    case OutputFormat::Html: {
-        HtmlWriter writer(scheme, out.bytes);
-        writer.begin(title);
-        StyledRuns runs(writer, out);
-        scanStream(tokenizer, input, decoder, limits, runs);
-        writer.end();
-        break;
+    queue.close(); // after a failed read, what was read before it is still written
+
+    writer.join();
+    if (readFailure) {
+        std::rethrow_exception(readFailure);
     }
-    case OutputFormat::Rtf: {
-        RtfWriter writer(scheme, out.bytes);
-        writer.begin();
-        StyledRuns runs(writer, out);
-        scanStream(tokenizer, input, decoder, limits, runs);
-        writer.end();
-        break;
+    if (writeFailure) {
+        std::rethrow_exception(writeFailure);
     }
-    }
-    out.flush();
 }
 
 } // namespace ostinel::highlighting
