@@ -2,8 +2,10 @@
 
 #include "stylesheet-editor/about/AboutPanel.h"
 #include "stylesheet-editor/about/SuiteHelp.h"
+#include "stylesheet-editor/actions/ActionImages.h"
 #include "stylesheet-editor/actions/ActionUpdate.h"
 #include "stylesheet-editor/document/CssDocument.h"
+#include "stylesheet-editor/preview/PreviewPane.h"
 #include "stylesheet-editor/settings/SettingsGroup.h"
 #include "stylesheet-editor/actions/IdleUpdate.h"
 #include "stylesheet-editor/actions/ShortcutRouter.h"
@@ -116,6 +118,7 @@ TMainForm::TMainForm(const Services& services, QWidget* parent)
     });
 
     createActions();
+    createPreview();
 
     setCentralWidget(central);
     central->setMinimumSize(kDesignWidth, kDesignHeight);
@@ -391,17 +394,59 @@ void TMainForm::RedoGroup()
 
 // --- Preview -------------------------------------------------------------------------------
 
-void TMainForm::EditorCutActionExecute() {} // TODO(preview)
+void TMainForm::createPreview()
+{
+    Preview = new PreviewPane([this] { return OptionGroupBox->htmlSamplePath(); }, WorkTabSheet2);
+    bareColumn(WorkTabSheet2)->addWidget(Preview);
+    Preview->setSaveIcon(actionImage(ActionImage::Save));
+    Preview->setEditorActions(actions_.EditorCutAction, actions_.EditorCopyAction,
+                              actions_.EditorPasteAction);
+    connect(Preview->saveButton(), &QToolButton::clicked, this,
+            &TMainForm::EditorSaveToolButtonClick);
+    attachHtmlEditor(Preview->editor());
 
-void TMainForm::EditorCopyActionExecute() {} // TODO(preview)
+    // The settings load the box (which runs its handler) and store the panel's height.
+    connect(OptionGroupBox->editorCheckBox(), &QCheckBox::toggled, this,
+            &TMainForm::EditorCheckBoxClick);
+    OptionGroupBox->setEditorHeightAccess([this] { return Preview->editorHeight(); },
+                                          [this](int height) { Preview->setEditorHeight(height); });
+}
 
-void TMainForm::EditorPasteActionExecute() {} // TODO(preview)
+void TMainForm::EditorCutActionExecute()
+{
+    EditorSyntaxMemo->cut();
+}
 
-void TMainForm::EditorSelectAllActionExecute() {} // TODO(preview)
+void TMainForm::EditorCopyActionExecute()
+{
+    EditorSyntaxMemo->copy();
+}
 
-void TMainForm::WorkTabSheet2Show() {} // TODO(preview)
+void TMainForm::EditorPasteActionExecute()
+{
+    EditorSyntaxMemo->paste();
+    EditorSyntaxMemo->viewport()->update();
+}
 
-void TMainForm::EditorCheckBoxClick() {} // TODO(preview)
+void TMainForm::EditorSelectAllActionExecute()
+{
+    EditorSyntaxMemo->selectAll();
+}
+
+void TMainForm::WorkTabSheet2Show()
+{
+    Preview->showPage();
+}
+
+void TMainForm::EditorCheckBoxClick()
+{
+    Preview->setEditorShown(OptionGroupBox->editorShown());
+}
+
+void TMainForm::EditorSaveToolButtonClick()
+{
+    Preview->savePage();
+}
 
 // --- Rule builder and insertion -----------------------------------------------------------
 

@@ -31,6 +31,7 @@ class SettingsGroup;
 
 class ActionUpdate;
 class IdleUpdate;
+class PreviewPane;
 class SchemeLexer;
 class ShortcutRouter;
 class TSyntaxMemo;
@@ -74,6 +75,8 @@ private:
     // Gives the HTML editor its context menu, its keys and its place in the action
     // update; the preview calls it once it has made EditorSyntaxMemo.
     void attachHtmlEditor(TSyntaxMemo* editor);
+    // The "Просмотр" tab: its pane, its toolbar's actions and the HTML editor's options.
+    void createPreview();
     bool documentModified() const;
     bool groupedUndo() const;
 
@@ -116,6 +119,7 @@ private:
     void EditorSelectAllActionExecute();
     void WorkTabSheet2Show();
     void EditorCheckBoxClick();
+    void EditorSaveToolButtonClick();
 
     void StyleActionExecute();
     void ColorToolButtonClick();
@@ -150,6 +154,7 @@ private:
     QWidget* OptionTabSheet3 = nullptr; // "О программе"
     TSyntaxMemo* MainSyntaxMemo = nullptr;
     TSyntaxMemo* EditorSyntaxMemo = nullptr; // made by the preview
+    PreviewPane* Preview = nullptr;          // WorkTabSheet2's browser and HTML editor
     SchemeLexer* SyntaxMemoParser = nullptr;
 };
 
