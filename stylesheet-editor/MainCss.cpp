@@ -10,6 +10,7 @@
 #include "stylesheet-editor/actions/IdleUpdate.h"
 #include "stylesheet-editor/actions/ShortcutRouter.h"
 #include "stylesheet-editor/actions/UndoCommands.h"
+#include "stylesheet-editor/rulebuilder/RuleBuilderPanel.h"
 #include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
 #include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
@@ -102,6 +103,9 @@ TMainForm::TMainForm(const Services& services, QWidget* parent)
     bareColumn(optionPanel)->addWidget(OptionPageControl);
     OptionTabSheet1 = panel("OptionTabSheet1", OptionPageControl);
     OptionPageControl->addTab(OptionTabSheet1, QStringLiteral("Селектор"));
+    ruleBuilder_ = new RuleBuilderPanel(MainSyntaxMemo, OptionTabSheet1);
+    bareColumn(OptionTabSheet1)->addWidget(ruleBuilder_);
+    insertion_.emplace(MainSyntaxMemo, this);
     OptionTabSheet3 = panel("OptionTabSheet3", OptionPageControl);
     OptionPageControl->addTab(OptionTabSheet3, QStringLiteral("О программе"));
     OptionPageControl->setCurrentIndex(0);
@@ -450,15 +454,30 @@ void TMainForm::EditorSaveToolButtonClick()
 
 // --- Rule builder and insertion -----------------------------------------------------------
 
-void TMainForm::StyleActionExecute() {} // TODO(insertion)
+void TMainForm::StyleActionExecute()
+{
+    insertion_->insertStyleElement();
+}
 
-void TMainForm::ColorToolButtonClick() {} // TODO(insertion)
+void TMainForm::ColorToolButtonClick()
+{
+    insertion_->insertColour();
+}
 
-void TMainForm::PPSOpenStyleClick() {} // TODO(insertion)
+void TMainForm::PPSOpenStyleClick()
+{
+    insertion_->insertOpeningTag();
+}
 
-void TMainForm::PPSCloseStyleClick() {} // TODO(insertion)
+void TMainForm::PPSCloseStyleClick()
+{
+    insertion_->insertClosingTag();
+}
 
-void TMainForm::PPSAllTextStyleClick() {} // TODO(insertion)
+void TMainForm::PPSAllTextStyleClick()
+{
+    insertion_->wrapWholeText();
+}
 
 // --- Settings and help ---------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "stylesheet-editor/actions/MainActions.h"
 #include "stylesheet-editor/actions/MainMenus.h"
 #include "stylesheet-editor/actions/MainToolBar.h"
+#include "stylesheet-editor/insertion/InsertionCommands.h"
 #include "stylesheet-editor/syntaxmemo/UndoHistory.h"
 
 #include <QMainWindow>
@@ -31,6 +32,7 @@ class SettingsGroup;
 
 class ActionUpdate;
 class IdleUpdate;
+class RuleBuilderPanel;
 class PreviewPane;
 class SchemeLexer;
 class ShortcutRouter;
@@ -156,6 +158,9 @@ private:
     TSyntaxMemo* EditorSyntaxMemo = nullptr; // made by the preview
     PreviewPane* Preview = nullptr;          // WorkTabSheet2's browser and HTML editor
     SchemeLexer* SyntaxMemoParser = nullptr;
+    // The "Селектор" tab's panel and the colour and <style> commands.
+    RuleBuilderPanel* ruleBuilder_ = nullptr;
+    std::optional<InsertionCommands> insertion_;
 };
 
 } // namespace ostinel

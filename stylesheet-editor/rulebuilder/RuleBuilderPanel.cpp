@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace ostinel {
 
 namespace {
@@ -129,6 +131,10 @@ RuleBuilderPanel::RuleBuilderPanel(TSyntaxMemo* memo, QWidget* parent)
     AddSelButton->setObjectName(QStringLiteral("AddSelButton"));
     AddSelButton->setGeometry(190, 280, 65, 25);
     connect(AddSelButton, &QPushButton::clicked, this, &RuleBuilderPanel::AddSelButtonClick);
+
+    // Laid into a tab, the panel keeps room for every control at its place.
+    const QRect used = childrenRect();
+    setMinimumSize(used.right() + 1, used.bottom() + 1);
 }
 
 void RuleBuilderPanel::buildRows()
@@ -140,9 +146,10 @@ void RuleBuilderPanel::buildRows()
         row.insertButton = speedButton(kRows[i].insertButton, this, 0, top);
         row.checkBox = new QCheckBox(QLatin1String(kRows[i].caption), this);
         row.checkBox->setObjectName(QLatin1String(kRows[i].checkBox));
-        // The font row's check box ends before FontNextSpeedButton at 108.
-        const int checkWidth = property == RuleProperty::FontFamily ? 86 : 107;
-        row.checkBox->setGeometry(20, top, checkWidth, 17);
+        // As wide as its caption, so no blank area beside it takes clicks, and ending
+        // before the value controls (in the font row, before FontNextSpeedButton at 108).
+        const int room = property == RuleProperty::FontFamily ? 86 : 107;
+        row.checkBox->setGeometry(20, top, std::min(row.checkBox->sizeHint().width(), room), 17);
     }
 
     const int fontTop = rowTop(RuleProperty::FontFamily);
