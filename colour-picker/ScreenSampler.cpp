@@ -1,6 +1,7 @@
 #include "colour-picker/ScreenSampler.h"
 
 #include "colour-picker/core/Sampling.h"
+#include "platform/desktop/QtColour.h"
 #include "platform/desktop/ScreenReader.h"
 
 #include <array>
@@ -26,8 +27,7 @@ std::optional<ScreenSample> sampleScreen(const platform::ScreenReader& screen, Q
             static_assert(platform::kInvalidColor == kOutsideScreen);
             const ColorRef v = platform::colorRefAt(grabbed, QPoint(x, y));
             pixels[static_cast<std::size_t>(y * k + x)] = v;
-            line[x] = qRgb(static_cast<int>(redOf(v)), static_cast<int>(greenOf(v)),
-                           static_cast<int>(blueOf(v)));
+            line[x] = platform::toQRgb(v);
         }
     }
     sample.colour = averageColour(pixels.data(), static_cast<std::size_t>(k * k));

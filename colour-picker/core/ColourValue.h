@@ -1,8 +1,8 @@
 #pragma once
-// The picker's colour value and the texts and strips made from it.
-//
-// A colour value holds red in bits 0-7, green in bits 8-15 and blue in bits 16-23
-// (R + 256·G + 65536·B), the layout of screen samples and of the decimal readout.
+// The picker's colour value (the desktop's, platform/core/ColourRef.h: the layout of screen
+// samples and of the decimal readout) and the texts and strips made from it.
+
+#include "platform/core/ColourRef.h"
 
 #include <array>
 #include <cstdint>
@@ -10,7 +10,10 @@
 
 namespace tintrel {
 
-using ColorRef = std::uint32_t;
+using ColorRef = platform::ColourRef;
+using platform::blueOf;
+using platform::greenOf;
+using platform::redOf;
 
 // Channel numbers of the sliders and their gradient bars.
 inline constexpr int kRedChannel = 1;
@@ -21,19 +24,7 @@ inline constexpr int kStripWidth = 128;
 
 constexpr ColorRef makeColor(unsigned red, unsigned green, unsigned blue)
 {
-    return (red & 0xFFu) | ((green & 0xFFu) << 8) | ((blue & 0xFFu) << 16);
-}
-constexpr unsigned redOf(ColorRef c)
-{
-    return c & 0xFFu;
-}
-constexpr unsigned greenOf(ColorRef c)
-{
-    return (c >> 8) & 0xFFu;
-}
-constexpr unsigned blueOf(ColorRef c)
-{
-    return (c >> 16) & 0xFFu;
+    return platform::colourRef(red, green, blue);
 }
 
 // "#rrggbb" in lower case: red first, as web pages write colours.

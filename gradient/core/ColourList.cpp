@@ -1,6 +1,7 @@
 #include "gradient/core/ColourList.h"
 
 #include "gradient/core/GradientColour.h"
+#include "platform/desktop/QtColour.h"
 
 #include <algorithm>
 
@@ -13,12 +14,6 @@ QString sixDigits(std::uint32_t rgb)
     return QStringLiteral("%1").arg(rgb & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
 }
 
-QColor fromValue(std::uint32_t value)
-{
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
-}
-
 } // namespace
 
 QStringList startingEntries()
@@ -26,21 +21,14 @@ QStringList startingEntries()
     return {QStringLiteral("0000ff"), QStringLiteral("00ff00"), QStringLiteral("ff0000")};
 }
 
-std::uint32_t colourValue(const QColor& colour)
-{
-    const QColor rgb = colour.toRgb();
-    return static_cast<std::uint32_t>(rgb.red()) | static_cast<std::uint32_t>(rgb.green()) << 8 |
-           static_cast<std::uint32_t>(rgb.blue()) << 16;
-}
-
 QString addedEntry(const QColor& colour)
 {
-    return sixDigits(SwapRedBlue(colourValue(colour))).toLower();
+    return sixDigits(SwapRedBlue(platform::colourRefOf(colour))).toLower();
 }
 
 QString changedEntry(const QColor& colour)
 {
-    return sixDigits(SwapRedBlue(colourValue(colour))).toUpper();
+    return sixDigits(SwapRedBlue(platform::colourRefOf(colour))).toUpper();
 }
 
 void appendEntry(ColourList& list, const QString& entry)
@@ -109,7 +97,7 @@ std::optional<RowColours> rowColours(QStringView entry)
         return std::nullopt;
     }
     const std::uint32_t value = SwapRedBlue(*rgb);
-    return RowColours{fromValue(value), fromValue(value ^ 0xFFFFFFu)};
+    return RowColours{platform::toQColor(value), platform::toQColor(value ^ 0xFFFFFFu)};
 }
 
 } // namespace gradient

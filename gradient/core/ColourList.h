@@ -15,9 +15,6 @@ namespace gradient {
 // The list as the designer starts it: blue, green, red.
 QStringList startingEntries();
 
-// The desktop's colour value of `colour`: red + 256 * green + 65536 * blue.
-std::uint32_t colourValue(const QColor& colour);
-
 // The entry for a colour chosen when adding ("ff0000") and when changing ("FF0000").
 QString addedEntry(const QColor& colour);
 QString changedEntry(const QColor& colour);

@@ -51,8 +51,7 @@ void drawPreview(QImage& image, const Characters& characters,
         }
         const QString ch = characters.at(i).toString();
         const std::uint32_t rgb = colours[static_cast<std::size_t>(i)];
-        painter.setPen(QColor(static_cast<int>((rgb >> 16) & 0xFF),
-                              static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF)));
+        painter.setPen(QColor::fromRgb(rgb)); // 0xRRGGBB is Qt's own layout
         const int advance = metrics.horizontalAdvance(ch);
         // The cell goes down first, as opaque text output does: a slanted glyph's
         // overhang into the next cell is covered by that cell.

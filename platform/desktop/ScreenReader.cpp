@@ -1,5 +1,7 @@
 #include "platform/desktop/ScreenReader.h"
 
+#include "platform/desktop/QtColour.h"
+
 namespace platform {
 
 std::uint32_t colorRefAt(const QImage& grabbed, QPoint at)
@@ -11,8 +13,7 @@ std::uint32_t colorRefAt(const QImage& grabbed, QPoint at)
     if (qAlpha(rgb) == 0) {
         return kInvalidColor;
     }
-    return static_cast<std::uint32_t>(qRed(rgb)) | (static_cast<std::uint32_t>(qGreen(rgb)) << 8) |
-           (static_cast<std::uint32_t>(qBlue(rgb)) << 16);
+    return colourRefOf(rgb);
 }
 
 std::uint32_t ScreenReader::pixel(QPoint at) const

@@ -2,6 +2,8 @@
 // The editor settings and keyboard command table a highlighting scheme carries. The editor
 // applies them while the scheme is active. Both built-in schemes carry the same data.
 
+#include "platform/core/ColourRef.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -9,25 +11,11 @@
 
 namespace ostinel::highlighting {
 
-// A colour reference: R + 256*G + 65536*B, bits 24-31 zero.
-using ColourRef = std::uint32_t;
-
-constexpr ColourRef colourRef(unsigned r, unsigned g, unsigned b)
-{
-    return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16);
-}
-constexpr unsigned redOf(ColourRef c)
-{
-    return c & 0xFF;
-}
-constexpr unsigned greenOf(ColourRef c)
-{
-    return (c >> 8) & 0xFF;
-}
-constexpr unsigned blueOf(ColourRef c)
-{
-    return (c >> 16) & 0xFF;
-}
+using platform::blueOf;
+using platform::ColourRef;
+using platform::colourRef;
+using platform::greenOf;
+using platform::redOf;
 
 // A colour that may stand for one of the desktop's own colours, resolved by the editor.
 enum class SystemColour : std::uint8_t { None, WindowText, Window, ButtonFace };

@@ -1,5 +1,6 @@
 #include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 
+#include "platform/desktop/QtColour.h"
 #include "stylesheet-editor/highlighting/Writers.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -73,8 +74,7 @@ QColor schemeColour(const hl::SchemeColour& colour)
     case hl::SystemColour::None:
         break;
     }
-    return QColor(int(hl::redOf(colour.value)), int(hl::greenOf(colour.value)),
-                  int(hl::blueOf(colour.value)));
+    return platform::toQColor(colour.value);
 }
 
 QColor SchemeLexer::defaultColor(int slot) const

@@ -1,6 +1,7 @@
 // The colour list commands on entries and selection, and how rows are painted.
 
 #include "gradient/core/ColourList.h"
+#include "platform/desktop/QtColour.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ ColourList make(std::initializer_list<const char*> entries, int selected)
 TEST(ColourListEntries, AddingWritesLowerCaseAndChangingUpperCase)
 {
     EXPECT_EQ(startingEntries(), QStringList({"0000ff", "00ff00", "ff0000"}));
-    EXPECT_EQ(colourValue(QColor(255, 0, 0)), 0x0000FFu);
+    EXPECT_EQ(platform::colourRefOf(QColor(255, 0, 0)), 0x0000FFu);
     EXPECT_EQ(addedEntry(QColor(255, 0, 0)), QStringLiteral("ff0000"));
     EXPECT_EQ(changedEntry(QColor(255, 0, 0)), QStringLiteral("FF0000"));
     EXPECT_EQ(addedEntry(QColor(0x0a, 0xbc, 0x01)), QStringLiteral("0abc01"));
