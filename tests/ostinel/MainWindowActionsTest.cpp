@@ -1,0 +1,215 @@
+// The main window's commands: toolbar, menus, the idle-time update and shortcut keys
+// as the user meets them.
+
+#include "stylesheet-editor/MainCss.h"
+
+#include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
+#include "tests/syntaxmemo/MemoTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace ostinel;
+
+namespace {
+
+struct Window
+{
+    TMainForm form;
+    TSyntaxMemo* memo = nullptr;
+
+    Window()
+    {
+        memo = form.mainSyntaxMemo();
+        form.show();
+        form.activateWindow();
+        (void)QTest::qWaitForWindowActive(&form);
+        memo->setFocus();
+    }
+    QAction* action(const char* name) const
+    {
+        return form.findChild<QAction*>(QLatin1String(name));
+    }
+    // Lets the program fall idle, so the action update runs.
+    static void idle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+};
+
+// The items of a menu as the user reads them; "-" for a separator.
+QStringList items(const QMenu* menu)
+{
+    QStringList out;
+    for (const QAction* a : menu->actions()) {
+        out.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(MainWindowActions, ToolBarButtonsInOrderWithTheirTips)
+{
+    Window w;
+    auto* bar = w.form.findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+    ASSERT_NE(bar, nullptr);
+    QStringList seen;
+    for (QAction* a : bar->actions()) {
+        if (a->isSeparator()) {
+            seen.append(QStringLiteral("|"));
+            continue;
+        }
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        seen.append(button->objectName() + QLatin1Char('=') + button->toolTip());
+    }
+    const QStringList expected{
+        QStringLiteral("NewToolButton=Новый Css"),
+        QStringLiteral("OpenToolButton=Открыть Css... (Ctrl+O)"),
+        QStringLiteral("SaveToolButton=Сохранить Css"),
+        QStringLiteral("|"),
+        QStringLiteral("CutToolButton=Вырезать"),
+        QStringLiteral("CopyToolButton=Копировать"),
+        QStringLiteral("PasteToolButton=Вставить"),
+        QStringLiteral("|"),
+        QStringLiteral("ToolButton2=Отменить"),
+        QStringLiteral("ToolButton3=Повторить"),
+        QStringLiteral("|"),
+        QStringLiteral("ClearToolButton=Очистить"),
+        QStringLiteral("SLeftToolButton=Сдвинуть влево"),
+        QStringLiteral("SRightToolButton=Сдвинуть вправо"),
+        QStringLiteral("|"),
+        QStringLiteral("StyleToolButton=Вставить тег <style>"),
+        QStringLiteral("ColorToolButton="),
+    };
+    EXPECT_EQ(seen, expected);
+
+    auto* style = w.form.findChild<QToolButton*>(QStringLiteral("StyleToolButton"));
+    EXPECT_EQ(style->popupMode(), QToolButton::MenuButtonPopup);
+    ASSERT_NE(style->menu(), nullptr);
+    EXPECT_EQ(style->menu()->objectName(), QStringLiteral("StylePopupMenu"));
+    // Undo's caption changes with the history; its button's tip stays.
+    QTest::keyClicks(w.memo, QStringLiteral("a"));
+    Window::idle();
+    EXPECT_EQ(w.action("UndoAction")->text(), QStringLiteral("Отмена ввода"));
+    EXPECT_EQ(w.form.findChild<QToolButton*>(QStringLiteral("ToolButton2"))->toolTip(),
+              QStringLiteral("Отменить"));
+}
+
+TEST(MainWindowActions, MenusInRussianWithEveryItem)
+{
+    Window w;
+    Window::idle(); // the update has replaced the form's Undo and Redo captions
+    QStringList titles;
+    for (const QAction* a : w.form.menuBar()->actions()) {
+        titles.append(a->text());
+    }
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Файл"), QStringLiteral("Правка"),
+                                   QStringLiteral("Действия"), QStringLiteral("?")}));
+
+    const auto menu = [&w](const char* name) {
+        const auto* m = w.form.findChild<QMenu*>(QLatin1String(name));
+        return m ? items(m) : QStringList{QStringLiteral("missing")};
+    };
+    EXPECT_EQ(menu("MMFile").join(u','),
+              QStringLiteral("Новый,Открыть...,-,Сохранить,Сохранить как...,-,Закрыть"));
+    EXPECT_EQ(menu("MMEdit").join(u','),
+              QStringLiteral("Отмена,Повтор,-,Вырезать,Копировать,Вставить,-,Сдвинуть влево,"
+                             "Сдвинуть вправо"));
+    EXPECT_EQ(menu("MMAction").join(u','),
+              QStringLiteral("Вставить цвет,Заключить текст в тег стиля"));
+    EXPECT_EQ(menu("MMHelp").join(u','), QStringLiteral("Справка"));
+    EXPECT_EQ(menu("MainPopupMenu").join(u','),
+              QStringLiteral("Вырезать,Копировать,Вставить,-,Выделить все,-,Очистить"));
+    EXPECT_EQ(menu("EditorPopupMenu").join(u','),
+              QStringLiteral("Вырезать,Копировать,Вставить,-,Выделить все"));
+    EXPECT_EQ(menu("StylePopupMenu").join(u','),
+              QStringLiteral("Вставить тег стиля,Открыть <style>,Закрыть </style>,-,"
+                             "Заключить текст в тег"));
+
+    // Keys as the menus show them.
+    const auto key = [&w](const char* name) { return w.action(name)->shortcut().toString(); };
+    EXPECT_EQ(key("NewAction"), QStringLiteral("Ctrl+N"));
+    EXPECT_EQ(key("MMFOpen"), QStringLiteral("Ctrl+O"));
+    EXPECT_EQ(key("SaveAsAction"), QStringLiteral("Ctrl+Shift+S"));
+    EXPECT_EQ(key("ClearAction"), QStringLiteral("Ctrl+Del"));
+    EXPECT_EQ(key("CloseAction"), QStringLiteral("Alt+X"));
+    EXPECT_EQ(key("RedoAction"), QStringLiteral("Ctrl+Shift+Z"));
+    EXPECT_EQ(key("MMHHelp"), QStringLiteral("F1"));
+    EXPECT_TRUE(w.action("ShiftLeftAction")->shortcut().isEmpty());
+}
+
+TEST(MainWindowActions, TheIdleUpdateFollowsTheEditor)
+{
+    Window w;
+    Window::idle();
+    EXPECT_FALSE(w.action("SaveAction")->isEnabled());
+    EXPECT_FALSE(w.action("UndoAction")->isEnabled());
+    EXPECT_FALSE(w.action("CopyAction")->isEnabled());
+
+    memotest::typeText(w.memo, QStringLiteral("ab"));
+    Window::idle();
+    EXPECT_TRUE(w.action("SaveAction")->isEnabled()); // the tab caption has its "*"
+    EXPECT_TRUE(w.action("UndoAction")->isEnabled());
+    EXPECT_EQ(w.action("UndoAction")->text(), QStringLiteral("Отмена ввода"));
+
+    w.memo->selectAll();
+    Window::idle();
+    EXPECT_TRUE(w.action("CopyAction")->isEnabled());
+    EXPECT_TRUE(w.action("ShiftRightAction")->isEnabled());
+
+    // Undo from the menu item reverses one typed character (grouping is off at start).
+    w.action("UndoAction")->trigger();
+    EXPECT_EQ(w.memo->text(), QStringLiteral("a"));
+    Window::idle();
+    EXPECT_EQ(w.action("RedoAction")->text(), QStringLiteral("Повтор ввода"));
+    EXPECT_TRUE(w.action("RedoAction")->isEnabled());
+}
+
+TEST(MainWindowActions, KeysFromAnotherControlActOnTheCssEditor)
+{
+    Window w;
+    memotest::typeText(w.memo, QStringLiteral("abc"));
+    w.memo->selectAll();
+    QApplication::clipboard()->clear();
+
+    // The tab bar above the editor has the focus.
+    auto* tabs = w.form.findChild<QTabWidget*>(QStringLiteral("WorkPageControl"));
+    QTabBar* other = tabs->tabBar();
+    other->setFocusPolicy(Qt::StrongFocus);
+    other->setFocus();
+    ASSERT_TRUE(other->hasFocus());
+
+    QTest::keyClick(other, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("abc"));
+    QTest::keyClick(other, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.memo->text(), QStringLiteral("ab"));
+    QTest::keyClick(other, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.memo->text(), QStringLiteral("abc"));
+    QTest::keyClick(other, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(w.memo->text(), QString());
+    EXPECT_FALSE(w.memo->nextUndoKind().has_value()); // clearing empties the history
+    EXPECT_TRUE(other->hasFocus());
+
+    // Shift right and left from the menu items.
+    w.memo->setText(QStringLiteral("p\r\nq"));
+    w.memo->selectAll();
+    Window::idle(); // enabled by the selection
+    w.action("ShiftRightAction")->trigger();
+    EXPECT_EQ(w.memo->text(), QStringLiteral(" p\r\n q"));
+    w.action("ShiftLeftAction")->trigger();
+    EXPECT_EQ(w.memo->text(), QStringLiteral("p\r\nq"));
+}
