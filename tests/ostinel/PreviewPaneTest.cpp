@@ -186,19 +186,28 @@ TEST(PreviewPane, AnEmptyPathShowsNothing)
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-TEST(PreviewPane, AMissingPageIsReportedAndTheEditorKeepsItsText)
+TEST(PreviewPane, APageThatCannotBeReadIsReportedAndTheEditorKeepsItsText)
 {
-    platform::ScriptedDialogs dialogs;
     Preview p;
     ASSERT_EQ(p.load([&] { p.pane.showPage(); }), true);
     p.pane.editor()->replaceSelection(QStringLiteral("<b>kept</b>"));
     const QString kept = p.pane.editor()->text();
 
-    p.path = p.dir.filePath(QStringLiteral("missing.htm"));
-    EXPECT_EQ(p.load([&] { p.pane.showPage(); }), false) << "the browser shows its error page";
-    EXPECT_EQ(dialogs.errors(), QStringList{QStringLiteral("File '%1' cannot be opened for reading")
-                                                .arg(QDir::toNativeSeparators(p.path))});
-    EXPECT_EQ(p.pane.editor()->text(), kept);
+    const QString missing = p.dir.filePath(QStringLiteral("missing.htm"));
+    const QString folder = p.dir.path();
+    for (const QString& path : {missing, folder}) {
+        SCOPED_TRACE(path.toStdString());
+        platform::ScriptedDialogs dialogs;
+        p.path = path;
+        const std::optional<bool> loaded = p.load([&] { p.pane.showPage(); });
+        if (path == missing) {
+            EXPECT_EQ(loaded, false) << "the browser shows its error page";
+        }
+        EXPECT_EQ(dialogs.errors(),
+                  QStringList{QStringLiteral("File '%1' cannot be opened for reading")
+                                  .arg(QDir::toNativeSeparators(path))});
+        EXPECT_EQ(p.pane.editor()->text(), kept);
+    }
 }
 
 TEST(PreviewPane, AFailedSaveIsReportedLeavesTheFileAndReloadsNothing)
