@@ -67,6 +67,12 @@ AboutPanel::AboutPanel(QWidget* parent)
 
     SagURLLabel = link(this, "SagURLLabel", kSiteAddress, QPoint(48, 36));
     MagURLLabel = link(this, "MagURLLabel", kMailAddress, QPoint(173, 36));
+    // Where this desktop's font makes the web address longer than the form allowed for,
+    // the mail address moves right so that the two links stay apart.
+    const int gap = 6;
+    if (SagURLLabel->geometry().right() + gap > MagURLLabel->x()) {
+        MagURLLabel->move(SagURLLabel->geometry().right() + gap, MagURLLabel->y());
+    }
 
     AboutLabel = new QLabel(displayText(kAboutText), this);
     AboutLabel->setObjectName(QStringLiteral("AboutLabel"));

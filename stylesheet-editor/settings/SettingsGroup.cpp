@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace ostinel::settings {
 
 namespace {
@@ -17,8 +19,10 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, Q
 {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QLatin1String(name));
-    box->setGeometry(geometry);
     box->setChecked(checked);
+    // The form's width, or wider where this desktop's font needs more for the caption.
+    geometry.setWidth(std::max(geometry.width(), box->sizeHint().width()));
+    box->setGeometry(geometry);
     return box;
 }
 

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace ostinel::about;
 
 namespace {
@@ -41,7 +43,9 @@ TEST(AboutPanel, ShowsTheLogoTheLinksAndTheText)
     EXPECT_EQ(panel.siteLink()->pos(), QPoint(48, 36));
     EXPECT_EQ(panel.siteLink()->address(), kSiteAddress);
     EXPECT_EQ(panel.mailLink()->objectName(), QStringLiteral("MagURLLabel"));
-    EXPECT_EQ(panel.mailLink()->pos(), QPoint(173, 36));
+    // At the form's place unless the web address runs into it.
+    EXPECT_EQ(panel.mailLink()->y(), 36);
+    EXPECT_EQ(panel.mailLink()->x(), std::max(173, panel.siteLink()->geometry().right() + 6));
     EXPECT_EQ(platform::LinkLabel::urlFor(panel.mailLink()->address()).scheme(),
               QStringLiteral("mailto"));
 

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace ostinel;
 using namespace ostinel::settings;
 
@@ -98,7 +100,10 @@ TEST_F(SettingsGroupTest, ControlsStandWhereTheFormPutsThem)
         auto* box = group->findChild<QCheckBox*>(QLatin1String(b.name));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), QString::fromUtf8(b.caption));
-        EXPECT_EQ(box->geometry(), b.geometry);
+        // The form's place; the form's width unless the caption needs more on this desktop.
+        EXPECT_EQ(box->pos(), b.geometry.topLeft());
+        EXPECT_EQ(box->height(), b.geometry.height());
+        EXPECT_EQ(box->width(), std::max(b.geometry.width(), box->sizeHint().width()));
         EXPECT_EQ(box->isChecked(), b.checked);
     }
 
