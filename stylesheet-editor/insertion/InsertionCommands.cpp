@@ -4,6 +4,7 @@
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include "platform/desktop/Dialogs.h"
+#include "platform/desktop/QtColour.h"
 
 #include <QColor>
 
@@ -21,13 +22,12 @@ QString InsertionCommands::focusError()
 
 void InsertionCommands::insertColour()
 {
-    const QColor initial((dialogColour_ & 0xFFu), (dialogColour_ >> 8) & 0xFFu,
-                         (dialogColour_ >> 16) & 0xFFu);
-    const std::optional<QColor> chosen = platform::dialogs().chooseColor(window_, initial);
+    const std::optional<QColor> chosen =
+        platform::dialogs().chooseColor(window_, platform::toQColor(dialogColour_));
     if (!chosen) {
         return;
     }
-    dialogColour_ = rgbValue(chosen->red(), chosen->green(), chosen->blue());
+    dialogColour_ = platform::colourRefOf(*chosen);
     memo_->replaceSelection(QLatin1Char('#') + ColorToHex(dialogColour_), UndoKind::Unnamed);
 }
 

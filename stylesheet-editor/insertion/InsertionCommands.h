@@ -32,7 +32,7 @@ public:
     void wrapWholeText();
 
     // The colour the colour dialog opens with next.
-    ColourValue dialogColour() const { return dialogColour_; }
+    ColourRef dialogColour() const { return dialogColour_; }
 
     // The error shown when the editor cannot take the focus.
     static QString focusError();
@@ -40,7 +40,7 @@ public:
 private:
     TSyntaxMemo* memo_;
     QWidget* window_;
-    ColourValue dialogColour_ = rgbValue(0, 0, 0);
+    ColourRef dialogColour_ = platform::colourRef(0, 0, 0);
 };
 
 } // namespace ostinel

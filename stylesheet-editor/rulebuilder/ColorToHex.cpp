@@ -1,30 +1,32 @@
 #include "stylesheet-editor/rulebuilder/ColorToHex.h"
 
+#include "platform/desktop/QtColour.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
 namespace ostinel {
 
-ColourValue resolveSystemColour(ColourValue c)
+ColourRef resolveSystemColour(ColourRef c)
 {
     if (!isSystemColour(c)) {
         return c;
     }
     const auto role = static_cast<QPalette::ColorRole>(c & 0xFFu);
     if (role >= QPalette::NColorRoles) {
-        return rgbValue(0, 0, 0);
+        return platform::colourRef(0, 0, 0);
     }
-    const QColor colour = QGuiApplication::palette().color(QPalette::Active, role);
-    return rgbValue(colour.red(), colour.green(), colour.blue());
+    return platform::colourRefOf(QGuiApplication::palette().color(QPalette::Active, role));
 }
 
-QString ColorToHex(ColourValue c)
+QString ColorToHex(ColourRef c)
 {
-    const ColourValue rgb = resolveSystemColour(c);
+    const ColourRef rgb = resolveSystemColour(c);
     const auto channel = [](unsigned value) {
-        return QStringLiteral("%1").arg(value & 0xFFu, 2, 16, QLatin1Char('0')).toUpper();
+        return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
     };
-    return channel(rgb) + channel(rgb >> 8) + channel(rgb >> 16);
+    return channel(platform::redOf(rgb)) + channel(platform::greenOf(rgb)) +
+           channel(platform::blueOf(rgb));
 }
 
 } // namespace ostinel

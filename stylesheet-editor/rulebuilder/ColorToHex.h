@@ -1,39 +1,34 @@
 #pragma once
 // The HTML notation of a colour value as Ostinel writes it: upper-case digits, red first.
 
-#include <QString>
+#include "platform/core/ColourRef.h"
 
-#include <cstdint>
+#include <QString>
 
 namespace ostinel {
 
-// A colour value: red in bits 0-7, green in bits 8-15, blue in bits 16-23
-// (R + 256·G + 65536·B). With the top bit set it names a system colour instead: the low
-// byte is a role of the application's palette (QPalette::ColorRole), whose colour can
-// change with the desktop's theme.
-using ColourValue = std::uint32_t;
+using platform::ColourRef;
 
-inline constexpr ColourValue kSystemColourFlag = 0x80000000u;
+// A colour as a control may hold it: a colour value (platform/core/ColourRef.h), or, with
+// the top bit set, a system colour: the low byte is a role of the application's palette
+// (QPalette::ColorRole), whose colour follows the desktop's theme.
+inline constexpr ColourRef kSystemColourFlag = 0x80000000u;
 
-constexpr ColourValue rgbValue(unsigned red, unsigned green, unsigned blue)
+constexpr ColourRef systemColour(int paletteRole)
 {
-    return (red & 0xFFu) | ((green & 0xFFu) << 8) | ((blue & 0xFFu) << 16);
+    return kSystemColourFlag | (static_cast<ColourRef>(paletteRole) & 0xFFu);
 }
-constexpr ColourValue systemColour(int paletteRole)
-{
-    return kSystemColourFlag | (static_cast<ColourValue>(paletteRole) & 0xFFu);
-}
-constexpr bool isSystemColour(ColourValue c)
+constexpr bool isSystemColour(ColourRef c)
 {
     return (c & kSystemColourFlag) != 0;
 }
 
 // The colour a system colour stands for now, in the active group of the application's
 // palette; any other value comes back as it is.
-ColourValue resolveSystemColour(ColourValue c);
+ColourRef resolveSystemColour(ColourRef c);
 
 // Six upper-case hexadecimal digits, two each for red, green and blue: "FF8000" for red
 // 255, green 128, blue 0. A system colour is resolved first. Callers put "#" in front.
-QString ColorToHex(ColourValue c);
+QString ColorToHex(ColourRef c);
 
 } // namespace ostinel

@@ -2,6 +2,8 @@
 
 #include "stylesheet-editor/rulebuilder/BasicColours.h"
 
+#include "platform/desktop/QtColour.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -11,10 +13,10 @@ namespace {
 
 constexpr QSize kSwatchSize(24, 12);
 
-QIcon swatch(ColourValue value)
+QIcon swatch(ColourRef value)
 {
     QPixmap pixmap(kSwatchSize);
-    pixmap.fill(QColor(value & 0xFFu, (value >> 8) & 0xFFu, (value >> 16) & 0xFFu));
+    pixmap.fill(platform::toQColor(value));
     QPainter painter(&pixmap);
     painter.setPen(Qt::gray);
     painter.drawRect(0, 0, kSwatchSize.width() - 1, kSwatchSize.height() - 1);
@@ -37,9 +39,9 @@ ColourDropDown::ColourDropDown(QWidget* parent)
     setCurrentIndex(0);
 }
 
-ColourValue ColourDropDown::colour() const
+ColourRef ColourDropDown::colour() const
 {
-    return currentData().value<ColourValue>();
+    return currentData().value<ColourRef>();
 }
 
 } // namespace ostinel

@@ -15,7 +15,7 @@ public:
     explicit ColourDropDown(QWidget* parent = nullptr);
 
     // The colour value of the chosen entry.
-    ColourValue colour() const;
+    ColourRef colour() const;
 };
 
 } // namespace ostinel

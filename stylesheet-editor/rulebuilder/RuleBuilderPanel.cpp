@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include <algorithm>
@@ -24,6 +25,7 @@ constexpr int kFirstRowTop = 32;
 constexpr int kRowStep = 24;
 constexpr int kValueLeft = 128;
 constexpr int kInsertButtonSize = 17;
+constexpr int kComboItemHeight = 13;
 
 int rowTop(RuleProperty property)
 {
@@ -58,6 +60,17 @@ const QStringList kSelectors = {
     "sup",    "table",  "td",        "textarea", "th",      "tr",   "u",          "ul",
 };
 
+// The drop-down lists of the combo boxes show their entries 13 pixels high.
+class ItemHeightDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), kComboItemHeight};
+    }
+};
+
 // A small square button without caption that, like a speed button, never takes the focus.
 QToolButton* speedButton(const char* name, QWidget* parent, int left, int top)
 {
@@ -78,6 +91,7 @@ QComboBox* editableCombo(const char* name, QWidget* parent, const QStringList& e
     combo->setEditable(true);
     combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setItemDelegate(new ItemHeightDelegate(combo));
     combo->addItems(entries);
     combo->setCurrentIndex(entries.indexOf(start));
     combo->setGeometry(geometry);

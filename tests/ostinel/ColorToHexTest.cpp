@@ -21,14 +21,14 @@ TEST(ColorToHex, SixUpperCaseDigitsRedFirst)
     const struct
     {
         const char* name;
-        ColourValue value;
+        ColourRef value;
         const char* hex;
     } cases[] = {
-        {"black", rgbValue(0, 0, 0), "000000"},
-        {"orange, red first", rgbValue(255, 128, 0), "FF8000"},
-        {"each channel two digits", rgbValue(1, 2, 3), "010203"},
-        {"white", rgbValue(255, 255, 255), "FFFFFF"},
-        {"letters in upper case", rgbValue(0xAB, 0xCD, 0xEF), "ABCDEF"},
+        {"black", platform::colourRef(0, 0, 0), "000000"},
+        {"orange, red first", platform::colourRef(255, 128, 0), "FF8000"},
+        {"each channel two digits", platform::colourRef(1, 2, 3), "010203"},
+        {"white", platform::colourRef(255, 255, 255), "FFFFFF"},
+        {"letters in upper case", platform::colourRef(0xAB, 0xCD, 0xEF), "ABCDEF"},
         {"palette role", systemColour(QPalette::Highlight), "0A246A"},
     };
     for (const auto& c : cases) {

@@ -143,7 +143,7 @@ TEST(InsertionCommands, ColourComesFromTheDialogStartingAtTheLastChoice)
     EXPECT_EQ(e.dialogs.calls[0].initialColor, QColor(0, 0, 0));
     EXPECT_EQ(e.dialogs.calls[1].initialColor, QColor(255, 0, 0));
     EXPECT_EQ(e.dialogs.calls[2].initialColor, QColor(255, 0, 0));
-    EXPECT_EQ(e.commands.dialogColour(), rgbValue(1, 2, 3));
+    EXPECT_EQ(e.commands.dialogColour(), platform::colourRef(1, 2, 3));
 }
 
 TEST(InsertionCommands, WrappingReplacesTheWholeTextAndEmptiesTheHistory)

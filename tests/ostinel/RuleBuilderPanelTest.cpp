@@ -5,6 +5,7 @@
 #include "stylesheet-editor/rulebuilder/ColourDropDown.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
@@ -186,6 +187,7 @@ TEST(RuleBuilderPanel, EditableListsStartWithTheirTexts)
         EXPECT_EQ(items(combo), list.entries);
         EXPECT_EQ(combo->currentText(), QLatin1String(list.start));
         EXPECT_TRUE(combo->isEditable());
+        EXPECT_EQ(combo->view()->sizeHintForRow(0), 13);
     }
     EXPECT_EQ(p.child<QComboBox>("SelectComboBox")->count(), 40);
 
@@ -227,9 +229,9 @@ TEST(RuleBuilderPanel, ColourDropDownsOfferTheBasicColoursBlackFirst)
         ASSERT_EQ(dropDown->count(), 16);
         EXPECT_FALSE(dropDown->isEditable());
         EXPECT_EQ(dropDown->currentIndex(), 0);
-        EXPECT_EQ(dropDown->colour(), rgbValue(0, 0, 0));
+        EXPECT_EQ(dropDown->colour(), platform::colourRef(0, 0, 0));
         for (int i = 0; i < 16; ++i) {
-            EXPECT_EQ(ColorToHex(dropDown->itemData(i).value<ColourValue>()),
+            EXPECT_EQ(ColorToHex(dropDown->itemData(i).value<ColourRef>()),
                       QLatin1String(expected[i]));
             EXPECT_TRUE(dropDown->itemText(i).isEmpty()); // swatches only
             EXPECT_FALSE(dropDown->itemIcon(i).isNull());
@@ -424,7 +426,7 @@ TEST(RuleBuilderPanel, ColourDropDownWritesItsNotationAndAHandEditIsKept)
     // A hand edit is inserted as typed; nothing links it back to the drop-down.
     colourEdit->selectAll();
     QTest::keyClicks(colourEdit, QStringLiteral("#fe0 "));
-    EXPECT_EQ(colour->colour(), rgbValue(255, 255, 255));
+    EXPECT_EQ(colour->colour(), platform::colourRef(255, 255, 255));
     p.tick("ColorCheckBox");
     p.tick("ColorBackCheckBox");
     p.click("AddSelButton");
