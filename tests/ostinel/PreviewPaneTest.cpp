@@ -69,7 +69,8 @@ struct Preview
 
     Preview()
     {
-        path = dir.filePath(QStringLiteral("Sample.htm"));
+        // A name that has to be escaped in the browser's address.
+        path = dir.filePath(QStringLiteral("Образец #1.htm"));
         EXPECT_TRUE(platform::writeFileBytes(path, kPage));
         writeStyle("#ff8000");
         pane.resize(344, 316);
@@ -228,7 +229,7 @@ TEST(PreviewPane, AFailedSaveIsReportedLeavesTheFileAndReloadsNothing)
     };
     const Row rows[] = {
         {"empty path", QString()},
-        {"missing folder", p.dir.filePath(QStringLiteral("no/such/folder/Sample.htm"))},
+        {"missing folder", p.dir.filePath(QStringLiteral("no/such/folder/page.htm"))},
         {"a folder", p.dir.path()},
         {"full disk", p.path, true},
     };
@@ -256,7 +257,7 @@ TEST(PreviewPane, AFailedSaveIsReportedLeavesTheFileAndReloadsNothing)
             << dialogs.errors().front().toStdString();
         EXPECT_EQ(p.pane.editor()->text(), edited);
     }
-    EXPECT_EQ(readAll(p.dir.filePath(QStringLiteral("Sample.htm"))), kPage);
+    EXPECT_EQ(readAll(p.dir.filePath(QStringLiteral("Образец #1.htm"))), kPage);
     QTest::qWait(300);
     EXPECT_EQ(starts.count(), 0) << "a failed save reloads nothing";
 }
