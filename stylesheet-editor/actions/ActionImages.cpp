@@ -54,25 +54,16 @@ void textLines(QPainter& p, qreal x, qreal y, qreal w, int count)
     }
 }
 
-void arrowHead(QPainter& p, QPointF tip, qreal dx, qreal dy, const QColor& c)
-{
-    // A filled triangle pointing along (dx, dy), 3 units long.
-    const QPointF back(tip.x() - 3 * dx, tip.y() - 3 * dy);
-    const QPointF side(-dy * 3, dx * 3);
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawPolygon(QPolygonF{tip, back + side, back - side});
-}
-
 void drawNew(QPainter& p)
 {
-    sheet(p, 2, 1, 11, 14);
-    // A small star: something new.
-    p.setPen(pen(QColor(220, 160, 0), 1.2));
-    p.drawLine(QPointF(12, 8), QPointF(16, 8));
-    p.drawLine(QPointF(14, 6), QPointF(14, 10));
-    p.drawLine(QPointF(12.6, 6.6), QPointF(15.4, 9.4));
-    p.drawLine(QPointF(15.4, 6.6), QPointF(12.6, 9.4));
+    sheet(p, 1, 2, 11, 14);
+    // A small star in the corner: something new.
+    p.setPen(pen(QColor(230, 160, 0), 1.2));
+    const QPointF c(12.5, 3.5);
+    p.drawLine(c - QPointF(3, 0), c + QPointF(3, 0));
+    p.drawLine(c - QPointF(0, 3), c + QPointF(0, 3));
+    p.drawLine(c - QPointF(2, 2), c + QPointF(2, 2));
+    p.drawLine(c - QPointF(2, -2), c + QPointF(2, -2));
 }
 
 void drawOpen(QPainter& p)
@@ -207,19 +198,22 @@ void drawRedo(QPainter& p)
 void shiftedLines(QPainter& p, bool left)
 {
     p.setPen(pen(kInk));
+    const qreal rows[] = {2.5, 6.5, 9.5, 13.5};
     for (int i = 0; i < 4; ++i) {
-        const qreal y = 2.5 + 3.5 * i;
         const bool moved = i == 1 || i == 2;
-        p.drawLine(QPointF(moved ? 8 : 1, y), QPointF(15, y));
+        p.drawLine(QPointF(moved ? 9 : 1, rows[i]), QPointF(15, rows[i]));
     }
-    const qreal y = 7.75;
-    p.setPen(pen(kGreen, 1.6));
+    const qreal y = 8;
+    p.setPen(pen(kGreen, 2.0));
+    p.setBrush(kGreen);
     if (left) {
-        p.drawLine(QPointF(6.5, y), QPointF(3, y));
-        arrowHead(p, QPointF(0.5, y), -1, 0, kGreen);
+        p.drawLine(QPointF(4, y), QPointF(7.5, y));
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF{{0.5, y}, {4.5, y - 4}, {4.5, y + 4}});
     } else {
-        p.drawLine(QPointF(1, y), QPointF(4, y));
-        arrowHead(p, QPointF(7, y), 1, 0, kGreen);
+        p.drawLine(QPointF(0.5, y), QPointF(4, y));
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF{{8, y}, {3.5, y - 4}, {3.5, y + 4}});
     }
 }
 
