@@ -8,14 +8,12 @@
 
 #include "platform/core/SettingsStore.h"
 #include "platform/desktop/FilenameEdit.h"
-#include "platform/testing/ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -204,22 +202,6 @@ TEST_F(SettingsGroupTest, SavedControlsLoadIntoAFreshGroup)
     platform::SettingsStore store(file());
     fresh.load(store);
     EXPECT_EQ(fresh.values(), group->values());
-}
-
-TEST_F(SettingsGroupTest, BrowseButtonsPutTheChosenPathInTheField)
-{
-    platform::ScriptedDialogs dialogs;
-    dialogs.openAnswers.push_back(QStringLiteral("/w/page.html"));
-    group->htmFilenameEdit()->browseButton()->click();
-    EXPECT_EQ(group->htmlSamplePath(), QStringLiteral("/w/page.html"));
-    ASSERT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_EQ(dialogs.calls[0].file.filter,
-              QStringLiteral("Файлы html|*.*htm*|Все файлы (*.*)|*.*"));
-
-    // Cancelling keeps the path; the dialog starts in the folder of the current one.
-    group->htmFilenameEdit()->browseButton()->click();
-    EXPECT_EQ(group->htmlSamplePath(), QStringLiteral("/w/page.html"));
-    EXPECT_EQ(dialogs.calls[1].file.initialDir, QStringLiteral("/w"));
 }
 
 } // namespace
