@@ -275,18 +275,24 @@ public:
     {}
     void write(const Block& b)
     {
+        // Lines are put together here and go to the buffer a few kilobytes at a time.
+        char* p = stage_.data();
+        char* const full = stage_.data() + stage_.size() - 96; // room for one line
         std::size_t at = b.base;
         for (const Piece& piece : b.pieces) {
-            std::array<char, 96> line;
-            char* p = line.data();
+            if (p >= full) {
+                out_.bytes.append(stage_.data(), p);
+                out_.flushIfFull();
+                p = stage_.data();
+            }
             p = put(p, at, ' ');
             p = put(p, piece.length, ' ');
             p = put(p, piece.value, ' ');
             p = put(p, piece.style, '\n');
-            out_.bytes.append(line.data(), p);
-            out_.flushIfFull();
             at += piece.length;
         }
+        out_.bytes.append(stage_.data(), p);
+        out_.flushIfFull();
     }
 
 private:
@@ -298,6 +304,7 @@ private:
         return r.ptr + 1;
     }
     OutputBuffer& out_;
+    std::array<char, 16 << 10> stage_;
 };
 
 template <class Writer>
