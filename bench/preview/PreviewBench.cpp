@@ -159,6 +159,16 @@ void BM_PreviewShownAgain(benchmark::State& state)
 }
 BENCHMARK(BM_PreviewShownAgain)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
+// What the tab adds to the program's start: the pane with its HTML editor, no browser.
+void BM_PaneMadeWithoutBrowser(benchmark::State& state)
+{
+    for (auto _ : state) {
+        PreviewPane pane([] { return QString(); });
+        benchmark::DoNotOptimize(pane.editor());
+    }
+}
+BENCHMARK(BM_PaneMadeWithoutBrowser)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
