@@ -158,3 +158,28 @@ TEST(MainWindowRuleBuilder, StyleElementWhileThePreviewHidesTheEditor)
     EXPECT_EQ(w.memo->text(), QStringLiteral("a<style>\r\n\r\n</style>b"));
     EXPECT_EQ(w.memo->caretPosition(), 1 + 17); // behind the inserted text
 }
+
+TEST(MainWindowRuleBuilder, GroupedUndoTakesBackOnePieceAtATime)
+{
+    Window w;
+    w.child<QCheckBox>("GroupedUndoCheckBox")->setChecked(true);
+    w.child<QCheckBox>("BorderCheckBox")->setChecked(true);
+    w.child<QCheckBox>("BorderStCheckBox")->setChecked(true);
+    QTest::mouseClick(w.child("AddSelButton"), Qt::LeftButton);
+    ASSERT_EQ(w.memo->text(),
+              QStringLiteral("a\r\n{\r\n  border: 3;\r\n  border-style: none;\r\n}\r\n"));
+
+    const QStringList after{
+        QStringLiteral("a\r\n{\r\n  border: 3;\r\n  border-style: none;\r\n"),
+        QStringLiteral("a\r\n{\r\n  border: 3;\r\n"),
+        QStringLiteral("a\r\n{\r\n"),
+        QString(),
+    };
+    for (const QString& text : after) {
+        EXPECT_EQ(w.undoCaption(), QStringLiteral("Отмена"));
+        w.action("UndoAction")->trigger();
+        EXPECT_EQ(w.memo->text(), text);
+    }
+    w.idle();
+    EXPECT_FALSE(w.action("UndoAction")->isEnabled());
+}
