@@ -7,6 +7,7 @@
 // (see README.md). Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "stylesheet-editor/preview/PreviewPane.h"
+#include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include "platform/core/TextFile.h"
 
@@ -20,7 +21,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <memory>
+#include <string>
 
 using namespace ostinel;
 
@@ -168,6 +171,41 @@ void BM_PaneMadeWithoutBrowser(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PaneMadeWithoutBrowser)->Unit(benchmark::kMillisecond);
+
+long rssKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+// The memory the tab adds before the preview is first used (the pane shown, its editor
+// painted, no browser) to a window that shows the CSS editor already.
+void BM_PaneMemoryWithoutBrowser(benchmark::State& state)
+{
+    TSyntaxMemo css;
+    css.setScheme(highlighting::SchemeId::Css);
+    css.resize(624, 369);
+    css.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        const long before = rssKilobytes();
+        PreviewPane pane([] { return QString(); });
+        pane.resize(624, 369);
+        pane.show();
+        QApplication::processEvents();
+        state.counters["rss_added_MB"] = (rssKilobytes() - before) / 1024.0;
+    }
+}
+BENCHMARK(BM_PaneMemoryWithoutBrowser)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
