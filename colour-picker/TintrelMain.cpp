@@ -1,5 +1,6 @@
 #include "colour-picker/TintrelMain.h"
 
+#include "colour-picker/CoordsLabel.h"
 #include "colour-picker/PaintBox.h"
 #include "colour-picker/ScreenSampler.h"
 #include "colour-picker/ThinTrackBar.h"
@@ -237,7 +238,8 @@ void TMainForm::createControls()
     DecOutLbl->setFont(courierFont(11));
     DecOutEdit = makeReadout("DecOutEdit", QStringLiteral("0"), QRect(184, 102, 73, 13));
 
-    CoordsLbl = new QLabel(this);
+    // "x=…", a carriage return, "y=…": two lines.
+    CoordsLbl = new CoordsLabel(this);
     CoordsLbl->setObjectName(QStringLiteral("CoordsLbl"));
     CoordsLbl->setGeometry(8, 120, 50, 33);
     CoordsLbl->setFont(courierFont(11));

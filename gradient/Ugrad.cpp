@@ -495,12 +495,13 @@ void TForm1::LoadGradient()
         return;
     }
     QString error;
-    const auto entries = readSchemeFile(*path, &error);
-    if (!entries) {
+    const auto scheme = readSchemeFile(*path, &error);
+    if (!scheme) {
         platform::dialogs().showError(this, error);
         return;
     }
-    setColourList({*entries, -1});
+    setColourList({scheme->entries, -1});
+    loadedScheme_ = scheme->source;
     Design();
 }
 
@@ -511,7 +512,7 @@ void TForm1::SaveGradient()
         return;
     }
     QString error;
-    if (!writeSchemeFile(*path, colours_.entries, &error)) {
+    if (!writeSchemeFile(*path, colours_.entries, &error, loadedScheme_)) {
         platform::dialogs().showError(this, error);
         return;
     }

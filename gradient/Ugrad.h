@@ -5,6 +5,7 @@
 
 #include "gradient/core/ColourList.h"
 #include "gradient/core/GradientText.h"
+#include "gradient/core/SchemeFormat.h"
 
 #include <QColor>
 #include <QFont>
@@ -144,6 +145,8 @@ private:
 
     // The colour list; the list box shows it.
     ColourList colours_;
+    // The bytes of the lines of the scheme file loaded last: saved back unchanged.
+    SchemeBytes loadedScheme_;
     QFont GradientFont;
     QColor BackColor = Qt::white;
     QColor lastChosenColour_ = Qt::black; // the shared colour dialog opens on it

@@ -1,6 +1,49 @@
 #include "gradient/core/SchemeFormat.h"
 
+#include "platform/core/TextFile.h"
+
+#include <QByteArrayView>
+
 namespace gradient {
+
+namespace {
+
+// The lines of `text` by the scheme file's rules, for text and for bytes alike: CR and
+// LF are the same single unit in both, so the lines of the bytes and of their decoded
+// text correspond one to one.
+template <typename View>
+QList<View> splitLines(View text)
+{
+    QList<View> lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto c = text.at(i);
+        if (c != u'\r' && c != u'\n') {
+            continue;
+        }
+        lines.append(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') {
+            ++i;
+        }
+        start = i + 1;
+    }
+    if (start < n) {
+        lines.append(text.sliced(start));
+    }
+    return lines;
+}
+
+QByteArray encodeEntry(const QString& entry)
+{
+    const QByteArray cp1251 = platform::encodeText(entry, platform::TextEncoding::Windows1251);
+    if (platform::decodeText(cp1251).text == entry) {
+        return cp1251;
+    }
+    return platform::encodeText(entry, platform::TextEncoding::Utf8);
+}
+
+} // namespace
 
 QStringList parseScheme(QStringView text)
 {
@@ -9,21 +52,8 @@ QStringList parseScheme(QStringView text)
         text = text.left(nul);
     }
     QStringList entries;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n') {
-            continue;
-        }
-        entries.append(text.mid(start, i - start).toString());
-        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') {
-            ++i;
-        }
-        start = i + 1;
-    }
-    if (start < n) {
-        entries.append(text.mid(start).toString());
+    for (const QStringView line : splitLines(text)) {
+        entries.append(line.toString());
     }
     return entries;
 }
@@ -34,6 +64,44 @@ QString formatScheme(const QStringList& entries)
     for (const QString& entry : entries) {
         out += entry;
         out += QLatin1String("\r\n");
+    }
+    return out;
+}
+
+SchemeText parseSchemeBytes(const QByteArray& bytes)
+{
+    QByteArrayView view(bytes);
+    const qsizetype nul = view.indexOf('\0');
+    if (nul >= 0) {
+        view = view.first(nul);
+    }
+    SchemeText scheme;
+    if (view.startsWith("\xEF\xBB\xBF")) {
+        scheme.source.byteOrderMark = true;
+        view = view.sliced(3);
+    }
+    const QByteArray body = view.toByteArray();
+    scheme.entries = parseScheme(platform::decodeText(body).text);
+    const QList<QByteArrayView> lines = splitLines(view);
+    // Decoding keeps CR and LF where they were, so the two agree line for line.
+    if (lines.size() == scheme.entries.size()) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            scheme.source.lineBytes.insert(scheme.entries.at(i), lines.at(i).toByteArray());
+        }
+    }
+    return scheme;
+}
+
+QByteArray formatSchemeBytes(const QStringList& entries, const SchemeBytes& source)
+{
+    QByteArray out;
+    if (source.byteOrderMark) {
+        out += "\xEF\xBB\xBF";
+    }
+    for (const QString& entry : entries) {
+        const auto known = source.lineBytes.constFind(entry);
+        out += known != source.lineBytes.constEnd() ? *known : encodeEntry(entry);
+        out += "\r\n";
     }
     return out;
 }

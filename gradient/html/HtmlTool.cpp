@@ -5,6 +5,7 @@
 #include "gradient/core/GradientText.h"
 #include "gradient/io/SchemeFile.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace gradient {
@@ -22,6 +23,12 @@ struct Options
     std::optional<QString> text;
     bool help = false;
 };
+
+bool hasColour(const QStringList& entries)
+{
+    return std::any_of(entries.cbegin(), entries.cend(),
+                       [](const QString& entry) { return HexToColor(entry).has_value(); });
+}
 
 HtmlToolRun failed(const QString& message)
 {
@@ -50,9 +57,9 @@ QString htmlToolUsage()
         "Writes the HTML of TEXT in a colour gradient to standard output (UTF-8, CR LF).\n"
         "\n"
         "  --colors RRGGBB,...   the colour list (default 0000ff,00ff00,ff0000)\n"
-        "  --scheme FILE.grd     take the colour list from a colour scheme file\n"
+        "  --scheme FILE.grd     take the colour list from a colour scheme file (or a pipe)\n"
         "  --face NAME           font face (default \"MS Sans Serif\")\n"
-        "  --size POINTS         font size in points, 1 to 10000 (default 8)\n"
+        "  --size POINTS         font size in points, 0 or more (default 8)\n"
         "  --bold, --italic, --underline   font styles\n"
         "  --                    ends the options, for a text that starts with a dash\n"
         "  --help                show this text\n"
@@ -107,11 +114,18 @@ HtmlToolRun runHtmlTool(const QStringList& arguments)
             } else if (name == QLatin1String("--scheme")) {
                 options.schemeGiven = true;
                 QString error;
-                const auto entries = readSchemeFile(*value, &error);
-                if (!entries) {
+                // Pipes and standard input (/dev/stdin) are read too, up to the same size.
+                const auto scheme = readSchemeFile(*value, &error, SchemeSource::AnyFile);
+                if (!scheme) {
                     return failed(error);
                 }
-                options.entries = *entries;
+                if (!scheme->entries.isEmpty() && !hasColour(scheme->entries)) {
+                    // A binary or UTF-16 file would give an all-black gradient.
+                    return failed(QStringLiteral("no line of the scheme file \"%1\" is a colour "
+                                                 "(RRGGBB)")
+                                      .arg(*value));
+                }
+                options.entries = scheme->entries;
             } else if (name == QLatin1String("--face")) {
                 if (value->isEmpty()) {
                     return failed(QStringLiteral("--face needs a font name"));
@@ -120,11 +134,11 @@ HtmlToolRun runHtmlTool(const QStringList& arguments)
             } else {
                 bool ok = false;
                 const int size = value->toInt(&ok);
-                if (!ok || size < 1 || size > 10000) {
-                    return failed(
-                        QStringLiteral("--size must be a whole number of points from 1 to "
-                                       "10000, not \"%1\"")
-                            .arg(*value));
+                // The heading follows from every size of 0 points and more.
+                if (!ok || size < 0) {
+                    return failed(QStringLiteral("--size must be a whole number of points, 0 or "
+                                                 "more, not \"%1\"")
+                                      .arg(*value));
                 }
                 options.style.points = size;
             }

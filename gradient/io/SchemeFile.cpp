@@ -1,9 +1,9 @@
 #include "gradient/io/SchemeFile.h"
 
-#include "gradient/core/SchemeFormat.h"
 #include "platform/core/TextFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace gradient {
@@ -20,49 +20,74 @@ QString failure(const char* what, const QString& path, const QString& reason)
     return text;
 }
 
+QString tooLarge()
+{
+    return QStringLiteral("The file is larger than %1 MB, too large for a colour scheme.")
+        .arg(kMaxSchemeFileSize / (1024 * 1024));
+}
+
+// Reads at most kMaxSchemeFileSize bytes; a stream that goes on (a device such as
+// /dev/zero reports no size at all) is refused once it passes the limit.
+std::optional<QByteArray> readLimited(const QString& path, QString* reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    constexpr qint64 kChunk = 64 * 1024;
+    for (;;) {
+        const qint64 room = kMaxSchemeFileSize + 1 - bytes.size();
+        const QByteArray chunk = file.read(std::min(kChunk, room));
+        if (chunk.isEmpty()) {
+            break;
+        }
+        bytes += chunk;
+        if (bytes.size() > kMaxSchemeFileSize) {
+            *reason = tooLarge();
+            return std::nullopt;
+        }
+    }
+    if (file.error() != QFileDevice::NoError) {
+        *reason = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 } // namespace
 
-std::optional<QStringList> readSchemeFile(const QString& path, QString* error)
+std::optional<SchemeText> readSchemeFile(const QString& path, QString* error, SchemeSource source)
 {
+    QString reason;
     const QFileInfo info(path);
     if (info.isDir()) {
-        if (error) {
-            *error = failure("Cannot open file", path, QStringLiteral("It is a folder."));
-        }
-        return std::nullopt;
+        reason = QStringLiteral("It is a folder.");
+    } else if (source == SchemeSource::RegularFile && info.exists() && !info.isFile()) {
+        // Opening a FIFO waits for a writer and a device never ends: neither is a scheme.
+        reason = QStringLiteral("It is not a regular file (a pipe or a device, for example).");
+    } else if (info.isFile() && info.size() > kMaxSchemeFileSize) {
+        reason = tooLarge();
     }
-    if (info.size() > kMaxSchemeFileSize) {
-        if (error) {
-            *error = failure("Cannot open file", path,
-                             QStringLiteral("The file is larger than %1 MB, too large for a "
-                                            "colour scheme.")
-                                 .arg(kMaxSchemeFileSize / (1024 * 1024)));
-        }
-        return std::nullopt;
+    std::optional<QByteArray> bytes;
+    if (reason.isEmpty()) {
+        bytes = readLimited(path, &reason);
     }
-    QString reason;
-    const auto bytes = platform::readFileBytes(path, &reason);
     if (!bytes) {
         if (error) {
             *error = failure("Cannot open file", path, reason);
         }
         return std::nullopt;
     }
-    // A NUL byte ends the text; what follows it (binary junk) must not sway the decoding.
-    const qsizetype nul = bytes->indexOf('\0');
-    const QByteArray text = nul >= 0 ? bytes->left(nul) : *bytes;
-    return parseScheme(platform::decodeText(text).text);
+    return parseSchemeBytes(*bytes);
 }
 
-bool writeSchemeFile(const QString& path, const QStringList& entries, QString* error)
+bool writeSchemeFile(const QString& path, const QStringList& entries, QString* error,
+                     const SchemeBytes& source)
 {
-    const QString text = formatScheme(entries);
-    QByteArray bytes = platform::encodeText(text, platform::TextEncoding::Windows1251);
-    if (platform::decodeText(bytes).text != text) {
-        bytes = platform::encodeText(text, platform::TextEncoding::Utf8);
-    }
     QString reason;
-    if (!platform::writeFileBytes(path, bytes, &reason)) {
+    if (!platform::writeFileBytes(path, formatSchemeBytes(entries, source), &reason)) {
         if (error) {
             *error = failure("Cannot create file", path, reason);
         }

@@ -1,6 +1,8 @@
 #pragma once
 // Reading and writing colour scheme files on disk.
 
+#include "gradient/core/SchemeFormat.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,14 +14,22 @@ namespace gradient {
 // colour scheme, and reading it would freeze the window.
 inline constexpr qint64 kMaxSchemeFileSize = 16 * 1024 * 1024;
 
-// The entries of the scheme file at `path`, or nothing with `error` set to a message
-// that names the file.
-std::optional<QStringList> readSchemeFile(const QString& path, QString* error = nullptr);
+// What a scheme path may name.
+enum class SchemeSource {
+    RegularFile, // the window: a FIFO or a device is refused before it is opened
+    AnyFile,     // the command line: pipes and standard input are read as Unix tools do
+};
+
+// The scheme file at `path`, or nothing with `error` set to a message that names the
+// file. At most kMaxSchemeFileSize bytes are read, whatever size the file reports.
+std::optional<SchemeText> readSchemeFile(const QString& path, QString* error = nullptr,
+                                         SchemeSource source = SchemeSource::RegularFile);
 
 // Writes `entries` to `path` through a temporary file, so a failed save leaves an
-// existing file whole. Entries are written in Windows-1251 when they read back the same
-// from it (colours are plain ASCII), otherwise in UTF-8. Returns false with `error` set
-// to a message that names the file.
-bool writeSchemeFile(const QString& path, const QStringList& entries, QString* error = nullptr);
+// existing file whole. Lines read from a file come back as the bytes of `source`
+// (see formatSchemeBytes). Returns false with `error` set to a message that names the
+// file.
+bool writeSchemeFile(const QString& path, const QStringList& entries, QString* error = nullptr,
+                     const SchemeBytes& source = {});
 
 } // namespace gradient

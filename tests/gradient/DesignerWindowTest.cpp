@@ -16,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFontDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,12 +24,18 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
 
 using namespace gradient;
 using platform::ScriptedDialogs;
@@ -644,4 +651,136 @@ TEST_F(DesignerWindow, EndToEndFromStartUpToCopyingTheHtml)
     EXPECT_TRUE(html.contains(QStringLiteral("<font color=\"#0000ff\">П</font>")));
     EXPECT_TRUE(html.contains(QStringLiteral("&lt;")));
     EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST_F(DesignerWindow, OutputsExistBeforeTheFirstShowAndAResizeOpensNoMessage)
+{
+    TForm1 hidden;
+    EXPECT_EQ(hidden.memoText(), expectedHtml(kStartingText, kStart));
+
+    setList({"123456"}, 0);
+    ui->Button6->click();
+    ASSERT_EQ(dialogs.messages(), QStringList{"Нет цвета в списке!"});
+    QResizeEvent resize(form->size(), form->size());
+    QApplication::sendEvent(form.get(), &resize);
+    EXPECT_EQ(dialogs.messages().size(), 1) << "no message box from inside a resize";
+    EXPECT_TRUE(form->memoText().isEmpty());
+}
+
+TEST_F(DesignerWindow, ASchemeSavedUnchangedKeepsTheBytesOfItsLines)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hand.grd"));
+    // Windows-1251 that also reads as UTF-8, after a UTF-8 mark.
+    const QByteArray bytes("\xEF\xBB\xBF"
+                           "ff0000\r\n\xD0\xB8\xD0\x81\r\n0000ff\r\n");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    dialogs.openAnswers = {path};
+    ui->Button9->click();
+    EXPECT_EQ(form->colourEntries().constFirst(), QStringLiteral("ff0000"));
+    dialogs.saveAnswers = {path};
+    ui->Button10->click();
+    EXPECT_EQ(fileBytes(path), bytes);
+    EXPECT_TRUE(dialogs.errors().isEmpty());
+}
+
+TEST_F(DesignerWindow, FailedSavesShowTheMessageAndKeepTheOldFile)
+{
+    QTemporaryDir dir;
+    const QByteArray old("0000ff\r\n");
+    auto writeOld = [&](const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    };
+
+    // A folder that has gone since the dialog showed it.
+    const QString gone = dir.filePath(QStringLiteral("gone"));
+    ASSERT_TRUE(QDir().mkpath(gone));
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+    dialogs.saveAnswers = {gone + QStringLiteral("/x.grd")};
+    ui->Button10->click();
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors().back().startsWith(QStringLiteral("Cannot create file")));
+
+    // A name taken by a folder.
+    const QString folder = dir.filePath(QStringLiteral("folder.grd"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeOld(folder + QStringLiteral("/inside"));
+    dialogs.saveAnswers = {folder};
+    ui->Button10->click();
+    ASSERT_EQ(dialogs.errors().size(), 2);
+    EXPECT_EQ(fileBytes(folder + QStringLiteral("/inside")), old);
+}
+
+TEST_F(DesignerWindow, SavingIntoAReadOnlyFolderShowsTheMessageAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QByteArray old("0000ff\r\n");
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    const QString target = locked + QStringLiteral("/old.grd");
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString probe = locked + QStringLiteral("/probe");
+    const bool writable = QFile(probe).open(QIODevice::WriteOnly);
+    if (!writable) {
+        dialogs.saveAnswers = {target};
+        ui->Button10->click();
+        ASSERT_EQ(dialogs.errors().size(), 1);
+        EXPECT_TRUE(dialogs.errors().back().startsWith(
+            QStringLiteral("Cannot create file \"%1\"").arg(target)));
+        EXPECT_EQ(fileBytes(target), old);
+    }
+    QFile::remove(probe);
+    QFile::setPermissions(locked,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (writable) {
+        GTEST_SKIP() << "folder permissions do not bind this user (root)";
+    }
+}
+
+#if defined(Q_OS_UNIX)
+TEST_F(DesignerWindow, APipeOrADeviceIsRefusedWithoutWaiting)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.grd"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    dialogs.openAnswers = {fifo, QStringLiteral("/dev/zero")};
+    ui->Button9->click();
+    ui->LoadGradient1->trigger();
+    ASSERT_EQ(dialogs.errors().size(), 2);
+    for (const QString& error : dialogs.errors()) {
+        EXPECT_TRUE(error.contains(QStringLiteral("not a regular file"))) << error.toStdString();
+    }
+    EXPECT_EQ(form->colourEntries(), kStart);
+}
+#endif
+
+// The real font dialog, accepted as it opens: where the window's face is not installed it
+// shows another one, which must not replace the face in the HTML.
+TEST(DesignerWindowFontDialog, AFaceTheUserDidNotChangeStays)
+{
+    TForm1 form;
+    form.show();
+    QString shownFace;
+    QTimer::singleShot(0, &form, [&] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shownFace = dialog->currentFont().family();
+        dialog->accept();
+    });
+    form.findChild<QToolButton*>(QStringLiteral("Button4"))->click();
+    EXPECT_FALSE(shownFace.isEmpty());
+    EXPECT_EQ(form.gradientFont().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_TRUE(form.memoText().startsWith(QStringLiteral("<font face=\"MS Sans Serif\">")))
+        << form.memoText().left(60).toStdString();
 }

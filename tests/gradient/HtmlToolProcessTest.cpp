@@ -13,10 +13,12 @@ struct Result
     QByteArray err;
 };
 
-Result runTool(const QStringList& args)
+Result runTool(const QStringList& args, const QByteArray& input = {})
 {
     QProcess process;
     process.start(QStringLiteral(GRADIENT_HTML_BINARY), args);
+    process.write(input);
+    process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(30000));
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
@@ -42,3 +44,13 @@ TEST(HtmlToolProcess, WritesCrLfUtf8AndFailsWithExitCodeOne)
     EXPECT_TRUE(bad.out.isEmpty());
     EXPECT_TRUE(bad.err.startsWith("gradient-html: --size")) << bad.err.toStdString();
 }
+
+#if defined(Q_OS_UNIX)
+TEST(HtmlToolProcess, ReadsTheSchemeFromAPipe)
+{
+    const Result piped = runTool({"--scheme", "/dev/stdin", "ab"}, "000000\nffffff\n");
+    EXPECT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+    EXPECT_TRUE(piped.out.contains("<font color=\"#000000\">a</font>"
+                                   "<font color=\"#ffffff\">b</font>"));
+}
+#endif

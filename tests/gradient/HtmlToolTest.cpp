@@ -92,7 +92,6 @@ TEST(HtmlTool, RefusesBadArgumentsWithAMessage)
         {{"--colors", "", "a"}, "\"\" in --colors is not a colour"},
         {{"--colors", "ff0000,,00ff00", "a"}, "is not a colour"},
         {{"--size", "big", "a"}, "--size must be a whole number"},
-        {{"--size", "0", "a"}, "--size must be"},
         {{"--size", "-3", "a"}, "--size must be"},
         {{"--face", "", "a"}, "--face needs a font name"},
         {{"--scheme", "/nonexistent/x.grd", "a"}, "Cannot open file \"/nonexistent/x.grd\""},
@@ -119,4 +118,63 @@ TEST(HtmlTool, RefusesBadArgumentsWithAMessage)
     const HtmlToolRun help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.output.startsWith("Usage: gradient-html"));
+}
+
+TEST(HtmlTool, AcceptsEverySizeTheHeadingIsDefinedFor)
+{
+    const struct
+    {
+        const char* size;
+        const char* heading;
+    } cases[] = {{"0", "<h10>"}, {"1", "<h9>"}, {"17", "<h1>"}, {"20", "<h2>"}, {"10001", "<h1>"}};
+    for (const auto& c : cases) {
+        const HtmlToolRun r = run({"--size", QLatin1String(c.size), "a"});
+        EXPECT_EQ(r.exitCode, 0) << c.size << ": " << r.error.toStdString();
+        EXPECT_EQ(output(r).split(QStringLiteral("\r\n")).value(1), QLatin1String(c.heading));
+    }
+}
+
+TEST(HtmlTool, ASchemeWithoutAColourLineIsAnError)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"UTF-16",
+         QByteArray("\xFF\xFE"
+                    "f\0f\0"
+                    "0\0"
+                    "0\0"
+                    "0\0"
+                    "0\0\r\0\n\0",
+                    18),
+         1},
+        {"binary", QByteArray("\x01\x02\x03\xF0\x9F", 5), 1},
+        {"words", "red\r\ngreen\r\n", 1},
+        {"a word and a colour", "red\r\nff0000\r\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QLatin1String(c.what) + QStringLiteral(".grd"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        const HtmlToolRun r = run({"--scheme", path, "ab"});
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        if (c.exitCode != 0) {
+            EXPECT_TRUE(r.output.isEmpty());
+            EXPECT_TRUE(r.error.contains(QStringLiteral("is a colour"))) << r.error.toStdString();
+        }
+    }
+
+#if defined(Q_OS_UNIX)
+    const HtmlToolRun endless = run({"--scheme", "/dev/zero", "ab"});
+    EXPECT_EQ(endless.exitCode, 1);
+    EXPECT_TRUE(endless.error.contains(QStringLiteral("too large"))) << endless.error.toStdString();
+#endif
 }

@@ -9,6 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <thread>
+
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
+
 using namespace gradient;
 
 namespace {
@@ -24,6 +32,12 @@ void writeAll(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+std::optional<QStringList> entriesOf(const QString& path)
+{
+    const auto scheme = readSchemeFile(path);
+    return scheme ? std::optional<QStringList>(scheme->entries) : std::nullopt;
 }
 
 } // namespace
@@ -70,11 +84,11 @@ TEST(SchemeFile, SavesAndLoadsByteForByte)
     ASSERT_TRUE(writeSchemeFile(path, {"0000ff", "00ff00", "ff0000"}));
     EXPECT_EQ(readAll(path), QByteArray("0000ff\r\n00ff00\r\nff0000\r\n"));
     EXPECT_EQ(readAll(path).size(), 24);
-    EXPECT_EQ(readSchemeFile(path), QStringList({"0000ff", "00ff00", "ff0000"}));
+    EXPECT_EQ(entriesOf(path), QStringList({"0000ff", "00ff00", "ff0000"}));
 
     // LF-only lines load the same and come back with CR LF; case is kept.
     writeAll(path, "FF0000\n0000ff");
-    const auto mixed = readSchemeFile(path);
+    const auto mixed = entriesOf(path);
     ASSERT_TRUE(mixed);
     EXPECT_EQ(*mixed, QStringList({"FF0000", "0000ff"}));
     ASSERT_TRUE(writeSchemeFile(path, *mixed));
@@ -97,14 +111,14 @@ TEST(SchemeFile, KeepsLinesThatAreNoColoursInTheirOwnEncoding)
     };
     for (const Case& c : cases) {
         writeAll(path, c.bytes);
-        const auto entries = readSchemeFile(path);
+        const auto entries = entriesOf(path);
         ASSERT_TRUE(entries);
         EXPECT_EQ(*entries, c.entries);
         ASSERT_TRUE(writeSchemeFile(path, *entries));
-        EXPECT_EQ(readSchemeFile(path), c.entries) << "the saved file reads back the same";
+        EXPECT_EQ(entriesOf(path), c.entries) << "the saved file reads back the same";
     }
     writeAll(path, "\xEA\xF0\r\n");
-    ASSERT_TRUE(writeSchemeFile(path, *readSchemeFile(path)));
+    ASSERT_TRUE(writeSchemeFile(path, *entriesOf(path)));
     EXPECT_EQ(readAll(path), QByteArray("\xEA\xF0\r\n")) << "Windows-1251 stays Windows-1251";
 }
 
@@ -141,3 +155,98 @@ TEST(SchemeFile, FailuresNameTheFileAndChangeNothing)
     EXPECT_FALSE(writeSchemeFile(taken, {"ff0000"}, &error));
     EXPECT_TRUE(QDir(taken + QStringLiteral("/inside")).exists());
 }
+
+TEST(SchemeFile, LinesComeBackByteForByteWhenTheListIsSavedUnchanged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("in.grd"));
+    const QString saved = dir.filePath(QStringLiteral("out.grd"));
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        QStringList entries;   // empty: not checked
+        QByteArray savedBytes; // empty: the bytes themselves
+    };
+    const Case cases[] = {
+        {"Windows-1251 that is also valid UTF-8",
+         "ff0000\xD0\xB8\xD0\x81\r\n00ff00\r\n",
+         {QStringLiteral("ff0000иЁ"), "00ff00"},
+         {}},
+        {"a UTF-8 mark before invalid UTF-8",
+         "\xEF\xBB\xBF"
+         "ff0000\r\n\xEA\xF0\r\n",
+         {"ff0000", QStringLiteral("кр")},
+         {}},
+        {"a UTF-8 mark before UTF-8",
+         "\xEF\xBB\xBF"
+         "ff0000\r\n\xD0\xBA\r\n",
+         {"ff0000", QStringLiteral("к")},
+         {}},
+        {"invalid UTF-8 among colours",
+         "\xC3\x28\r\nff0000\r\n",
+         {QStringLiteral("Г("), "ff0000"},
+         {}},
+        {"the byte Windows-1251 leaves undefined", "\x98\xEA\r\n0000ff\r\n", {}, {}},
+        {"LF line ends",
+         "ff0000\n\xD0\xB8\n",
+         {"ff0000", QStringLiteral("и")},
+         "ff0000\r\n\xD0\xB8\r\n"},
+        {"CR line ends, no break at the end",
+         "\xEA\xF0\r0000ff",
+         {QStringLiteral("кр"), "0000ff"},
+         "\xEA\xF0\r\n0000ff\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAll(path, c.bytes);
+        const auto scheme = readSchemeFile(path);
+        ASSERT_TRUE(scheme);
+        if (!c.entries.isEmpty()) {
+            EXPECT_EQ(scheme->entries, c.entries);
+        }
+        ASSERT_TRUE(writeSchemeFile(saved, scheme->entries, nullptr, scheme->source));
+        EXPECT_EQ(readAll(saved), c.savedBytes.isEmpty() ? c.bytes : c.savedBytes);
+    }
+
+    // Moved lines keep their bytes; a new colour is plain ASCII.
+    writeAll(path, "\xD0\xB8\r\n\xEA\xF0\r\n");
+    const auto scheme = readSchemeFile(path);
+    ASSERT_TRUE(scheme);
+    QStringList entries = scheme->entries;
+    std::reverse(entries.begin(), entries.end());
+    entries << QStringLiteral("ff0000");
+    ASSERT_TRUE(writeSchemeFile(saved, entries, nullptr, scheme->source));
+    EXPECT_EQ(readAll(saved), QByteArray("\xEA\xF0\r\n\xD0\xB8\r\nff0000\r\n"));
+}
+
+#if defined(Q_OS_UNIX)
+TEST(SchemeFile, PipesAndDevicesAreRefusedOrReadWithinTheLimit)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.grd"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString error;
+    // Nothing writes to the pipe: opening it would wait for ever.
+    EXPECT_FALSE(readSchemeFile(fifo, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot open file \"%1\"").arg(fifo)));
+    EXPECT_TRUE(error.contains(QStringLiteral("not a regular file"))) << error.toStdString();
+    // A device reports no size and never ends.
+    EXPECT_FALSE(readSchemeFile(QStringLiteral("/dev/zero"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("not a regular file"))) << error.toStdString();
+
+    // The command line reads pipes and devices, up to the same limit.
+    EXPECT_FALSE(readSchemeFile(QStringLiteral("/dev/zero"), &error, SchemeSource::AnyFile));
+    EXPECT_TRUE(error.contains(QStringLiteral("too large"))) << error.toStdString();
+    std::thread writer([&fifo] {
+        QFile pipe(fifo);
+        if (pipe.open(QIODevice::WriteOnly)) {
+            pipe.write("ff0000\n0000ff\n");
+        }
+    });
+    const auto piped = readSchemeFile(fifo, &error, SchemeSource::AnyFile);
+    writer.join();
+    ASSERT_TRUE(piped) << error.toStdString();
+    EXPECT_EQ(piped->entries, QStringList({"ff0000", "0000ff"}));
+}
+#endif

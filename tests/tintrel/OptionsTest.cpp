@@ -148,3 +148,47 @@ TEST_F(Options, TheProgramsOwnStoreLivesUnderTheUsersConfigFolder)
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(QStringLiteral("Method")).toInt(), 0);
 }
+
+TEST_F(Options, EscapeAndClosingTheDialogActAsCancel)
+{
+    storeMethod(QStringLiteral("1"));
+    TMainForm& f = start();
+    const auto settingsBytes = [&] {
+        QFile file(settingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = settingsBytes();
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "close");
+        QTimer::singleShot(0, opt, [this, byEscape] {
+            optUi->MethodItems[2]->click();
+            if (byEscape) {
+                QTest::keyClick(opt->focusWidget() ? opt->focusWidget() : opt, Qt::Key_Escape);
+            } else {
+                opt->close(); // the window manager's close box
+            }
+        });
+        ui->OptBtn->click();
+        EXPECT_FALSE(opt->isVisible());
+        EXPECT_EQ(f.pickMethod(), 1);
+        EXPECT_EQ(f.sampleBitmap().size(), QSize(3, 3));
+    }
+    EXPECT_EQ(settingsBytes(), before);
+}
+
+TEST_F(Options, TheFirstOpeningIsCentredOnTheMainWindow)
+{
+    TMainForm& f = start();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QRect shownAt;
+    QTimer::singleShot(0, opt, [&] {
+        shownAt = opt->frameGeometry();
+        optUi->Button1->click();
+    });
+    ui->OptBtn->click();
+    const QPoint offset = shownAt.center() - f.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2)
+        << "dialog " << shownAt.x() << "," << shownAt.y() << " main window "
+        << f.frameGeometry().x() << "," << f.frameGeometry().y();
+}

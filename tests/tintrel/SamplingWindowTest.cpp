@@ -27,6 +27,23 @@ protected:
     }
 };
 
+// The lines of text a label shows: runs of pixel rows that hold dark text.
+int shownLines(QWidget* label)
+{
+    const QImage image = label->grab().toImage();
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x) {
+            ink = qGray(image.pixel(x, y)) < 100;
+        }
+        lines += ink && !inLine ? 1 : 0;
+        inLine = ink;
+    }
+    return lines;
+}
+
 } // namespace
 
 using Sampling = PickerTest;
@@ -40,6 +57,12 @@ TEST_F(Sampling, CoordinatesShowThePointerOnTwoLines)
     screen.cursor = QPoint(-1280, 3); // a monitor left of the primary one
     tick();
     EXPECT_EQ(ui->CoordsLbl->text(), QStringLiteral("x=-1280\ry=3"));
+
+    // Short coordinates would fit on one line: the carriage return still breaks it.
+    screen.cursor = QPoint(0, 0);
+    tick();
+    EXPECT_EQ(ui->CoordsLbl->text(), QStringLiteral("x=0\ry=0"));
+    EXPECT_EQ(shownLines(ui->CoordsLbl), 2);
 }
 
 TEST_F(Sampling, CaptureModePutsTheSampleIntoTheSliders)
