@@ -1,5 +1,7 @@
 #include "platform/core/TextFile.h"
 
+#include "platform/core/EditorText.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -10,22 +12,13 @@ namespace platform {
 DecodedText decodeText(const QByteArray& bytes)
 {
     DecodedText result;
-    QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF")) {
-        result.hadBom = true;
-        view = view.sliced(3);
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(view);
-    if (!utf8.hasError()) {
-        result.text = std::move(text);
-        result.encoding = TextEncoding::Utf8;
+    result.encoding = fileEncoding(bytes, &result.hadBom);
+    if (result.encoding == TextEncoding::Utf8) {
+        result.text = QString::fromUtf8(QByteArrayView(bytes).sliced(result.hadBom ? 3 : 0));
         return result;
     }
     QStringDecoder cp1251("windows-1251");
     result.text = cp1251.isValid() ? cp1251.decode(bytes) : QString::fromLatin1(bytes);
-    result.encoding = TextEncoding::Windows1251;
-    result.hadBom = false;
     return result;
 }
 

@@ -20,6 +20,7 @@ struct DecodedText
     bool hadBom = false;
 };
 
+// The text of a file's bytes, in the encoding fileEncoding (EditorText.h) chooses.
 DecodedText decodeText(const QByteArray& bytes);
 QByteArray encodeText(const QString& text, TextEncoding encoding, bool withBom = false);
 

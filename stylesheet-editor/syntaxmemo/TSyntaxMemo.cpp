@@ -4,6 +4,7 @@
 #include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
 #include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 
+#include "platform/core/EditorText.h"
 #include "platform/core/TextFile.h"
 #include "platform/desktop/WindowFrame.h"
 
@@ -91,43 +92,6 @@ bool isBlankAt(const QByteArray& line, qsizetype i, int* width)
         return true;
     }
     return false;
-}
-
-// UTF-8 bytes with every line break (CR LF, LF, CR) as CR LF.
-QByteArray crLfBytes(QByteArrayView in)
-{
-    const char* p = in.data();
-    const qsizetype n = in.size();
-    qsizetype lone = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (p[i] == '\r') {
-            if (i + 1 < n && p[i + 1] == '\n') {
-                ++i;
-            } else {
-                ++lone;
-            }
-        } else if (p[i] == '\n') {
-            ++lone;
-        }
-    }
-    if (lone == 0) {
-        return in.toByteArray();
-    }
-    QByteArray out;
-    out.reserve(n + lone);
-    for (qsizetype i = 0; i < n; ++i) {
-        if (p[i] == '\r') {
-            out.append("\r\n", 2);
-            if (i + 1 < n && p[i + 1] == '\n') {
-                ++i;
-            }
-        } else if (p[i] == '\n') {
-            out.append("\r\n", 2);
-        } else {
-            out.append(p[i]);
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -444,23 +408,10 @@ bool TSyntaxMemo::loadFromFile(const QString& path, QString* error)
     if (!bytes) {
         return fail(QStringLiteral("File '%1' cannot be opened for reading").arg(shown));
     }
-    // Valid UTF-8 (nearly every file) goes in as it is, with only its line breaks
-    // normalised: no round trip through UTF-16 for a large file.
-    QByteArrayView view(*bytes);
-    const bool bom = view.startsWith("\xEF\xBB\xBF");
-    if (bom) {
-        view = view.sliced(3);
-    }
-    if (view.isValidUtf8()) {
-        setWholeText(crLfBytes(view));
-        encoding_ = platform::TextEncoding::Utf8;
-        hadBom_ = bom;
-        return true;
-    }
-    const platform::DecodedText decoded = platform::decodeText(*bytes);
-    setWholeText(platform::normaliseToCrLf(decoded.text).toUtf8());
-    encoding_ = decoded.encoding;
-    hadBom_ = decoded.hadBom;
+    platform::EditorText text = platform::editorTextFromBytes(*bytes);
+    setWholeText(text.utf8);
+    encoding_ = text.encoding;
+    hadBom_ = text.hadBom;
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/core/TextFile.h"
 
+#include "tests/support/EditorTextFixtures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -48,6 +50,28 @@ TEST(EditorFiles, LoadNormalisesLineBreaksAndSaveWritesCrLf)
     ASSERT_TRUE(m->saveToFile(path, &error)) << error.toStdString();
     EXPECT_EQ(readAll(path), QByteArray("xa {\r\ncolor: red }\r\n/* \xD1\x91 */\r\n"));
     EXPECT_FALSE(m->nextUndoKind().has_value()); // saving empties the history
+}
+
+TEST(EditorFiles, EveryFileOfTheTableLoadsAsItsTextAndSavesBackToTheSameText)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("table.css"));
+    for (const fixtures::EditorTextCase& c : fixtures::editorTextCases()) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(platform::writeFileBytes(path, QByteArray::fromStdString(c.bytes)));
+        CssMemo m;
+        ASSERT_TRUE(m->loadFromFile(path));
+        EXPECT_EQ(m->documentBytes(), QByteArray::fromStdString(c.text));
+        const auto encoding =
+            c.utf8 ? platform::TextEncoding::Utf8 : platform::TextEncoding::Windows1251;
+        EXPECT_EQ(m->encoding(), encoding);
+
+        ASSERT_TRUE(m->saveToFile(path));
+        CssMemo again;
+        ASSERT_TRUE(again->loadFromFile(path));
+        EXPECT_EQ(again->documentBytes(), m->documentBytes());
+        EXPECT_EQ(again->encoding(), encoding);
+    }
 }
 
 TEST(EditorFiles, Windows1251FileIsSavedBackInItsEncoding)
