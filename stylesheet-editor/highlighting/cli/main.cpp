@@ -3,7 +3,8 @@
 // Highlights a stylesheet or an HTML page with the editor's schemes. The file (standard
 // input when none is named) is read as the editor loads it: UTF-8, or Windows-1251 when it
 // is not valid UTF-8, with CR LF line breaks. Offsets in the token listing count bytes of
-// that UTF-8 text.
+// that UTF-8 text. Reading, highlighting and writing go as a stream (HighlightStream.h);
+// how pipes are decided is in ToolInput.h.
 
 #include "platform/core/EditorTextStream.h"
 #include "stylesheet-editor/highlighting/Scheme.h"
@@ -36,7 +37,12 @@ constexpr std::string_view kUsage =
     "  tokens  one line per token: START LENGTH VALUE STYLE (byte offsets into the text\n"
     "          as UTF-8 with CR LF line breaks)\n"
     "  html    a standalone HTML page of the coloured text (the default)\n"
-    "  rtf     the coloured text as RTF\n";
+    "  rtf     the coloured text as RTF\n"
+    "\n"
+    "The input is read, highlighted and written as a stream, so files of any size and\n"
+    "endless pipes take the same memory. A file is UTF-8 unless its bytes are not valid\n"
+    "UTF-8, then Windows-1251; a pipe is decided on its first 8 MiB. Exit status 0 on\n"
+    "success, 1 with a message on standard error.\n";
 
 // How much of a pipe is held back to decide between UTF-8 and Windows-1251.
 constexpr std::size_t kDecisionBytes = 8 << 20;
