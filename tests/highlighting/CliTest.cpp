@@ -1,5 +1,8 @@
 // The command-line tool, run as a user runs it.
 
+#include "stylesheet-editor/highlighting/Tokenizer.h"
+#include "tests/support/EditorTextFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -228,6 +231,33 @@ TEST_F(Cli, AFailedWriteIsAnError)
                                        .c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
     EXPECT_NE(slurp(dir_ / "err").find("cannot write the output"), std::string::npos);
+}
+
+TEST_F(Cli, ReadsTheSharedFilesAsTheEditorDoes)
+{
+    using namespace ostinel::highlighting;
+    const Tokenizer& css = Tokenizer::forScheme(SchemeId::Css);
+    for (const fixtures::EditorTextCase& c : fixtures::editorTextCases()) {
+        SCOPED_TRACE(c.name);
+        // The listing of the text the editor holds for these bytes.
+        std::string expected;
+        Tokenizer::Cursor cursor = css.begin();
+        std::array<Token, 64> batch;
+        while (std::size_t n = css.scan(c.text, cursor, batch)) {
+            for (std::size_t i = 0; i < n; ++i) {
+                expected += std::to_string(batch[i].start) + ' ' + std::to_string(batch[i].length) +
+                            ' ' + std::to_string(batch[i].value) + ' ' +
+                            std::to_string(batch[i].style) + '\n';
+            }
+        }
+        const fs::path file = write("case.css", c.bytes);
+        const CliRun fromFile = run("--format tokens '" + file.string() + "'");
+        EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err;
+        EXPECT_EQ(fromFile.out, expected);
+        const CliRun piped = runPiped("cat '" + file.string() + "'", "--format tokens");
+        EXPECT_EQ(piped.exitCode, 0) << piped.err;
+        EXPECT_EQ(piped.out, expected);
+    }
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // the input is cut into chunks and however small the window of text is.
 
 #include "stylesheet-editor/highlighting/cli/HighlightStream.h"
+#include "platform/core/EditorText.h"
 #include "platform/core/EditorTextStream.h"
 #include "stylesheet-editor/highlighting/Writers.h"
-#include "stylesheet-editor/highlighting/cli/EditorText.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,9 @@ std::string streamed(SchemeId id, OutputFormat format, std::string_view bytes,
 // The three outputs of the whole text at once.
 std::string whole(SchemeId id, OutputFormat format, std::string_view bytes)
 {
-    const std::string text = editorText(bytes);
+    const std::string text =
+        platform::editorTextFromBytes(QByteArray::fromStdString(std::string(bytes)))
+            .utf8.toStdString();
     const Tokenizer& t = Tokenizer::forScheme(id);
     switch (format) {
     case OutputFormat::Html:

@@ -2,8 +2,8 @@
 // of a full scan of the new text, and now and then those of the reference implementation.
 // The seed is fixed, so a failure reproduces; the failing edit is printed.
 
+#include "platform/core/EditorText.h"
 #include "stylesheet-editor/highlighting/TokenDocument.h"
-#include "stylesheet-editor/highlighting/cli/EditorText.h"
 #include "tests/highlighting/support/ReferenceTokenizer.h"
 #include "tests/highlighting/support/TokenPieces.h"
 
@@ -24,7 +24,7 @@ std::string readText(const std::string& name)
     std::ifstream in(fs::path(HIGHLIGHT_REFERENCE_DIR) / name, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
-    return editorText(s.str());
+    return platform::editorTextFromBytes(QByteArray::fromStdString(s.str())).utf8.toStdString();
 }
 
 // Pieces of both languages that open and close the constructs whose state reaches far:

@@ -3,8 +3,8 @@
 // the editor loads them. After a deliberate change of the schemes, regenerate the dumps
 // with reference/regenerate.sh and review the difference.
 
+#include "platform/core/EditorText.h"
 #include "stylesheet-editor/highlighting/Tokenizer.h"
-#include "stylesheet-editor/highlighting/cli/EditorText.h"
 #include "tests/highlighting/support/TokenPieces.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +75,9 @@ TEST_P(ReferenceFiles, MatchTheirTokenDumps)
     const fs::path input = kDir / GetParam();
     const fs::path expectedPath = kDir / (GetParam() + ".tokens");
     const SchemeId id = schemeFor(input);
-    const std::string text = editorText(readBytes(input));
+    const std::string text =
+        platform::editorTextFromBytes(QByteArray::fromStdString(readBytes(input)))
+            .utf8.toStdString();
     std::set<int> styles;
     const std::string actual = dump(id, text, &styles);
 

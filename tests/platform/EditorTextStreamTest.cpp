@@ -1,9 +1,10 @@
-// Decoding chunk by chunk gives the text that decoding the whole file gives, wherever the
-// chunks cut it: the same encoding decision, the same byte order mark rule, the same
-// line breaks.
+// Decoding chunk by chunk gives the text of the shared table of files, wherever the chunks
+// cut them: the same encoding decision, the same byte order mark rule, the same line
+// breaks.
 
 #include "platform/core/EditorTextStream.h"
-#include "platform/core/TextFile.h"
+
+#include "tests/support/EditorTextFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,6 @@
 
 namespace platform {
 namespace {
-
-using namespace std::string_literals;
-
-// The whole file decoded at once, as the editor loads it, as UTF-8.
-std::string wholeText(const std::string& bytes)
-{
-    const DecodedText decoded = decodeText(QByteArray::fromStdString(bytes));
-    return normaliseToCrLf(decoded.text).toStdString();
-}
 
 struct Chunked
 {
@@ -48,51 +40,13 @@ Chunked decodeInChunks(const std::string& bytes, std::size_t chunk)
     return out;
 }
 
-struct Case
-{
-    const char* name;
-    std::string bytes;
-    bool utf8;
-};
-
-const std::vector<Case>& cases()
-{
-    static const std::vector<Case> c = {
-        {"ascii with every kind of line break", "a\r\nb\nc\rd\n\re\r\r\n\n", true},
-        {"line break at the very end", "a\r", true},
-        {"utf-8 letters and an emoji", "\xd0\x96 \xe2\x82\xac \xf0\x9f\x98\x80\r\n", true},
-        {"byte order mark",
-         "\xEF\xBB\xBF"
-         "a\nb",
-         true},
-        {"byte order mark alone", "\xEF\xBB\xBF", true},
-        {"part of a byte order mark", "\xEF\xBB", false},
-        {"byte order mark and invalid utf-8",
-         "\xEF\xBB\xBF"
-         "a \xe6\n",
-         false},
-        {"nul bytes", "a\0b\0\r\n\0"s, true},
-        {"windows-1251 text", "\xcf\xf0\xe8\xe2\xe5\xf2, \xec\xe8\xf0!\r\n", false},
-        {"windows-1251 that is valid utf-8 too", "\xd0\xb8\xd0\x81", true},
-        {"a sequence cut by the end", "ab\xd0", false},
-        {"overlong form", "\xc0\xaf", false},
-        {"encoded surrogate", "\xed\xa0\x80", false},
-        {"above U+10FFFF", "\xf4\x90\x80\x80", false},
-        {"continuation byte alone", "a\x80z", false},
-        {"windows-1251 euro and quotes", "\x88 \x93q\x94 \x80", false},
-        {"empty", "", true},
-    };
-    return c;
-}
-
 TEST(EditorTextStream, EveryChunkSizeGivesTheWholeFilesText)
 {
-    for (const Case& c : cases()) {
-        const std::string expected = wholeText(c.bytes);
+    for (const fixtures::EditorTextCase& c : fixtures::editorTextCases()) {
         for (std::size_t chunk = 1; chunk <= std::max<std::size_t>(c.bytes.size(), 1); ++chunk) {
             const Chunked got = decodeInChunks(c.bytes, chunk);
             EXPECT_EQ(got.utf8, c.utf8) << c.name << ", chunk " << chunk;
-            EXPECT_EQ(got.text, expected) << c.name << ", chunk " << chunk;
+            EXPECT_EQ(got.text, c.text) << c.name << ", chunk " << chunk;
             EXPECT_EQ(got.invalid, 0u) << c.name << ", chunk " << chunk;
         }
     }
