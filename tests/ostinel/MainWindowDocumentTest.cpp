@@ -186,6 +186,49 @@ TEST_F(MainWindowDocumentTest, TheCommandsReachTheDocument)
     EXPECT_EQ(group()->cssSamplePath(), file);
 }
 
+TEST_F(MainWindowDocumentTest, SaveKeepsUndoWhenTheBoxSaysSoAndSaveAsNever)
+{
+    start();
+    const auto idle = [] {
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+    };
+    const QString file = dir.filePath(QStringLiteral("kept.css"));
+    type(QStringLiteral("a"));
+    idle();
+    ASSERT_TRUE(action("SaveAction")->isEnabled());
+
+    // Untitled: Save goes through the save dialog, which always empties the history.
+    dialogs.saveAnswers.push_back(file);
+    action("SaveAction")->trigger();
+    idle();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Ostinel :: ") + file);
+    EXPECT_FALSE(action("SaveAction")->isEnabled());
+    EXPECT_FALSE(action("UndoAction")->isEnabled());
+
+    // Titled, "Отмена после записи Css" ticked: Undo survives the save and marks the
+    // document modified again.
+    type(QStringLiteral("b"));
+    idle();
+    action("SaveAction")->trigger();
+    idle();
+    EXPECT_EQ(tab(), QStringLiteral("Css"));
+    EXPECT_TRUE(action("UndoAction")->isEnabled());
+    action("UndoAction")->trigger();
+    EXPECT_EQ(memo()->text(), QStringLiteral("a"));
+    EXPECT_EQ(tab(), QStringLiteral("*Css"));
+
+    // Unticked: Save empties the history.
+    group()->saveUndoCheckBox()->setChecked(false);
+    idle();
+    action("SaveAction")->trigger();
+    idle();
+    EXPECT_FALSE(action("UndoAction")->isEnabled());
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("a"));
+}
+
 TEST_F(MainWindowDocumentTest, HelpOutsideTheSuiteShowsTheMessage)
 {
     start();
