@@ -16,7 +16,6 @@ inline const QString kAboutText = QStringLiteral("Утилита Ostinel пре�
 // Help opens the suite's help file when the suite's program sits beside Ostinel.
 inline const QString kSuiteProgram = QStringLiteral("Verbask.exe");
 inline const QString kSuiteHelpFile = QStringLiteral("Help/verbask.hlp");
-constexpr int kHelpTopic = 69;
 
 inline const QString kHelpCaption = QStringLiteral("Ostinel");
 

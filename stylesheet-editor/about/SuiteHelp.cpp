@@ -25,7 +25,8 @@ void SuiteHelp::show(QWidget* owner) const
         return;
     }
     // Only the suite's own help file is ever opened, as a local file: no shell, no
-    // command line built from text.
+    // command line built from text. The desktop's handler opens the whole file; it
+    // cannot be asked for a topic.
     if (!QFileInfo(helpFile).isFile()) {
         platform::dialogs().showError(
             owner, QStringLiteral("Cannot find the help file '%1'").arg(helpFile));
