@@ -139,3 +139,28 @@ TEST(PickerOnX11, AfterLosingActivationThePressAnywhereOnTheScreenEndsCapture)
     clickAt(QPoint(5, 1000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui.PFSBtn->isEnabled(); }));
 }
+
+TEST(PickerOnX11, TheOptionsDialogOpensCentredOnThePicker)
+{
+    platform::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    TMainForm picker(TMainForm::Services{nullptr, dir.filePath(QStringLiteral("Tintrel.conf")), 0});
+    const PickerControls ui(picker);
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    auto* options = picker.findChild<TOptForm*>(QStringLiteral("OptForm"));
+    ASSERT_NE(options, nullptr);
+    const OptionsControls optionsUi(*options);
+    QRect shownAt;
+    QTimer::singleShot(200, options, [&] {
+        shownAt = options->frameGeometry();
+        optionsUi.Button1->click();
+    });
+    ui.OptBtn->click();
+    const QPoint offset = shownAt.center() - picker.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4)
+        << "dialog " << shownAt.x() << "," << shownAt.y() << " " << shownAt.width() << "x"
+        << shownAt.height() << ", picker " << picker.frameGeometry().x() << ","
+        << picker.frameGeometry().y() << " " << picker.frameGeometry().width() << "x"
+        << picker.frameGeometry().height();
+}
