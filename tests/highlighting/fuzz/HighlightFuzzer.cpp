@@ -1,6 +1,7 @@
 // Fuzzes both schemes: the tokens of any input cover it exactly, each at least one byte
-// long, agree with the literal reference implementation, and a token document brought up
-// to date by edits holds exactly the tokens of a full scan.
+// long, agree with the literal reference implementation, tokens read from the start of
+// the text before the rest has arrived are those of the whole text, and a token document
+// brought up to date by edits holds exactly the tokens of a full scan.
 //
 // Input: byte 0 picks the scheme and the number of edits; each edit takes 5 bytes from
 // the end of the input (position, removed and inserted length); the rest is the text, and
@@ -62,6 +63,33 @@ bool sameTokens(const std::vector<Token>& a, const std::vector<Token>& b)
     return true;
 }
 
+bool sameToken(const Token& a, const Token& b)
+{
+    return a.start == b.start && a.length == b.length && a.value == b.value && a.style == b.style &&
+           a.setBefore == b.setBefore;
+}
+
+// Reads the first `cut` bytes as a stream does (only tokens that more text cannot change),
+// then goes on over the whole text from where that stopped.
+void checkStreamed(const Tokenizer& t, std::string_view text, const std::vector<Token>& full,
+                   std::size_t cut)
+{
+    Tokenizer::Cursor c = t.begin();
+    std::array<Token, 97> batch;
+    std::size_t k = 0;
+    while (std::size_t n = t.scanDecided(text.substr(0, cut), c, batch)) {
+        for (std::size_t i = 0; i < n; ++i, ++k) {
+            check(k < full.size() && sameToken(batch[i], full[k]));
+        }
+    }
+    while (std::size_t n = t.scan(text, c, batch)) {
+        for (std::size_t i = 0; i < n; ++i, ++k) {
+            check(k < full.size() && sameToken(batch[i], full[k]));
+        }
+    }
+    check(k == full.size());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -80,6 +108,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Tokenizer& tokenizer = Tokenizer::forScheme(id);
     const std::vector<Token> tokens = scanAll(tokenizer, text);
     checkCover(tokens, text.size());
+
+    if (text.size() <= 64) {
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            checkStreamed(tokenizer, text, tokens, cut);
+        }
+    } else {
+        for (std::size_t cut : {text.size() / 3, text.size() / 2, text.size() - 1}) {
+            checkStreamed(tokenizer, text, tokens, cut);
+        }
+    }
 
     if (text.size() <= 1024) {
         const auto ref =
