@@ -88,4 +88,33 @@ std::size_t Tokenizer::scanDecided(std::string_view text, Cursor& cursor,
     return count;
 }
 
+std::size_t Tokenizer::scanRuns(std::string_view text, Cursor& cursor, std::span<StyleRun> out,
+                                bool decidedOnly) const
+{
+    const detail::CompiledScheme& cs = *compiled_;
+    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    std::size_t p = cursor.pos;
+    StateSetId set = cursor.set;
+    std::size_t count = 0;
+    while (p < n) {
+        const Step s = detail::nextToken(cs, t, n, p, set);
+        if (decidedOnly && s.reach > n) {
+            break;
+        }
+        const StyleNumber style = cs.styleOf[s.value];
+        if (count > 0 && out[count - 1].style == style) {
+            out[count - 1].length += s.length;
+        } else if (count < out.size()) {
+            out[count++] = {p, s.length, style};
+        } else {
+            break;
+        }
+        p += s.length;
+        set = s.after;
+    }
+    cursor = {p, set};
+    return count;
+}
+
 } // namespace ostinel::highlighting

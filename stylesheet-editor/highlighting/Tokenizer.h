@@ -84,6 +84,17 @@ public:
     // this way are the tokens of the whole text.
     std::size_t scanDecided(std::string_view text, Cursor& cursor, std::span<Token> out) const;
 
+    // Neighbouring tokens of one style as one run: all a writer needs. With `decidedOnly`
+    // it stops where scanDecided() stops; the runs cover the text the tokens cover.
+    struct StyleRun
+    {
+        std::size_t start = 0;
+        std::size_t length = 0;
+        StyleNumber style = 0;
+    };
+    std::size_t scanRuns(std::string_view text, Cursor& cursor, std::span<StyleRun> out,
+                         bool decidedOnly) const;
+
     const detail::CompiledScheme& compiled() const { return *compiled_; }
 
 private:

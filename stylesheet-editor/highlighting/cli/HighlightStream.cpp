@@ -170,39 +170,48 @@ public:
         : queue_(queue)
         , keepText_(keepText)
     {}
-    void take(std::string_view text, const Token* tokens, std::size_t count, std::size_t base)
+    // Reads the next batch from the window at `cursor` (only tokens that more text cannot
+    // change, unless at the end); false when there was none. `base` is the window's offset
+    // in the whole text.
+    bool read(const Tokenizer& tokenizer, std::string_view text, Tokenizer::Cursor& cursor,
+              bool atEnd, std::size_t base)
     {
         if (!keepText_) {
+            const std::size_t count = atEnd ? tokenizer.scan(text, cursor, tokens_)
+                                            : tokenizer.scanDecided(text, cursor, tokens_);
             for (std::size_t i = 0; i < count; ++i) {
-                const Token& t = tokens[i];
+                const Token& t = tokens_[i];
                 Block& b = block(base + t.start);
                 b.pieces.push_back({static_cast<std::uint32_t>(t.length), t.value, t.style});
                 if (b.pieces.size() >= kBlockPieces) {
                     push();
                 }
             }
-            return;
+            return count > 0;
         }
-        // Runs are gathered token by token; the text goes into the block in one piece
-        // per batch, or when the block is full.
-        std::size_t copied = tokens[0].start; // text before this is in a block already
+        const std::size_t count = tokenizer.scanRuns(text, cursor, runs_, !atEnd);
+        if (count == 0) {
+            return false;
+        }
+        // The text goes into the block in one piece per batch, or when the block is full.
+        std::size_t copied = runs_[0].start; // text before this is in a block already
         Block* b = &block(base + copied);
         Piece* last = b->pieces.empty() ? nullptr : &b->pieces.back();
         for (std::size_t i = 0; i < count; ++i) {
-            const Token& t = tokens[i];
-            const std::size_t end = t.start + t.length;
-            if (t.length > kSlice) {
-                b->text.append(text.substr(copied, t.start - copied));
-                run(text.substr(t.start, t.length), base + t.start, t.style);
+            const Tokenizer::StyleRun& r = runs_[i];
+            const std::size_t end = r.start + r.length;
+            if (r.length > kSlice) {
+                b->text.append(text.substr(copied, r.start - copied));
+                run(text.substr(r.start, r.length), base + r.start, r.style);
                 copied = end;
                 b = &block(base + copied);
                 last = b->pieces.empty() ? nullptr : &b->pieces.back();
                 continue;
             }
-            if (last && last->style == t.style && last->length + t.length <= kSlice) {
-                last->length += static_cast<std::uint32_t>(t.length);
+            if (last && last->style == r.style && last->length + r.length <= kSlice) {
+                last->length += static_cast<std::uint32_t>(r.length);
             } else {
-                b->pieces.push_back({static_cast<std::uint32_t>(t.length), 0, t.style});
+                b->pieces.push_back({static_cast<std::uint32_t>(r.length), 0, r.style});
                 last = &b->pieces.back();
             }
             if (b->pieces.size() >= kBlockPieces || b->text.size() + (end - copied) >= kBlockText) {
@@ -213,8 +222,9 @@ public:
                 last = nullptr;
             }
         }
-        const std::size_t end = tokens[count - 1].start + tokens[count - 1].length;
+        const std::size_t end = runs_[count - 1].start + runs_[count - 1].length;
         b->text.append(text.substr(copied, end - copied));
+        return true;
     }
     void finish()
     {
@@ -264,6 +274,8 @@ private:
     BlockQueue& queue_;
     bool keepText_;
     Block* current_ = nullptr;
+    std::array<Token, 4096> tokens_;
+    std::array<Tokenizer::StyleRun, 4096> runs_;
 };
 
 // The writing side.
@@ -330,8 +342,8 @@ private:
     OutputBuffer& out_;
 };
 
-// The window of decoded text and the scan over it; `sink.take` gets each batch of tokens
-// with the window's text and the window's offset in the whole text.
+// The window of decoded text and the scan over it: `sink.read` reads the tokens of the
+// window batch by batch.
 template <class Sink>
 void scanStream(const Tokenizer& tokenizer, ByteInput& input, platform::EditorTextDecoder& decoder,
                 const StreamLimits& limits, Sink& sink)
@@ -348,7 +360,6 @@ void scanStream(const Tokenizer& tokenizer, ByteInput& input, platform::EditorTe
     std::size_t fillLimit = std::max<std::size_t>(limits.window, 1);
     bool atEnd = false;
     Tokenizer::Cursor cursor = tokenizer.begin();
-    std::array<Token, 4096> batch;
 
     for (;;) {
         while (!atEnd && length < fillLimit) {
@@ -361,13 +372,7 @@ void scanStream(const Tokenizer& tokenizer, ByteInput& input, platform::EditorTe
             }
         }
         const std::string_view text(window.get(), length);
-        for (;;) {
-            const std::size_t count = atEnd ? tokenizer.scan(text, cursor, batch)
-                                            : tokenizer.scanDecided(text, cursor, batch);
-            if (count == 0) {
-                break;
-            }
-            sink.take(text, batch.data(), count, base);
+        while (sink.read(tokenizer, text, cursor, atEnd, base)) {
         }
         if (atEnd) {
             return;
