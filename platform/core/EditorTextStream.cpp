@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace platform {
@@ -192,7 +193,11 @@ bool Utf8Check::finish()
 EditorTextDecoder::EditorTextDecoder(TextEncoding encoding)
     : encoding_(encoding)
 {
-    cp1251Chars(); // built now, not in the middle of the first chunk
+    // UTF-8 text needs the table only for a byte that is not UTF-8, which is rare: the
+    // codec behind it is loaded only then.
+    if (encoding_ == TextEncoding::Windows1251) {
+        cp1251Chars();
+    }
 }
 
 std::size_t EditorTextDecoder::decode(std::string_view bytes, char* out)
@@ -261,18 +266,21 @@ std::size_t EditorTextDecoder::decodeBody(std::string_view bytes, bool final, ch
 // the end unless `final`. Returns the bytes used.
 std::size_t EditorTextDecoder::utf8(const unsigned char* s, std::size_t n, bool final, char*& out)
 {
-    const auto& cp1251 = cp1251Chars();
     char* o = out;
     std::size_t i = 0;
     while (i < n) {
-        // Plain ASCII without line breaks, eight bytes at a time.
+        // Plain ASCII without line breaks, eight bytes at a time; in a word with a line
+        // break or a non-ASCII byte, the bytes before it (the lowest bit of the mask marks
+        // the first such byte exactly).
         if (i + 8 <= n) {
             std::uint64_t w;
             std::memcpy(&w, s + i, 8);
-            if (((w & kHighBits) | hasByte(w, '\n') | hasByte(w, '\r')) == 0) {
-                std::memcpy(o, &w, 8);
-                o += 8;
-                i += 8;
+            const std::uint64_t special = (w & kHighBits) | hasByte(w, '\n') | hasByte(w, '\r');
+            const unsigned plain = special == 0 ? 8 : unsigned(std::countr_zero(special)) / 8;
+            if (plain > 0) {
+                std::memcpy(o, &w, 8); // the text has room for it: see maxTextSize()
+                o += plain;
+                i += plain;
                 afterCr_ = false;
                 continue;
             }
@@ -301,7 +309,7 @@ std::size_t EditorTextDecoder::utf8(const unsigned char* s, std::size_t n, bool 
         if (seq == Sequence::CutShort && !final) {
             break;
         }
-        const Cp1251Char& c = cp1251[b];
+        const Cp1251Char& c = cp1251Chars()[b];
         std::memcpy(o, c.bytes.data(), c.length);
         o += c.length;
         ++invalid_;
