@@ -10,7 +10,7 @@ else
 BUILD_DIR ?= build
 endif
 
-.PHONY: all deps configure build run test bench format clean
+.PHONY: all deps configure build run test bench format clean package package-test
 
 all: build
 
@@ -34,8 +34,22 @@ test: build
 bench: build
 	@bash scripts/run-bench.sh $(BUILD_DIR)
 
+# The Debian package, built without tests or benchmarks in its own folder.
+PACKAGE_DIR ?= build-deb
+package: deps
+	@if [ ! -f $(PACKAGE_DIR)/build.ninja ]; then \
+	    cmake -S . -B $(PACKAGE_DIR) -G Ninja -DVERBASK_BUILD_TESTS=OFF -DVERBASK_BUILD_BENCH=OFF; \
+	fi
+	@CCACHE_BASEDIR=$(CURDIR) cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	@cd $(PACKAGE_DIR) && cpack -G DEB
+	@ls $(PACKAGE_DIR)/*.deb
+
+# Installs that package into a fresh Debian 12 chroot and starts each program (root, network).
+package-test: package
+	@bash scripts/package-test.sh $$(ls -t $(PACKAGE_DIR)/*.deb | head -1)
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf build build-sanitize
+	@rm -rf build build-sanitize $(PACKAGE_DIR)

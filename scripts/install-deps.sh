@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick
     fonts-dejavu-core fonts-liberation
+    qt6-translations-l10n dpkg-dev desktop-file-utils appstream
 )
 
 missing=()
