@@ -5,8 +5,10 @@
 // selector, 52 property, 53 value), 11 ColdFusion tag. The active set is always one of
 // {0}, {2}, {11}, {10,50}, {10,52}, {10,53}. The global table serves the markup state;
 // 2, 11, 50, 52 and 53 have tables of their own, 10 has none.
+// Token values, states and styles are written by their names (SchemeNames.h).
 
 #include "stylesheet-editor/highlighting/SchemeBuilder.h"
+#include "stylesheet-editor/highlighting/SchemeNames.h"
 
 namespace ostinel::highlighting {
 
@@ -15,6 +17,7 @@ namespace {
 Scheme makeHtmlScheme()
 {
     using namespace build;
+    using namespace html;
     Scheme s;
     s.id = SchemeId::Html;
     s.name = "HTML / JS / VBS";
@@ -35,36 +38,40 @@ Scheme makeHtmlScheme()
     const ColourRef red = colourRef(0xFF, 0x00, 0x00);
     const ColourRef orange = colourRef(0xFF, 0x80, 0x00);
 
-    style(s, "Default Text", 0, Regular, own(black), own(white));
-    style(s, "HTML Tags/Attributes", 4, Regular, own(navy), deflt(white));
-    style(s, "Comments", 12, Regular, own(teal), deflt(white));
-    style(s, "Strings", 2, Regular, own(blue), deflt(white));
-    style(s, "Numbers", 1, Regular, own(blue), deflt(white));
-    style(s, "Microsoft ASP Tags", 104, Regular, deflt(black), own(yellow));
-    style(s, "HTML Special Characters", 17, Bold, own(gray), deflt(white));
-    style(s, "HTML Anchor Tags", 100, Regular, own(fuchsia), deflt(white));
-    style(s, "HTML Image Tags", 101, Regular, own(purple), deflt(white));
-    style(s, "HTML Table Tags", 102, Regular, own(green), deflt(white));
-    style(s, "Script Tags", 9, Regular, own(maroon), deflt(white));
-    style(s, "Macromedia Cold Fusion Tags", 103, Regular, own(maroon), deflt(white));
-    style(s, "HTML Style Tags", 120, Regular, own(purple), deflt(white));
-    style(s, "Punctuation { } ; :", 150, Bold, own(navy), deflt(white));
-    style(s, "JavaScript Keywords", 30, Bold, own(navy), deflt(white));
-    style(s, "JavaScript Methods", 39, Bold, deflt(black), deflt(white));
-    style(s, "JavaScript Symbols", 38, Regular, own(blue), deflt(white));
-    style(s, "JavaScript Strings", 34, Italic, deflt(black), deflt(white));
-    style(s, "JavaScript Identifiers", 36, Regular, deflt(black), deflt(white));
-    style(s, "JavaScript Numbers", 37, Regular, own(fuchsia), deflt(white));
-    style(s, "StyleSheet Selectors", 131, Regular, own(fuchsia), deflt(white));
-    style(s, "StyleSheet Properties", 133, Regular, own(navy), deflt(white));
-    style(s, "StyleSheet Values", 134, Regular, own(red), deflt(white));
-    style(s, "Script Default", 13, Regular, own(maroon), deflt(white));
-    style(s, "HTML Form Tags", 22, Regular, own(orange), deflt(white));
+    addStyle(s, "Default Text", style::DefaultText, Regular, own(black), own(white));
+    addStyle(s, "HTML Tags/Attributes", style::TagsAttributes, Regular, own(navy), deflt(white));
+    addStyle(s, "Comments", style::Comments, Regular, own(teal), deflt(white));
+    addStyle(s, "Strings", style::Strings, Regular, own(blue), deflt(white));
+    addStyle(s, "Numbers", style::Numbers, Regular, own(blue), deflt(white));
+    addStyle(s, "Microsoft ASP Tags", style::AspTags, Regular, deflt(black), own(yellow));
+    addStyle(s, "HTML Special Characters", style::SpecialCharacters, Bold, own(gray), deflt(white));
+    addStyle(s, "HTML Anchor Tags", style::AnchorTags, Regular, own(fuchsia), deflt(white));
+    addStyle(s, "HTML Image Tags", style::ImageTags, Regular, own(purple), deflt(white));
+    addStyle(s, "HTML Table Tags", style::TableTags, Regular, own(green), deflt(white));
+    addStyle(s, "Script Tags", style::ScriptTags, Regular, own(maroon), deflt(white));
+    addStyle(s, "Macromedia Cold Fusion Tags", style::ColdFusionTags, Regular, own(maroon),
+             deflt(white));
+    addStyle(s, "HTML Style Tags", style::StyleTags, Regular, own(purple), deflt(white));
+    addStyle(s, "Punctuation { } ; :", style::Punctuation, Bold, own(navy), deflt(white));
+    addStyle(s, "JavaScript Keywords", style::ScriptKeywords, Bold, own(navy), deflt(white));
+    addStyle(s, "JavaScript Methods", style::ScriptMethods, Bold, deflt(black), deflt(white));
+    addStyle(s, "JavaScript Symbols", style::ScriptSymbols, Regular, own(blue), deflt(white));
+    addStyle(s, "JavaScript Strings", style::ScriptStrings, Italic, deflt(black), deflt(white));
+    addStyle(s, "JavaScript Identifiers", style::ScriptIdentifiers, Regular, deflt(black),
+             deflt(white));
+    addStyle(s, "JavaScript Numbers", style::ScriptNumbers, Regular, own(fuchsia), deflt(white));
+    addStyle(s, "StyleSheet Selectors", style::StyleSheetSelectors, Regular, own(fuchsia),
+             deflt(white));
+    addStyle(s, "StyleSheet Properties", style::StyleSheetProperties, Regular, own(navy),
+             deflt(white));
+    addStyle(s, "StyleSheet Values", style::StyleSheetValues, Regular, own(red), deflt(white));
+    addStyle(s, "Script Default", style::ScriptDefault, Regular, own(maroon), deflt(white));
+    addStyle(s, "HTML Form Tags", style::FormTags, Regular, own(orange), deflt(white));
 
     RuleSet& r = s.rules;
     r.caseInsensitive = true;
-    r.startSet = {0};
-    r.restartAnchors.set(6);
+    r.startSet = {state::Markup};
+    r.restartAnchors.set(token::Tag);
 
     // The four follow kinds. A keyword whose kind is not named takes any character.
     const FollowClass any = FollowClass::anyCharacter();
@@ -83,74 +90,75 @@ Scheme makeHtmlScheme()
     const CharClass controlOrSpace = CharClass::range(1, 32);
 
     // Markup state.
-    const StateSet markup{0};
-    keywords(s, {"<", "</"}, 6, markup, letterOrDigit);
-    keyword(s, "<!", 6, markup, any);
-    continuation(s, 6, toGt);
-    keyword(s, "<!--", 12, markup, any);
-    continuation(s, 12,
+    const StateSet markup{state::Markup};
+    keywords(s, {"<", "</"}, token::Tag, markup, letterOrDigit);
+    keyword(s, "<!", token::Tag, markup, any);
+    continuation(s, token::Tag, toGt);
+    keyword(s, "<!--", token::Comment, markup, any);
+    continuation(s, token::Comment,
                  Extension::run(anyChar, true, {CharClass::of("-"), CharClass::of(">")}, true));
-    keyword(s, "<!---", 106, markup, any);
-    continuation(s, 106,
+    keyword(s, "<!---", token::ColdFusionComment, markup, any);
+    continuation(s, token::ColdFusionComment,
                  Extension::run(anyChar, true,
                                 {CharClass::of("-"), CharClass::of("-"), CharClass::of("-"),
                                  CharClass::of(">")},
                                 true));
-    keyword(s, "<%", 104, markup, any);
-    continuation(s, 104,
+    keyword(s, "<%", token::AspTag, markup, any);
+    continuation(s, token::AspTag,
                  Extension::run(anyChar, true, {CharClass::of("%"), CharClass::of(">")}, true));
-    keywords(s, {"<a", "</a"}, 100, markup, wordEnd);
-    continuation(s, 100, toGt);
-    keyword(s, "<img", 101, markup, wordEnd);
-    continuation(s, 101, toGt);
+    keywords(s, {"<a", "</a"}, token::AnchorTag, markup, wordEnd);
+    continuation(s, token::AnchorTag, toGt);
+    keyword(s, "<img", token::ImageTag, markup, wordEnd);
+    continuation(s, token::ImageTag, toGt);
     keywords(s, {"<table",    "<td",    "<th",        "<tr",     "<caption", "<col",   "<colgroup",
                  "<tbody",    "<tfoot", "<thead",     "</table", "</td",     "</th",   "</tr",
                  "</caption", "</col",  "</colgroup", "</tbody", "</tfoot",  "</thead"},
-             102, markup, wordEnd);
-    continuation(s, 102, toGt);
+             token::TableTag, markup, wordEnd);
+    continuation(s, token::TableTag, toGt);
     keywords(s, {"<button",  "</button", "<fieldset", "</fieldset", "<form",
                  "</form",   "<input",   "<isindex",  "<label",     "</label",
                  "<legend",  "</legend", "<optgroup", "</optgroup", "<option",
                  "</option", "<select",  "</select",  "<textarea",  "</textarea"},
-             22, markup, wordEnd);
-    continuation(s, 22, toGt);
-    keywords(s, {"<Mv", "</Mv"}, 13, markup, any);
-    continuation(s, 13, toGt);
-    keywords(s, {"<cf", "</cf"}, 103, markup, any);
-    keyword(s, "<script", 10, markup, wordEnd);
-    continuation(s, 10, toGt);
-    keyword(s, "<style", 121, markup, wordEnd);
-    continuation(s, 121, toGt);
+             token::FormTag, markup, wordEnd);
+    continuation(s, token::FormTag, toGt);
+    keywords(s, {"<Mv", "</Mv"}, token::MvTag, markup, any);
+    continuation(s, token::MvTag, toGt);
+    keywords(s, {"<cf", "</cf"}, token::ColdFusionTag, markup, any);
+    keyword(s, "<script", token::ScriptOpen, markup, wordEnd);
+    continuation(s, token::ScriptOpen, toGt);
+    keyword(s, "<style", token::StyleOpen, markup, wordEnd);
+    continuation(s, token::StyleOpen, toGt);
 
-    charRule(s, r.globalTable, controlOrSpace, 15, markup,
+    charRule(s, r.globalTable, controlOrSpace, token::Blanks, markup,
              Extension::run(controlOrSpace, true, {~controlOrSpace}, false));
-    charRule(s, r.globalTable, CharClass::of("&"), 17, markup,
+    charRule(s, r.globalTable, CharClass::of("&"), token::SpecialCharacter, markup,
              Extension::run(anyChar, true, {CharClass::of("\r ;")}, false));
-    charRule(s, r.globalTable, identStart, 16, markup, Extension::scan(Scanner::Identifier));
+    charRule(s, r.globalTable, identStart, token::Word, markup,
+             Extension::scan(Scanner::Identifier));
 
     // ColdFusion tag state: everything up to the closing ">" in the tag's style; a ">"
     // inside a double-quoted string does not close it. The apostrophe is plain text.
-    const StateSet cf{11};
-    keyword(s, ">", 107, cf, any);
-    CharTable& cfTable = stateTable(s, 11);
-    charRule(s, cfTable, CharClass(anyChar & ~CharClass::of("'\"")), 103, cf,
+    const StateSet cf{state::ColdFusionTag};
+    keyword(s, ">", token::ColdFusionTagEnd, cf, any);
+    CharTable& cfTable = stateTable(s, state::ColdFusionTag);
+    charRule(s, cfTable, CharClass(anyChar & ~CharClass::of("'\"")), token::ColdFusionTag, cf,
              Extension::run(CharClass{}, true, {anyChar}, false));
-    charRule(s, cfTable, CharClass::of("\""), 103, cf,
+    charRule(s, cfTable, CharClass::of("\""), token::ColdFusionTag, cf,
              Extension::scan(Scanner::DoubleQuotedString));
 
     // Script state.
-    const StateSet script{2};
-    keyword(s, "</script", 11, script, any);
-    continuation(s, 11, toGt);
-    keyword(s, "<!--", 151, script, any);
-    continuation(s, 151,
+    const StateSet script{state::Script};
+    keyword(s, "</script", token::ScriptClose, script, any);
+    continuation(s, token::ScriptClose, toGt);
+    keyword(s, "<!--", token::ScriptHtmlComment, script, any);
+    continuation(s, token::ScriptHtmlComment,
                  Extension::run(CharClass(anyChar & ~CharClass::of("\r")), true,
                                 {CharClass::of("\r")}, false));
-    keyword(s, "-->", 14, script, any);
-    keyword(s, "//", 43, script, any);
-    continuation(s, 43, Extension::scan(Scanner::ScriptLineComment));
-    keyword(s, "/*", 42, script, any);
-    continuation(s, 42, blockComment);
+    keyword(s, "-->", token::ScriptCommentEnd, script, any);
+    keyword(s, "//", token::ScriptLineComment, script, any);
+    continuation(s, token::ScriptLineComment, Extension::scan(Scanner::ScriptLineComment));
+    keyword(s, "/*", token::ScriptBlockComment, script, any);
+    continuation(s, token::ScriptBlockComment, blockComment);
     keywords(s, {"abstract",     "boolean", "break",      "byte",     "case",      "catch",
                  "char",         "class",   "const",      "continue", "default",   "do",
                  "double",       "else",    "extends",    "false",    "final",     "finally",
@@ -160,7 +168,7 @@ Scheme makeHtmlScheme()
                  "public",       "return",  "short",      "static",   "super",     "switch",
                  "synchronized", "this",    "throw",      "throws",   "transient", "true",
                  "try",          "var",     "void",       "while",    "with"},
-             30, script, wordEnd);
+             token::ScriptKeyword, script, wordEnd);
     keywords(s, {"abs",          "acos",
                  "alert",        "anchor",
                  "asin",         "atan",
@@ -201,73 +209,124 @@ Scheme makeHtmlScheme()
                  "toLowerCase",  "toUpperCase",
                  "unescape",     "UTC",
                  "write",        "writeln"},
-             39, script, wordEnd);
+             token::ScriptMethod, script, wordEnd);
     keywords(s, {",",  "=",  "+=", "-=", "*=", "/=",  "%=", "<<=", ">>=", ">>>=", "&=",
                  "^=", "|=", "?:", "||", "&&", "|",   "^",  "&",   "==",  "!=",   "<",
                  "<=", ">",  ">=", "<<", ">>", ">>>", "+",  "-",   "*",   "/",    "%",
                  "!",  "~",  "++", "--", "(",  ")",   "[",  "]",   "."},
-             38, script, any);
-    keyword(s, "0", 40, script, xX);
-    continuation(s, 40, Extension::run(CharClass(hex | CharClass::of("Xx")), false, {~hex}, false));
+             token::ScriptSymbol, script, any);
+    keyword(s, "0", token::ScriptHexNumber, script, xX);
+    continuation(s, token::ScriptHexNumber,
+                 Extension::run(CharClass(hex | CharClass::of("Xx")), false, {~hex}, false));
 
-    CharTable& scriptTable = stateTable(s, 2);
-    charRule(s, scriptTable, controlOrSpace, 32, script,
+    CharTable& scriptTable = stateTable(s, state::Script);
+    charRule(s, scriptTable, controlOrSpace, token::ScriptBlanks, script,
              Extension::run(controlOrSpace, true, {~controlOrSpace}, false));
-    charRule(s, scriptTable, CharClass::of("\""), 34, script,
+    charRule(s, scriptTable, CharClass::of("\""), token::ScriptString, script,
              Extension::scan(Scanner::EscapedString));
-    charRule(s, scriptTable, CharClass(CharClass::digits() | CharClass::of(".")), 37, script,
-             Extension::scan(Scanner::Number));
-    charRule(s, scriptTable, CharClass::of(":{}"), 150, script,
+    charRule(s, scriptTable, CharClass(CharClass::digits() | CharClass::of(".")),
+             token::ScriptNumber, script, Extension::scan(Scanner::Number));
+    charRule(s, scriptTable, CharClass::of(":{}"), token::ScriptPunctuation, script,
              Extension::run(CharClass{}, true, {CharClass::everything()}, false));
-    charRule(s, scriptTable, identStart, 36, script, Extension::scan(Scanner::Identifier));
+    charRule(s, scriptTable, identStart, token::ScriptIdentifier, script,
+             Extension::scan(Scanner::Identifier));
 
     // Style block: the CSS rules with their own values and styles.
-    const StateSet block{10};
-    keyword(s, "</style", 122, block, wordEnd);
-    continuation(s, 122, toGt);
-    keywords(s, {"<!--", "-->"}, 130, block, any);
-    keyword(s, "/*", 144, block, any);
-    continuation(s, 144, blockComment);
-    keyword(s, "{", 135, block, any);
-    keyword(s, "}", 136, {52, 53}, any);
-    keyword(s, ".", 140, {50}, any);
-    keyword(s, ":", 137, {52}, any);
-    keyword(s, ";", 138, {53}, any);
-    keyword(s, "#", 145, {52, 53}, any);
-    continuation(s, 145, hexRun);
-    charRule(s, stateTable(s, 50), identStart, 131, {50}, Extension::scan(Scanner::Identifier));
-    charRule(s, stateTable(s, 52), identStart, 133, {52}, Extension::scan(Scanner::Identifier));
-    CharTable& valueTable = stateTable(s, 53);
-    charRule(s, valueTable, identStart, 134, {53}, Extension::scan(Scanner::Identifier));
-    charRule(s, valueTable, CharClass::of("\""), 142, {53},
+    const StateSet block{state::StyleBlock};
+    keyword(s, "</style", token::StyleClose, block, wordEnd);
+    continuation(s, token::StyleClose, toGt);
+    keywords(s, {"<!--", "-->"}, token::CssHtmlComment, block, any);
+    keyword(s, "/*", token::CssComment, block, any);
+    continuation(s, token::CssComment, blockComment);
+    keyword(s, "{", token::CssOpenBrace, block, any);
+    keyword(s, "}", token::CssCloseBrace, {state::Property, state::Value}, any);
+    keyword(s, ".", token::CssClassDot, {state::Selector}, any);
+    keyword(s, ":", token::CssColon, {state::Property}, any);
+    keyword(s, ";", token::CssSemicolon, {state::Value}, any);
+    keyword(s, "#", token::CssHexColour, {state::Property, state::Value}, any);
+    continuation(s, token::CssHexColour, hexRun);
+    charRule(s, stateTable(s, state::Selector), identStart, token::CssSelector, {state::Selector},
+             Extension::scan(Scanner::Identifier));
+    charRule(s, stateTable(s, state::Property), identStart, token::CssProperty, {state::Property},
+             Extension::scan(Scanner::Identifier));
+    CharTable& valueTable = stateTable(s, state::Value);
+    charRule(s, valueTable, identStart, token::CssValue, {state::Value},
+             Extension::scan(Scanner::Identifier));
+    charRule(s, valueTable, CharClass::of("\""), token::CssDoubleQuotedString, {state::Value},
              Extension::scan(Scanner::DoubleQuotedString));
-    charRule(s, valueTable, CharClass::of("'"), 143, {53},
+    charRule(s, valueTable, CharClass::of("'"), token::CssSingleQuotedString, {state::Value},
              Extension::scan(Scanner::SingleQuotedString));
-    charRule(s, valueTable, CharClass(CharClass::digits() | CharClass::of(".")), 141, {53},
-             Extension::scan(Scanner::Number));
+    charRule(s, valueTable, CharClass(CharClass::digits() | CharClass::of(".")), token::CssNumber,
+             {state::Value}, Extension::scan(Scanner::Number));
 
     // State effects. Keyword tokens are accepted where their rule applies and in state 0;
     // the ColdFusion value 103 comes from both a keyword (markup) and the state-11 table,
     // so it is accepted in both.
-    effect(s, 103, {0, 11}, {11}, {0});
-    effect(s, 107, {0, 11}, {0}, {11});
-    effect(s, 10, {0}, {2}, {0});
-    effect(s, 121, {0}, {10, 50}, {0, 2});
-    effect(s, 11, {0, 2}, {0}, {2});
-    effect(s, 122, {0, 10}, {0}, {10, 50, 52, 53});
-    effect(s, 135, {0, 10}, {52}, {50, 53});
-    effect(s, 136, {0, 52, 53}, {50}, {52, 53});
-    effect(s, 137, {0, 52}, {53}, {50, 52});
-    effect(s, 138, {0, 53}, {52}, {50, 53});
+    effect(s, token::ColdFusionTag, {state::Markup, state::ColdFusionTag}, {state::ColdFusionTag},
+           {state::Markup});
+    effect(s, token::ColdFusionTagEnd, {state::Markup, state::ColdFusionTag}, {state::Markup},
+           {state::ColdFusionTag});
+    effect(s, token::ScriptOpen, {state::Markup}, {state::Script}, {state::Markup});
+    effect(s, token::StyleOpen, {state::Markup}, {state::StyleBlock, state::Selector},
+           {state::Markup, state::Script});
+    effect(s, token::ScriptClose, {state::Markup, state::Script}, {state::Markup}, {state::Script});
+    effect(s, token::StyleClose, {state::Markup, state::StyleBlock}, {state::Markup},
+           {state::StyleBlock, state::Selector, state::Property, state::Value});
+    effect(s, token::CssOpenBrace, {state::Markup, state::StyleBlock}, {state::Property},
+           {state::Selector, state::Value});
+    effect(s, token::CssCloseBrace, {state::Markup, state::Property, state::Value},
+           {state::Selector}, {state::Property, state::Value});
+    effect(s, token::CssColon, {state::Markup, state::Property}, {state::Value},
+           {state::Selector, state::Property});
+    effect(s, token::CssSemicolon, {state::Markup, state::Value}, {state::Property},
+           {state::Selector, state::Value});
 
     const std::pair<TokenValue, StyleNumber> map[] = {
-        {6, 4},     {12, 12},   {106, 12},  {104, 104}, {100, 100}, {101, 101}, {102, 102},
-        {22, 22},   {13, 13},   {103, 103}, {10, 9},    {121, 120}, {15, 0},    {17, 17},
-        {16, 0},    {107, 103}, {11, 9},    {151, 12},  {14, 12},   {43, 12},   {42, 12},
-        {30, 30},   {39, 39},   {38, 38},   {40, 37},   {32, 0},    {34, 34},   {37, 37},
-        {150, 150}, {36, 36},   {122, 120}, {130, 12},  {144, 12},  {135, 150}, {136, 150},
-        {140, 150}, {137, 150}, {138, 150}, {145, 1},   {131, 131}, {133, 133}, {134, 134},
-        {142, 2},   {143, 2},   {141, 1},
+        {token::Tag, style::TagsAttributes},
+        {token::Comment, style::Comments},
+        {token::ColdFusionComment, style::Comments},
+        {token::AspTag, style::AspTags},
+        {token::AnchorTag, style::AnchorTags},
+        {token::ImageTag, style::ImageTags},
+        {token::TableTag, style::TableTags},
+        {token::FormTag, style::FormTags},
+        {token::MvTag, style::ScriptDefault},
+        {token::ColdFusionTag, style::ColdFusionTags},
+        {token::ScriptOpen, style::ScriptTags},
+        {token::StyleOpen, style::StyleTags},
+        {token::Blanks, style::DefaultText},
+        {token::SpecialCharacter, style::SpecialCharacters},
+        {token::Word, style::DefaultText},
+        {token::ColdFusionTagEnd, style::ColdFusionTags},
+        {token::ScriptClose, style::ScriptTags},
+        {token::ScriptHtmlComment, style::Comments},
+        {token::ScriptCommentEnd, style::Comments},
+        {token::ScriptLineComment, style::Comments},
+        {token::ScriptBlockComment, style::Comments},
+        {token::ScriptKeyword, style::ScriptKeywords},
+        {token::ScriptMethod, style::ScriptMethods},
+        {token::ScriptSymbol, style::ScriptSymbols},
+        {token::ScriptHexNumber, style::ScriptNumbers},
+        {token::ScriptBlanks, style::DefaultText},
+        {token::ScriptString, style::ScriptStrings},
+        {token::ScriptNumber, style::ScriptNumbers},
+        {token::ScriptPunctuation, style::Punctuation},
+        {token::ScriptIdentifier, style::ScriptIdentifiers},
+        {token::StyleClose, style::StyleTags},
+        {token::CssHtmlComment, style::Comments},
+        {token::CssComment, style::Comments},
+        {token::CssOpenBrace, style::Punctuation},
+        {token::CssCloseBrace, style::Punctuation},
+        {token::CssClassDot, style::Punctuation},
+        {token::CssColon, style::Punctuation},
+        {token::CssSemicolon, style::Punctuation},
+        {token::CssHexColour, style::Numbers},
+        {token::CssSelector, style::StyleSheetSelectors},
+        {token::CssProperty, style::StyleSheetProperties},
+        {token::CssValue, style::StyleSheetValues},
+        {token::CssDoubleQuotedString, style::Strings},
+        {token::CssSingleQuotedString, style::Strings},
+        {token::CssNumber, style::Numbers},
     };
     for (const auto& [value, st] : map) {
         mapValue(s, value, st);

@@ -24,8 +24,8 @@ inline constexpr Colour deflt(ColourRef stored)
     return {stored, true};
 }
 
-inline void style(Scheme& s, std::string_view name, StyleNumber number, std::uint8_t fontStyle,
-                  Colour fg, Colour bg)
+inline void addStyle(Scheme& s, std::string_view name, StyleNumber number, std::uint8_t fontStyle,
+                     Colour fg, Colour bg)
 {
     Style st;
     st.number = number;

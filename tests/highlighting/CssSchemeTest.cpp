@@ -1,6 +1,7 @@
 // The stylesheet scheme: what each state makes of the texts a stylesheet is made of.
 
 #include "stylesheet-editor/highlighting/Scheme.h"
+#include "stylesheet-editor/highlighting/SchemeNames.h"
 #include "tests/highlighting/support/TokenPieces.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 namespace ostinel::highlighting {
 namespace {
 
+namespace token = css::token;
 using testing::Case;
 using testing::pieces;
 using testing::Pieces;
@@ -29,77 +31,118 @@ TEST_P(CssCases, Tokens)
 // Numbers, hexadecimal colours and strings: value state only.
 INSTANTIATE_TEST_SUITE_P(
     Values, CssCases,
-    ::testing::Values(Case{kValue, ".5", {{".", 0}, {"5", 3}}},
-                      Case{kValue, "1em", {{"1e", 3}, {"m", 14}}},
-                      Case{kValue, "24pt", {{"24", 3}, {"pt", 14}}},
-                      Case{kValue, "5.", {{"5", 3}, {".", 0}}},
-                      Case{kValue, "1.5e+3px", {{"1.5e+3", 3}, {"px", 14}}},
-                      Case{kValue, "#339999;", {{"#339999", 21}, {";", 18}}},
-                      Case{kValue, "#zz", {{"#", 0}, {"zz", 14}}},
-                      Case{kValue, "#fFf0 ", {{"#fFf0", 21}, {" ", 0}}},
-                      Case{kValue, "\"a;b\"c", {{"\"a;b\"", 1}, {"c", 14}}},
-                      Case{kValue, "'it''s' x", {{"'it''s'", 2}, {" ", 0}, {"x", 14}}},
-                      // Unterminated: the double-quoted string takes the carriage return with it,
-                      // the single-quoted one ends before it.
-                      Case{kValue, "\"ab\r\nc", {{"\"ab\r", 1}, {"\n", 0}, {"c", 14}}},
-                      Case{kValue, "'ab\r\nc", {{"'ab", 2}, {"\r", 0}, {"\n", 0}, {"c", 14}}},
-                      Case{kValue, "red;b", {{"red", 14}, {";", 18}, {"b", 13}}},
-                      Case{kValue,
-                           "url(a.png)",
-                           {{"url", 14}, {"(", 0}, {"a", 14}, {".", 0}, {"png", 14}, {")", 0}}},
-                      // A "{" inside a value opens a new declaration block.
-                      Case{kValue, "a{b", {{"a", 14}, {"{", 15}, {"b", 13}}},
-                      Case{kValue, "a}b", {{"a", 14}, {"}", 16}, {"b", 11}}}));
+    ::testing::Values(
+        Case{kValue, ".5", {{".", token::Plain}, {"5", token::Number}}},
+        Case{kValue, "1em", {{"1e", token::Number}, {"m", token::Value}}},
+        Case{kValue, "24pt", {{"24", token::Number}, {"pt", token::Value}}},
+        Case{kValue, "5.", {{"5", token::Number}, {".", token::Plain}}},
+        Case{kValue, "1.5e+3px", {{"1.5e+3", token::Number}, {"px", token::Value}}},
+        Case{kValue, "#339999;", {{"#339999", token::HexColour}, {";", token::Semicolon}}},
+        Case{kValue, "#zz", {{"#", token::Plain}, {"zz", token::Value}}},
+        Case{kValue, "#fFf0 ", {{"#fFf0", token::HexColour}, {" ", token::Plain}}},
+        Case{kValue, "\"a;b\"c", {{"\"a;b\"", token::DoubleQuotedString}, {"c", token::Value}}},
+        Case{kValue,
+             "'it''s' x",
+             {{"'it''s'", token::SingleQuotedString}, {" ", token::Plain}, {"x", token::Value}}},
+        // Unterminated: the double-quoted string takes the carriage return with it,
+        // the single-quoted one ends before it.
+        Case{kValue,
+             "\"ab\r\nc",
+             {{"\"ab\r", token::DoubleQuotedString}, {"\n", token::Plain}, {"c", token::Value}}},
+        Case{kValue,
+             "'ab\r\nc",
+             {{"'ab", token::SingleQuotedString},
+              {"\r", token::Plain},
+              {"\n", token::Plain},
+              {"c", token::Value}}},
+        Case{kValue,
+             "red;b",
+             {{"red", token::Value}, {";", token::Semicolon}, {"b", token::Property}}},
+        Case{kValue,
+             "url(a.png)",
+             {{"url", token::Value},
+              {"(", token::Plain},
+              {"a", token::Value},
+              {".", token::Plain},
+              {"png", token::Value},
+              {")", token::Plain}}},
+        // A "{" inside a value opens a new declaration block.
+        Case{kValue, "a{b", {{"a", token::Value}, {"{", token::OpenBrace}, {"b", token::Property}}},
+        Case{kValue,
+             "a}b",
+             {{"a", token::Value}, {"}", token::CloseBrace}, {"b", token::Selector}}}));
 
 INSTANTIATE_TEST_SUITE_P(
     SelectorsAndProperties, CssCases,
     ::testing::Values(
-        Case{kSelector, "a:hover", {{"a", 11}, {":", 0}, {"hover", 11}}},
-        Case{kSelector, ".nav>li", {{".", 20}, {"nav", 11}, {">", 0}, {"li", 11}}},
-        Case{kSelector, "#id", {{"#", 0}, {"id", 11}}},
-        Case{kSelector, "}a", {{"}", 0}, {"a", 11}}}, Case{kSelector, "h1", {{"h1", 11}}},
-        Case{kSelector, "1a", {{"1", 0}, {"a", 11}}}, Case{kSelector, ";", {{";", 0}}},
-        Case{kProperty, "font-family:", {{"font", 13}, {"-", 0}, {"family", 13}, {":", 17}}},
-        Case{kProperty, "#fff", {{"#", 0}, {"fff", 13}}},
-        Case{kProperty, "a;b", {{"a", 13}, {";", 0}, {"b", 13}}},
-        Case{kProperty, ".x", {{".", 0}, {"x", 13}}},
+        Case{kSelector,
+             "a:hover",
+             {{"a", token::Selector}, {":", token::Plain}, {"hover", token::Selector}}},
+        Case{kSelector,
+             ".nav>li",
+             {{".", token::ClassDot},
+              {"nav", token::Selector},
+              {">", token::Plain},
+              {"li", token::Selector}}},
+        Case{kSelector, "#id", {{"#", token::Plain}, {"id", token::Selector}}},
+        Case{kSelector, "}a", {{"}", token::Plain}, {"a", token::Selector}}},
+        Case{kSelector, "h1", {{"h1", token::Selector}}},
+        Case{kSelector, "1a", {{"1", token::Plain}, {"a", token::Selector}}},
+        Case{kSelector, ";", {{";", token::Plain}}},
+        Case{kProperty,
+             "font-family:",
+             {{"font", token::Property},
+              {"-", token::Plain},
+              {"family", token::Property},
+              {":", token::Colon}}},
+        Case{kProperty, "#fff", {{"#", token::Plain}, {"fff", token::Property}}},
+        Case{kProperty,
+             "a;b",
+             {{"a", token::Property}, {";", token::Plain}, {"b", token::Property}}},
+        Case{kProperty, ".x", {{".", token::Plain}, {"x", token::Property}}},
         // Letters are ASCII: a Cyrillic letter is plain text byte by byte.
-        Case{kSelector, "\xD0\x96x", {{"\xD0", 0}, {"\x96", 0}, {"x", 11}}}));
+        Case{kSelector,
+             "\xD0\x96x",
+             {{"\xD0", token::Plain}, {"\x96", token::Plain}, {"x", token::Selector}}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Comments, CssCases,
-    ::testing::Values(Case{kSelector, "/**/a", {{"/**/", 19}, {"a", 11}}},
-                      Case{kSelector, "/* a */b", {{"/* a */", 19}, {"b", 11}}},
-                      Case{kSelector, "/*/ a", {{"/*/ a", 19}}},
-                      Case{kValue, "/* }; */red", {{"/* }; */", 19}, {"red", 14}}},
-                      Case{kProperty, "/*x*/:", {{"/*x*/", 19}, {":", 17}}},
-                      Case{kSelector, "/* open\r\nto the end", {{"/* open\r\nto the end", 19}}},
-                      Case{kSelector, "/ *", {{"/", 0}, {" ", 0}, {"*", 0}}}));
+    ::testing::Values(
+        Case{kSelector, "/**/a", {{"/**/", token::Comment}, {"a", token::Selector}}},
+        Case{kSelector, "/* a */b", {{"/* a */", token::Comment}, {"b", token::Selector}}},
+        Case{kSelector, "/*/ a", {{"/*/ a", token::Comment}}},
+        Case{kValue, "/* }; */red", {{"/* }; */", token::Comment}, {"red", token::Value}}},
+        Case{kProperty, "/*x*/:", {{"/*x*/", token::Comment}, {":", token::Colon}}},
+        Case{kSelector, "/* open\r\nto the end", {{"/* open\r\nto the end", token::Comment}}},
+        Case{kSelector, "/ *", {{"/", token::Plain}, {" ", token::Plain}, {"*", token::Plain}}}));
 
 // A lone "#" or "/*" as the last characters is shown as its keyword token: a comment
 // being typed is coloured as a comment at once, and "#" as the start of a colour.
-INSTANTIATE_TEST_SUITE_P(
-    EndOfText, CssCases,
-    ::testing::Values(Case{kSelector, "/*", {{"/*", 19}}}, Case{kValue, "#", {{"#", 21}}},
-                      Case{kValue, "#a", {{"#a", 21}}}, Case{kProperty, "#", {{"#", 0}}},
-                      Case{kValue, "'", {{"'", 2}}}, Case{kValue, "\"", {{"\"", 1}}}));
+INSTANTIATE_TEST_SUITE_P(EndOfText, CssCases,
+                         ::testing::Values(Case{kSelector, "/*", {{"/*", token::Comment}}},
+                                           Case{kValue, "#", {{"#", token::HexColour}}},
+                                           Case{kValue, "#a", {{"#a", token::HexColour}}},
+                                           Case{kProperty, "#", {{"#", token::Plain}}},
+                                           Case{kValue, "'", {{"'", token::SingleQuotedString}}},
+                                           Case{
+                                               kValue, "\"", {{"\"", token::DoubleQuotedString}}}));
 
 TEST(CssScheme, StatesFollowTheRuleStructure)
 {
-    EXPECT_EQ(pieces(cssScheme(), "h1 {color: red; } p{}"), (Pieces{{"h1", 11},
-                                                                    {" ", 0},
-                                                                    {"{", 15},
-                                                                    {"color", 13},
-                                                                    {":", 17},
-                                                                    {" ", 0},
-                                                                    {"red", 14},
-                                                                    {";", 18},
-                                                                    {" ", 0},
-                                                                    {"}", 16},
-                                                                    {" ", 0},
-                                                                    {"p", 11},
-                                                                    {"{", 15},
-                                                                    {"}", 16}}));
+    EXPECT_EQ(pieces(cssScheme(), "h1 {color: red; } p{}"), (Pieces{{"h1", token::Selector},
+                                                                    {" ", token::Plain},
+                                                                    {"{", token::OpenBrace},
+                                                                    {"color", token::Property},
+                                                                    {":", token::Colon},
+                                                                    {" ", token::Plain},
+                                                                    {"red", token::Value},
+                                                                    {";", token::Semicolon},
+                                                                    {" ", token::Plain},
+                                                                    {"}", token::CloseBrace},
+                                                                    {" ", token::Plain},
+                                                                    {"p", token::Selector},
+                                                                    {"{", token::OpenBrace},
+                                                                    {"}", token::CloseBrace}}));
 }
 
 TEST(CssScheme, BinaryBytesAreTokenizedWithoutTrouble)

@@ -2,6 +2,7 @@
 // editor settings and the key bindings.
 
 #include "stylesheet-editor/highlighting/Scheme.h"
+#include "stylesheet-editor/highlighting/SchemeNames.h"
 #include "stylesheet-editor/highlighting/Tokenizer.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 
 TEST(SchemeData, StyleNamesAreCutToTwentyFiveCharacters)
 {
-    EXPECT_EQ(htmlScheme().style(103).name, "Macromedia Cold Fusion Ta");
+    EXPECT_EQ(htmlScheme().style(html::style::ColdFusionTags).name, "Macromedia Cold Fusion Ta");
     EXPECT_EQ(storedStyleName("Punctuation { } ; :"), "Punctuation { } ; :");
     for (const Scheme* s : {&cssScheme(), &htmlScheme()}) {
         for (const Style& st : s->styles) {
@@ -42,16 +43,16 @@ TEST(SchemeData, UseDefaultColoursResolveThroughStyleZero)
 {
     const Scheme& css = cssScheme();
     // "Strings": italic, both colours deferred to "Default Text" (black on white).
-    EffectiveStyle strings = css.effectiveStyle(1);
+    EffectiveStyle strings = css.effectiveStyle(css::style::Strings);
     EXPECT_EQ(strings.fontStyle, Italic);
     EXPECT_EQ(strings.foreground, (SchemeColour{0, SystemColour::None}));
     EXPECT_EQ(strings.background, (SchemeColour{colourRef(255, 255, 255), SystemColour::None}));
     // "Punctuation": its own navy foreground, bold.
-    EffectiveStyle punct = css.effectiveStyle(4);
+    EffectiveStyle punct = css.effectiveStyle(css::style::Punctuation);
     EXPECT_EQ(punct.fontStyle, Bold);
     EXPECT_EQ(punct.foreground.value, 8388608u);
     // ASP tags: default foreground, own yellow background.
-    EffectiveStyle asp = htmlScheme().effectiveStyle(104);
+    EffectiveStyle asp = htmlScheme().effectiveStyle(html::style::AspTags);
     EXPECT_EQ(asp.foreground.value, 0u);
     EXPECT_EQ(asp.background.value, 65535u);
     // A style number the scheme lacks shows as style 0.
@@ -135,9 +136,17 @@ TEST(SchemeData, ReachableStateSetsAreTheOnesTheSchemesDescribe)
         }
         return out;
     };
-    EXPECT_EQ(sets(SchemeId::Css), (std::set<std::vector<int>>{{0, 50}, {0, 52}, {0, 53}}));
+    EXPECT_EQ(sets(SchemeId::Css),
+              (std::set<std::vector<int>>{{css::state::Base, css::state::Selector},
+                                          {css::state::Base, css::state::Property},
+                                          {css::state::Base, css::state::Value}}));
     EXPECT_EQ(sets(SchemeId::Html),
-              (std::set<std::vector<int>>{{0}, {2}, {11}, {10, 50}, {10, 52}, {10, 53}}));
+              (std::set<std::vector<int>>{{html::state::Markup},
+                                          {html::state::Script},
+                                          {html::state::ColdFusionTag},
+                                          {html::state::StyleBlock, html::state::Selector},
+                                          {html::state::StyleBlock, html::state::Property},
+                                          {html::state::StyleBlock, html::state::Value}}));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "tests/syntaxmemo/MemoTestSupport.h"
 
+#include "stylesheet-editor/highlighting/SchemeNames.h"
+
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -30,13 +32,7 @@ int schemeStyleAt(TSyntaxMemo& m, const SchemeLexer& lexer, int position)
     return lexer.styleOfSlot(slot);
 }
 
-constexpr int kComments = 10;
-constexpr int kSelectors = 11;
-constexpr int kProperties = 13;
-constexpr int kValues = 14;
-constexpr int kPunctuation = 4;
-constexpr int kNumbers = 3;
-constexpr int kPlain = 0;
+namespace cssStyle = hl::css::style;
 
 } // namespace
 
@@ -51,10 +47,12 @@ TEST(EditorHighlighting, StylesComeFromTheTokensOfTheCssScheme)
         int position;
         int style;
     };
-    for (const Case c :
-         {Case{0, kSelectors}, Case{1, kPunctuation}, Case{2, kSelectors}, Case{3, kPlain},
-          Case{4, kPunctuation}, Case{6, kPlain}, Case{10, kPunctuation}, Case{12, kNumbers},
-          Case{14, kValues}, Case{17, kNumbers}, Case{23, kNumbers}, Case{25, kPunctuation}}) {
+    for (const Case c : {Case{0, cssStyle::Selectors}, Case{1, cssStyle::Punctuation},
+                         Case{2, cssStyle::Selectors}, Case{3, cssStyle::DefaultText},
+                         Case{4, cssStyle::Punctuation}, Case{6, cssStyle::DefaultText},
+                         Case{10, cssStyle::Punctuation}, Case{12, cssStyle::Numbers},
+                         Case{14, cssStyle::Values}, Case{17, cssStyle::Numbers},
+                         Case{23, cssStyle::Numbers}, Case{25, cssStyle::Punctuation}}) {
         SCOPED_TRACE(c.position);
         EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, c.position), c.style);
     }
@@ -64,14 +62,14 @@ TEST(EditorHighlighting, StyleColoursAndFontsFollowTheScheme)
 {
     CssMemo m;
     const SchemeLexer& lexer = *m.lexer;
-    EXPECT_EQ(lexer.color(lexer.slotOfStyle(kSelectors)), QColor(0x80, 0x00, 0x80));
-    EXPECT_EQ(lexer.color(lexer.slotOfStyle(kProperties)), QColor(0x00, 0x00, 0xFF));
-    EXPECT_EQ(lexer.color(lexer.slotOfStyle(kComments)), QColor(0x80, 0x80, 0x80));
-    EXPECT_TRUE(lexer.font(lexer.slotOfStyle(kPunctuation)).bold());
-    EXPECT_TRUE(lexer.font(lexer.slotOfStyle(1)).italic()); // "Strings"
+    EXPECT_EQ(lexer.color(lexer.slotOfStyle(cssStyle::Selectors)), QColor(0x80, 0x00, 0x80));
+    EXPECT_EQ(lexer.color(lexer.slotOfStyle(cssStyle::Properties)), QColor(0x00, 0x00, 0xFF));
+    EXPECT_EQ(lexer.color(lexer.slotOfStyle(cssStyle::Comments)), QColor(0x80, 0x80, 0x80));
+    EXPECT_TRUE(lexer.font(lexer.slotOfStyle(cssStyle::Punctuation)).bold());
+    EXPECT_TRUE(lexer.font(lexer.slotOfStyle(cssStyle::Strings)).italic());
     // Use-default colours take those of the plain-text style: black on white.
     EXPECT_EQ(lexer.color(lexer.slotOfStyle(1)), QColor(Qt::black));
-    EXPECT_EQ(lexer.paper(lexer.slotOfStyle(kSelectors)), QColor(Qt::white));
+    EXPECT_EQ(lexer.paper(lexer.slotOfStyle(cssStyle::Selectors)), QColor(Qt::white));
     // Scintilla's own style numbers are never used for the scheme's styles.
     for (const hl::Style& s : lexer.scheme().styles) {
         const int slot = lexer.slotOfStyle(s.number);
@@ -85,26 +83,26 @@ TEST(EditorHighlighting, EditsRestyleWhatTheyChangeBeforeAndAfterThemselves)
     CssMemo m;
     m->setText(QStringLiteral("a { color: red }\r\nb { margin: 0 }"));
     styleAll(*m.get());
-    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 17), kSelectors); // "b"
+    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 17), cssStyle::Selectors); // "b"
 
     // Opening a comment turns the rest of the text into comment, past the edited line.
     m->setCaretPosition(0);
     typeText(m.get(), QStringLiteral("/*"));
     styleAll(*m.get());
-    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 20), kComments);
-    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 33), kComments);
+    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 20), cssStyle::Comments);
+    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 33), cssStyle::Comments);
     m->undo();
     m->undo();
     styleAll(*m.get());
-    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 17), kSelectors);
+    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 17), cssStyle::Selectors);
 
     // A change in the middle of a word restyles the word from its start.
     m->setCaretPosition(6); // "co|lor"
     typeText(m.get(), QStringLiteral(":"));
     styleAll(*m.get());
-    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 4), kProperties);  // "co"
-    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 6), kPunctuation); // ":"
-    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 7), kValues);      // "lor"
+    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 4), cssStyle::Properties);  // "co"
+    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 6), cssStyle::Punctuation); // ":"
+    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 7), cssStyle::Values);      // "lor"
 
     // The tokens always equal those of a full scan of the current text.
     hl::TokenDocument fresh(hl::SchemeId::Css);
@@ -124,18 +122,18 @@ TEST(EditorHighlighting, TheOptionSwitchesHighlightingOffAndOn)
     CssMemo m;
     m->setText(QStringLiteral("a { color: red }"));
     styleAll(*m.get());
-    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 0), kSelectors);
+    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 0), cssStyle::Selectors);
 
     m->setOptions(m->options() & ~smoSyntaxHighlight);
     styleAll(*m.get());
     for (int p = 0; p < 16; ++p) {
-        EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, p), kPlain) << p;
+        EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, p), cssStyle::DefaultText) << p;
     }
     typeText(m.get(), QStringLiteral("x")); // tokens are kept up to date meanwhile
     m->setOptions(m->options() | smoSyntaxHighlight);
     styleAll(*m.get());
-    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 0), kSelectors);
-    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 1), kSelectors); // "xa"
+    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 0), cssStyle::Selectors);
+    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 1), cssStyle::Selectors); // "xa"
 }
 
 TEST(EditorHighlighting, ALargeDocumentShowsItsFirstScreenBeforeItIsWhollyTokenized)
@@ -149,7 +147,7 @@ TEST(EditorHighlighting, ALargeDocumentShowsItsFirstScreenBeforeItIsWhollyTokeni
     EXPECT_FALSE(m.lexer->tokensComplete());
     m->SendScintilla(Sci::SCI_COLOURISE, 0UL, 2000L); // the first screen
     EXPECT_FALSE(m.lexer->tokensComplete());
-    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 0), kSelectors);
+    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, 0), cssStyle::Selectors);
 
     // Styling further, an edit, or the idle moment completes the tokens.
     m->setCaretPosition(0);
@@ -157,7 +155,7 @@ TEST(EditorHighlighting, ALargeDocumentShowsItsFirstScreenBeforeItIsWhollyTokeni
     EXPECT_TRUE(m.lexer->tokensComplete());
     styleAll(*m.get());
     const int end = m->editorPosition(m->SendScintilla(Sci::SCI_GETLENGTH));
-    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, end - 2), kComments);
+    EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, end - 2), cssStyle::Comments);
 
     m->setText(big);
     QTest::qWait(1);
@@ -178,7 +176,7 @@ TEST(EditorHighlighting, ASecondSchemeReplacesTheLexerTheEditorMade)
     EXPECT_EQ(m->lexer(), html);
     EXPECT_EQ(html->scheme().id, hl::SchemeId::Html);
     styleAll(*m.get());
-    EXPECT_NE(schemeStyleAt(*m.get(), *html, 1), kPlain); // the tag name
+    EXPECT_NE(schemeStyleAt(*m.get(), *html, 1), cssStyle::DefaultText); // the tag name
     // The key table and settings came with it.
     QTest::keyClick(m.get(), Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(m->caretPosition(), 8);
