@@ -270,11 +270,30 @@ void HtmlWriter::flush()
 
 void HtmlWriter::write(std::string_view text, StyleNumber style)
 {
-    if (text.empty()) {
-        return;
+    if (!text.empty()) {
+        staged_ = static_cast<std::size_t>(stageRun(stage_.data() + staged_, text, style) -
+                                           stage_.data());
     }
-    // Room for the longest tag or escape after each byte; the stage goes out when full.
+}
+
+void HtmlWriter::writeRuns(std::string_view text, std::span<const StyledRun> runs)
+{
     char* p = stage_.data() + staged_;
+    std::size_t at = 0;
+    for (const StyledRun& run : runs) {
+        if (run.length > 0) {
+            p = stageRun(p, text.substr(at, run.length), run.style);
+        }
+        at += run.length;
+    }
+    staged_ = static_cast<std::size_t>(p - stage_.data());
+}
+
+// One run into the stage at `p`; returns the new end. The stage goes out when full, so
+// there is always room for the longest tag or escape.
+[[gnu::always_inline]] inline char* HtmlWriter::stageRun(char* p, std::string_view text,
+                                                         StyleNumber style)
+{
     char* const full = stage_.data() + stage_.size() - 40;
     auto put = [&p](std::string_view s) {
         std::memcpy(p, s.data(), s.size());
@@ -341,7 +360,7 @@ void HtmlWriter::write(std::string_view text, StyleNumber style)
             break;
         }
     }
-    staged_ = static_cast<std::size_t>(p - stage_.data());
+    return p;
 }
 
 void HtmlWriter::end()

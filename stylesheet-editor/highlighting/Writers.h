@@ -8,12 +8,23 @@
 #include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace ostinel::highlighting {
 
 class TokenDocument;
+
+// A run of text of one style, for writing many at once; `value` is the token's where the
+// run is a single token (a listing needs it).
+struct StyledRun
+{
+    std::uint32_t length = 0;
+    StyleNumber style = 0;
+    TokenValue value = 0;
+};
 
 class HtmlWriter
 {
@@ -22,12 +33,15 @@ public:
     // The page head with one CSS class per style; `title` is escaped.
     void begin(std::string_view title);
     void write(std::string_view text, StyleNumber style);
+    // The runs one after another from the start of `text`, as write() for each.
+    void writeRuns(std::string_view text, std::span<const StyledRun> runs);
     void end();
     // Runs are mostly a few bytes long, so write() gathers its output and appends it to
     // `out` a few kilobytes at a time; flush() appends what is gathered (end() does too).
     void flush();
 
 private:
+    char* stageRun(char* p, std::string_view text, StyleNumber style);
     void closeSpan();
     const Scheme& scheme_;
     std::string& out_;

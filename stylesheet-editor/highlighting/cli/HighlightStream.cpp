@@ -18,10 +18,12 @@ namespace ostinel::highlighting {
 
 namespace {
 
-// A writer is handed at most this much text at a time, so what one call adds to the
-// output buffer is bounded (an escape is at most eight bytes per byte of text).
+// A writer is handed at most this much text (and at most kRunsPerCall runs) at a time, so
+// what one call adds to the output buffer is bounded: an escape is at most eight bytes per
+// byte of text, a tag at most 40 bytes per run.
 constexpr std::size_t kSlice = 16 << 10;
-constexpr std::size_t kSliceOutput = 8 * kSlice + 4096;
+constexpr std::size_t kRunsPerCall = 512;
+constexpr std::size_t kSliceOutput = 8 * kSlice + 40 * kRunsPerCall;
 
 // A buffer of fixed size in front of the output; it is never allowed to grow.
 class OutputBuffer
@@ -56,12 +58,7 @@ private:
 // What the reading thread hands to the writing thread: tokens (for the listing) or runs of
 // one style with their text (for the writers). Neighbouring tokens of one style are one
 // run, cut into slices of at most kSlice bytes.
-struct Piece
-{
-    std::uint32_t length = 0;
-    TokenValue value = 0;
-    StyleNumber style = 0;
-};
+using Piece = StyledRun;
 
 struct Block
 {
@@ -182,7 +179,7 @@ public:
             for (std::size_t i = 0; i < count; ++i) {
                 const Token& t = tokens_[i];
                 Block& b = block(base + t.start);
-                b.pieces.push_back({static_cast<std::uint32_t>(t.length), t.value, t.style});
+                b.pieces.push_back({static_cast<std::uint32_t>(t.length), t.style, t.value});
                 if (b.pieces.size() >= kBlockPieces) {
                     push();
                 }
@@ -211,7 +208,7 @@ public:
             if (last && last->style == r.style && last->length + r.length <= kSlice) {
                 last->length += static_cast<std::uint32_t>(r.length);
             } else {
-                b->pieces.push_back({static_cast<std::uint32_t>(r.length), 0, r.style});
+                b->pieces.push_back({static_cast<std::uint32_t>(r.length), r.style, 0});
                 last = &b->pieces.back();
             }
             if (b->pieces.size() >= kBlockPieces || b->text.size() + (end - copied) >= kBlockText) {
@@ -261,7 +258,7 @@ private:
                 last->length += static_cast<std::uint32_t>(n);
             } else {
                 n = std::min(text.size(), kSlice);
-                b.pieces.push_back({static_cast<std::uint32_t>(n), 0, style});
+                b.pieces.push_back({static_cast<std::uint32_t>(n), style, 0});
             }
             b.text.append(text.substr(0, n));
             text.remove_prefix(n);
@@ -329,11 +326,30 @@ public:
     {}
     void write(const Block& b)
     {
+        const std::string_view text = b.text;
+        const std::size_t n = b.pieces.size();
         std::size_t at = 0;
-        for (const Piece& piece : b.pieces) {
-            writer_.write(std::string_view(b.text).substr(at, piece.length), piece.style);
-            out_.flushIfFull();
-            at += piece.length;
+        if constexpr (requires { writer_.writeRuns(text, std::span<const Piece>()); }) {
+            // Many runs in one call, but never more than kSliceOutput of output at once.
+            std::size_t i = 0;
+            while (i < n) {
+                std::size_t j = i;
+                std::size_t bytes = 0;
+                while (j < n && j - i < kRunsPerCall && bytes + b.pieces[j].length <= kSlice) {
+                    bytes += b.pieces[j++].length;
+                }
+                writer_.writeRuns(text.substr(at, bytes),
+                                  std::span<const Piece>(b.pieces.data() + i, j - i));
+                out_.flushIfFull();
+                at += bytes;
+                i = j;
+            }
+        } else {
+            for (const Piece& piece : b.pieces) {
+                writer_.write(text.substr(at, piece.length), piece.style);
+                out_.flushIfFull();
+                at += piece.length;
+            }
         }
     }
 
