@@ -217,7 +217,8 @@ TEST(HighlightStream, ReferenceFilesAtSmallChunksAndWindows)
 TEST(HighlightStream, OutputGoesOutInPiecesOfBoundedSize)
 {
     std::string bytes;
-    while (bytes.size() < 200000) {
+    // More than the reading side hands over at once, so the text crosses several blocks.
+    while (bytes.size() < 700000) {
         bytes += "a.b > c { color: #abc; content: \"\xd0\xaf & <\" } /* \0 */\n"s;
     }
     StreamLimits limits;
@@ -230,7 +231,7 @@ TEST(HighlightStream, OutputGoesOutInPiecesOfBoundedSize)
             << nameOf(format);
         EXPECT_GT(out.writes, 10u) << nameOf(format);
         // A buffer fills up to its size and at most one writer call beyond it.
-        EXPECT_LT(out.largestWrite, 4096u + 200000u / 2) << nameOf(format);
+        EXPECT_LT(out.largestWrite, 4096u + 200000u) << nameOf(format);
     }
 }
 

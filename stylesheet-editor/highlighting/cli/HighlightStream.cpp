@@ -190,6 +190,9 @@ public:
         if (count == 0) {
             return false;
         }
+        if (takeWhole(text, count, base)) {
+            return true;
+        }
         // The text goes into the block in one piece per batch, or when the block is full.
         std::size_t copied = runs_[0].start; // text before this is in a block already
         Block* b = &block(base + copied);
@@ -231,6 +234,36 @@ public:
     }
 
 private:
+    // The usual batch: no run longer than a slice, and the block has room for all of it.
+    bool takeWhole(std::string_view text, std::size_t count, std::size_t base)
+    {
+        const std::size_t start = runs_[0].start;
+        const std::size_t end = runs_[count - 1].start + runs_[count - 1].length;
+        Block& b = block(base + start);
+        if (b.pieces.size() + count > kBlockPieces || b.text.size() + (end - start) > kBlockText) {
+            return false;
+        }
+        bool longRun = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            longRun |= runs_[i].length > kSlice;
+        }
+        if (longRun) {
+            return false;
+        }
+        std::size_t i = 0;
+        // A batch may stop in the middle of a run: its first run goes on with the last.
+        if (!b.pieces.empty() && b.pieces.back().style == runs_[0].style &&
+            b.pieces.back().length + runs_[0].length <= kSlice) {
+            b.pieces.back().length += static_cast<std::uint32_t>(runs_[0].length);
+            i = 1;
+        }
+        for (; i < count; ++i) {
+            b.pieces.push_back({static_cast<std::uint32_t>(runs_[i].length), runs_[i].style, 0});
+        }
+        b.text.append(text.substr(start, end - start));
+        return true;
+    }
+
     Block& block(std::size_t at)
     {
         if (!current_) {
