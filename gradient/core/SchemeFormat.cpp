@@ -1,8 +1,10 @@
 #include "gradient/core/SchemeFormat.h"
 
+#include "platform/core/EditorText.h"
 #include "platform/core/TextFile.h"
 
 #include <QByteArrayView>
+#include <QStringDecoder>
 
 namespace gradient {
 
@@ -43,6 +45,17 @@ QByteArray encodeEntry(const QString& entry)
     return platform::encodeText(entry, platform::TextEncoding::Utf8);
 }
 
+// The text after the file's own byte order mark: one more mark there is a character of
+// the first line, not a second mark to drop.
+QString decodeBody(QByteArrayView body)
+{
+    if (platform::fileEncoding(body) == platform::TextEncoding::Utf8) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return utf8.decode(body);
+    }
+    return platform::decodeText(body.toByteArray()).text;
+}
+
 } // namespace
 
 QStringList parseScheme(QStringView text)
@@ -80,8 +93,7 @@ SchemeText parseSchemeBytes(const QByteArray& bytes)
         scheme.source.byteOrderMark = true;
         view = view.sliced(3);
     }
-    const QByteArray body = view.toByteArray();
-    scheme.entries = parseScheme(platform::decodeText(body).text);
+    scheme.entries = parseScheme(decodeBody(view));
     const QList<QByteArrayView> lines = splitLines(view);
     // Decoding keeps CR and LF where they were, so the two agree line for line.
     if (lines.size() == scheme.entries.size()) {

@@ -14,7 +14,10 @@ DecodedText decodeText(const QByteArray& bytes)
     DecodedText result;
     result.encoding = fileEncoding(bytes, &result.hadBom);
     if (result.encoding == TextEncoding::Utf8) {
-        result.text = QString::fromUtf8(QByteArrayView(bytes).sliced(result.hadBom ? 3 : 0));
+        // QString::fromUtf8 would drop a second mark too: after the file's own mark, one
+        // more is a character of the text.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        result.text = utf8.decode(QByteArrayView(bytes).sliced(result.hadBom ? 3 : 0));
         return result;
     }
     QStringDecoder cp1251("windows-1251");

@@ -196,6 +196,13 @@ TEST(SchemeFile, LinesComeBackByteForByteWhenTheListIsSavedUnchanged)
          "\xEA\xF0\r0000ff",
          {QStringLiteral("кр"), "0000ff"},
          "\xEA\xF0\r\n0000ff\r\n"},
+        {"a second UTF-8 mark opens the first line",
+         "\xEF\xBB\xBF\xEF\xBB\xBF"
+         "ff0000\r\n",
+         {QString(QChar(0xFEFF)) + QStringLiteral("ff0000")},
+         {}},
+        {"a second UTF-8 mark alone", "\xEF\xBB\xBF\xEF\xBB\xBF", {QString(QChar(0xFEFF))},
+         "\xEF\xBB\xBF\xEF\xBB\xBF\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -25,6 +25,13 @@ TEST(TextFile, DecodesUtf8AndFallsBackToWindows1251)
     EXPECT_TRUE(bom.hadBom);
     EXPECT_EQ(bom.text, QStringLiteral("x"));
     EXPECT_EQ(encodeText(bom.text, bom.encoding, bom.hadBom), QByteArray("\xEF\xBB\xBFx"));
+
+    // Only the file's own mark is dropped: a second one is a character of the text (a
+    // zero-width no-break space), as the editor keeps it.
+    const DecodedText twice = decodeText(QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx"));
+    EXPECT_TRUE(twice.hadBom);
+    EXPECT_EQ(twice.text, QString(QChar(0xFEFF)) + QLatin1Char('x'));
+    EXPECT_EQ(decodeText(QByteArray("\xEF\xBB\xBF")).text, QString());
 }
 
 TEST(TextFile, NormalisesEveryLineBreakToCrLf)
