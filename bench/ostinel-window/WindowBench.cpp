@@ -8,13 +8,20 @@
 #include "stylesheet-editor/MainCss.h"
 
 #include "stylesheet-editor/actions/ActionUpdate.h"
+#include "stylesheet-editor/actions/MainActions.h"
+#include "stylesheet-editor/actions/MainMenus.h"
+#include "stylesheet-editor/actions/MainToolBar.h"
+#include "stylesheet-editor/actions/ShortcutRouter.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include "platform/core/TextFile.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +48,8 @@ QByteArray makeStylesheet(std::size_t bytes)
 
 QByteArray makePage(std::size_t bytes)
 {
-    std::string out = "<html>\r\n<head><link rel=\"stylesheet\" href=\"a.css\"></head>\r\n<body>\r\n";
+    std::string out =
+        "<html>\r\n<head><link rel=\"stylesheet\" href=\"a.css\"></head>\r\n<body>\r\n";
     for (unsigned i = 0; out.size() < bytes; ++i) {
         out += "<p class=\"item-" + std::to_string(i) + "\">Абзац <b>" + std::to_string(i) +
                "</b> &amp; <a href=\"#x\">ссылка</a></p>\r\n";
@@ -69,7 +77,9 @@ struct LoadedWindow
         const QString htmlPath = dir.filePath(QStringLiteral("large.htm"));
         platform::writeFileBytes(cssPath, makeStylesheet(10u << 20));
         platform::writeFileBytes(htmlPath, makePage(10u << 20));
-        form->showStartup();
+        // About the size of the editor in the editor's own benchmark (1200 x 900).
+        form->resize(1500, 1000);
+        form->show();
         css->loadFromFile(cssPath);
         if (html) {
             html->loadFromFile(htmlPath);
@@ -150,6 +160,34 @@ void BM_TypeInCssEditor(benchmark::State& state)
     state.counters["text_MB"] = double(w.css->documentBytes().size()) / (1 << 20);
 }
 BENCHMARK(BM_TypeInCssEditor)->Arg(0)->Arg(1)->ArgNames({"paint"})->Unit(benchmark::kMicrosecond);
+
+// What the actions part adds to the program's start: the 13 pictures, the 18 actions,
+// the menus, the toolbar and the key table, on a window of their own.
+void BM_BuildActionsMenusToolBar(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QMainWindow window;
+        auto* bar = new QToolBar(&window);
+        const MainActions actions = createMainActions(&window);
+        const MainMenus menus = buildMainMenus(window.menuBar(), actions, &window);
+        fillMainToolBar(bar, actions, menus);
+        auto* router = new ShortcutRouter(&window);
+        router->setMainMenu(window.menuBar());
+        router->setActionList(actions.list());
+        benchmark::DoNotOptimize(router);
+    }
+}
+BENCHMARK(BM_BuildActionsMenusToolBar)->Unit(benchmark::kMicrosecond);
+
+// The whole window built (not shown), every part included.
+void BM_BuildWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TMainForm form;
+        benchmark::DoNotOptimize(&form);
+    }
+}
+BENCHMARK(BM_BuildWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
