@@ -4,14 +4,18 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace platform {
 
 namespace {
+
+const QString kBrowseName = QStringLiteral("Выбрать файл");
 
 // A small open folder, drawn so the button needs no picture files.
 QPixmap folderPicture()
@@ -49,6 +53,19 @@ FilenameEdit::FilenameEdit(QWidget* parent)
     button_->setCursor(Qt::ArrowCursor);
     setFocusProxy(edit_);
     connect(button_, &QToolButton::clicked, this, &FilenameEdit::browse);
+
+    button_->setAccessibleName(kBrowseName);
+    auto* browseKey = new QShortcut(QKeySequence(Qt::Key_F4), edit_);
+    browseKey->setContext(Qt::WidgetShortcut);
+    connect(browseKey, &QShortcut::activated, this, &FilenameEdit::browse);
+}
+
+void FilenameEdit::setLabel(QLabel* label)
+{
+    label->setBuddy(this);
+    const QString name = label->text().remove(QLatin1Char('&'));
+    edit_->setAccessibleName(name);
+    button_->setAccessibleName(kBrowseName + QStringLiteral(": ") + name);
 }
 
 QString FilenameEdit::fileName() const

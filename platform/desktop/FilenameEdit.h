@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QToolButton;
 
@@ -23,10 +24,15 @@ public:
     QString filter() const { return filter_; }
     void setFilter(const QString& filter) { filter_ = filter; }
 
+    // Makes `label` the field's label: its mnemonic moves the focus to the field and
+    // screen readers name the field and its browse button after it.
+    void setLabel(QLabel* label);
+
     QLineEdit* lineEdit() const { return edit_; }
     QToolButton* browseButton() const { return button_; }
 
-    // Opens the dialog in the folder of the current path; a chosen path replaces it.
+    // Opens the dialog in the folder of the current path; a chosen path replaces it. The
+    // browse button takes no focus: F4 in the field does the same.
     void browse();
 
 private:
