@@ -88,6 +88,28 @@ void checkStreamed(const Tokenizer& t, std::string_view text, const std::vector<
         }
     }
     check(k == full.size());
+
+    // The same as style runs: each run is a whole number of tokens of one style, and
+    // neighbouring runs read in one call differ in style.
+    c = t.begin();
+    k = 0;
+    std::array<Tokenizer::StyleRun, 31> runs;
+    for (bool decided : {true, false}) {
+        const std::string_view part = decided ? text.substr(0, cut) : text;
+        while (std::size_t n = t.scanRuns(part, c, runs, decided)) {
+            for (std::size_t i = 0; i < n; ++i) {
+                check(i == 0 || runs[i].style != runs[i - 1].style);
+                std::size_t covered = 0;
+                while (covered < runs[i].length) {
+                    check(k < full.size() && full[k].start == runs[i].start + covered &&
+                          full[k].style == runs[i].style);
+                    covered += full[k++].length;
+                }
+                check(covered == runs[i].length);
+            }
+        }
+    }
+    check(k == full.size());
 }
 
 } // namespace
