@@ -213,3 +213,43 @@ TEST(MainWindowActions, KeysFromAnotherControlActOnTheCssEditor)
     w.action("ShiftLeftAction")->trigger();
     EXPECT_EQ(w.memo->text(), QStringLiteral("p\r\nq"));
 }
+
+TEST(MainWindowActions, KeysInTheHtmlEditorActOnItExceptTheCssEditorsOwn)
+{
+    Window w;
+    auto* html = w.form.findChild<TSyntaxMemo*>(QStringLiteral("EditorSyntaxMemo"));
+    ASSERT_NE(html, nullptr);
+    auto* tabs = w.form.findChild<QTabWidget*>(QStringLiteral("WorkPageControl"));
+    tabs->setCurrentIndex(1); // "Просмотр"; no page is set, so nothing loads
+    html->setText(QStringLiteral("<p>page</p>"));
+    w.memo->setText(QStringLiteral("css"));
+    w.memo->replaceSelection(QStringLiteral("!"));
+    w.memo->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    html->setFocus();
+    ASSERT_TRUE(html->hasFocus());
+
+    // Nothing selected in the HTML editor: its Copy is disabled and Ctrl+C copies
+    // nothing, though the CSS editor has a selection.
+    QTest::keyClick(html, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+    // Ctrl+A selects the HTML text, and Ctrl+C then copies it.
+    QTest::keyClick(html, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(html->selLength(), html->text().size());
+    QTest::keyClick(html, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("<p>page</p>"));
+
+    // Ctrl+Z undoes in the CSS editor; Ctrl+Del clears the whole CSS text.
+    QTest::keyClick(html, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.memo->text(), QStringLiteral("css"));
+    EXPECT_EQ(html->text(), QStringLiteral("<p>page</p>"));
+    QTest::keyClick(html, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(w.memo->text(), QString());
+    EXPECT_EQ(html->text(), QStringLiteral("<p>page</p>"));
+
+    // Ctrl+X cuts from the HTML editor.
+    QTest::keyClick(html, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(html->text(), QString());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("<p>page</p>"));
+}
