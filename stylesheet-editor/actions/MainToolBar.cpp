@@ -38,6 +38,9 @@ MainToolBarButtons fillMainToolBar(QToolBar* bar, const MainActions& a, const Ma
 {
     bar->setMovable(false);
     bar->setFloatable(false);
+    // Edge lines along the top and the bottom of the strip.
+    bar->setStyleSheet(QStringLiteral("QToolBar { border-top: 1px solid #a0a0a0;"
+                                      " border-bottom: 1px solid #a0a0a0; }"));
     bar->setIconSize(QSize(kActionImageSize, kActionImageSize));
 
     MainToolBarButtons t;
