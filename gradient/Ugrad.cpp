@@ -494,10 +494,9 @@ void TForm1::LoadGradient()
     if (!path) {
         return;
     }
-    QString error;
-    const auto scheme = readSchemeFile(*path, &error);
+    const auto scheme = readSchemeFile(*path);
     if (!scheme) {
-        platform::dialogs().showError(this, error);
+        platform::dialogs().showError(this, scheme.error());
         return;
     }
     setColourList({scheme->entries, -1});
@@ -511,9 +510,8 @@ void TForm1::SaveGradient()
     if (!path) {
         return;
     }
-    QString error;
-    if (!writeSchemeFile(*path, colours_.entries, &error, loadedScheme_)) {
-        platform::dialogs().showError(this, error);
+    if (const auto saved = writeSchemeFile(*path, colours_.entries, loadedScheme_); !saved) {
+        platform::dialogs().showError(this, saved.error());
         return;
     }
     Design();

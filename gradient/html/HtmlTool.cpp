@@ -113,11 +113,10 @@ HtmlToolRun runHtmlTool(const QStringList& arguments)
                 }
             } else if (name == QLatin1String("--scheme")) {
                 options.schemeGiven = true;
-                QString error;
                 // Pipes and standard input (/dev/stdin) are read too, up to the same size.
-                const auto scheme = readSchemeFile(*value, &error, SchemeSource::AnyFile);
+                const auto scheme = readSchemeFile(*value, SchemeSource::AnyFile);
                 if (!scheme) {
-                    return failed(error);
+                    return failed(scheme.error());
                 }
                 if (!scheme->entries.isEmpty() && !hasColour(scheme->entries)) {
                     // A binary or UTF-16 file would give an all-black gradient.

@@ -28,12 +28,11 @@ QString tooLarge()
 
 // Reads at most kMaxSchemeFileSize bytes; a stream that goes on (a device such as
 // /dev/zero reports no size at all) is refused once it passes the limit.
-std::optional<QByteArray> readLimited(const QString& path, QString* reason)
+platform::Result<QByteArray> readLimited(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
-        return std::nullopt;
+        return platform::Failure{file.errorString()};
     }
     QByteArray bytes;
     constexpr qint64 kChunk = 64 * 1024;
@@ -45,55 +44,48 @@ std::optional<QByteArray> readLimited(const QString& path, QString* reason)
         }
         bytes += chunk;
         if (bytes.size() > kMaxSchemeFileSize) {
-            *reason = tooLarge();
-            return std::nullopt;
+            return platform::Failure{tooLarge()};
         }
     }
     if (file.error() != QFileDevice::NoError) {
-        *reason = file.errorString();
-        return std::nullopt;
+        return platform::Failure{file.errorString()};
     }
     return bytes;
 }
 
 } // namespace
 
-std::optional<SchemeText> readSchemeFile(const QString& path, QString* error, SchemeSource source)
+platform::Result<SchemeText> readSchemeFile(const QString& path, SchemeSource source)
 {
-    QString reason;
     const QFileInfo info(path);
-    if (info.isDir()) {
-        reason = QStringLiteral("It is a folder.");
-    } else if (source == SchemeSource::RegularFile && info.exists() && !info.isFile()) {
-        // Opening a FIFO waits for a writer and a device never ends: neither is a scheme.
-        reason = QStringLiteral("It is not a regular file (a pipe or a device, for example).");
-    } else if (info.isFile() && info.size() > kMaxSchemeFileSize) {
-        reason = tooLarge();
-    }
-    std::optional<QByteArray> bytes;
-    if (reason.isEmpty()) {
-        bytes = readLimited(path, &reason);
-    }
-    if (!bytes) {
-        if (error) {
-            *error = failure("Cannot open file", path, reason);
+    const auto bytes = [&]() -> platform::Result<QByteArray> {
+        if (info.isDir()) {
+            return platform::Failure{QStringLiteral("It is a folder.")};
         }
-        return std::nullopt;
+        if (source == SchemeSource::RegularFile && info.exists() && !info.isFile()) {
+            // Opening a FIFO waits for a writer and a device never ends: neither is a scheme.
+            return platform::Failure{
+                QStringLiteral("It is not a regular file (a pipe or a device, for example).")};
+        }
+        if (info.isFile() && info.size() > kMaxSchemeFileSize) {
+            return platform::Failure{tooLarge()};
+        }
+        return readLimited(path);
+    }();
+    if (!bytes) {
+        return platform::Failure{failure("Cannot open file", path, bytes.error())};
     }
     return parseSchemeBytes(*bytes);
 }
 
-bool writeSchemeFile(const QString& path, const QStringList& entries, QString* error,
-                     const SchemeBytes& source)
+platform::Result<> writeSchemeFile(const QString& path, const QStringList& entries,
+                                   const SchemeBytes& source)
 {
-    QString reason;
-    if (!platform::writeFileBytes(path, formatSchemeBytes(entries, source), &reason)) {
-        if (error) {
-            *error = failure("Cannot create file", path, reason);
-        }
-        return false;
+    if (const auto written = platform::writeFileBytes(path, formatSchemeBytes(entries, source));
+        !written) {
+        return platform::Failure{failure("Cannot create file", path, written.error())};
     }
-    return true;
+    return {};
 }
 
 } // namespace gradient

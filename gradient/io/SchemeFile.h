@@ -2,6 +2,7 @@
 // Reading and writing colour scheme files on disk.
 
 #include "gradient/core/SchemeFormat.h"
+#include "platform/core/Result.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,16 +21,15 @@ enum class SchemeSource {
     AnyFile,     // the command line: pipes and standard input are read as Unix tools do
 };
 
-// The scheme file at `path`, or nothing with `error` set to a message that names the
-// file. At most kMaxSchemeFileSize bytes are read, whatever size the file reports.
-std::optional<SchemeText> readSchemeFile(const QString& path, QString* error = nullptr,
-                                         SchemeSource source = SchemeSource::RegularFile);
+// The scheme file at `path`, or a failure whose message names the file. At most
+// kMaxSchemeFileSize bytes are read, whatever size the file reports.
+platform::Result<SchemeText> readSchemeFile(const QString& path,
+                                            SchemeSource source = SchemeSource::RegularFile);
 
 // Writes `entries` to `path` through a temporary file, so a failed save leaves an
 // existing file whole. Lines read from a file come back as the bytes of `source`
-// (see formatSchemeBytes). Returns false with `error` set to a message that names the
-// file.
-bool writeSchemeFile(const QString& path, const QStringList& entries, QString* error = nullptr,
-                     const SchemeBytes& source = {});
+// (see formatSchemeBytes). A failure's message names the file.
+platform::Result<> writeSchemeFile(const QString& path, const QStringList& entries,
+                                   const SchemeBytes& source = {});
 
 } // namespace gradient

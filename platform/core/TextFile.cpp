@@ -38,50 +38,36 @@ QByteArray encodeText(const QString& text, TextEncoding encoding, bool withBom)
     return out;
 }
 
-std::optional<QByteArray> readFileBytes(const QString& path, QString* error)
+Result<QByteArray> readFileBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error) {
-            *error = file.errorString();
-        }
-        return std::nullopt;
+        return Failure{file.errorString()};
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        if (error) {
-            *error = file.errorString();
-        }
-        return std::nullopt;
+        return Failure{file.errorString()};
     }
     return bytes;
 }
 
-bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error)
+Result<> writeFileBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        if (error) {
-            *error = file.errorString();
-        }
-        return false;
+        return Failure{file.errorString()};
     }
     // QSaveFile::commit() does not notice a buffered write that failed on flushing (a full
     // disk, a file size limit) and would put the truncated file in place of the old one.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        if (error) {
-            *error = file.errorString();
-        }
+        const QString why = file.errorString();
         file.cancelWriting();
-        return false;
+        return Failure{why};
     }
     if (!file.commit()) {
-        if (error) {
-            *error = file.errorString();
-        }
-        return false;
+        return Failure{file.errorString()};
     }
-    return true;
+    return {};
 }
 
 QString normaliseToCrLf(const QString& text)

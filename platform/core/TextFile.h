@@ -4,10 +4,10 @@
 // through a temporary file that replaces the target only once it is written whole, so a
 // failed save leaves the old file as it was.
 
+#include "platform/core/Result.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 namespace platform {
 
@@ -24,12 +24,11 @@ struct DecodedText
 DecodedText decodeText(const QByteArray& bytes);
 QByteArray encodeText(const QString& text, TextEncoding encoding, bool withBom = false);
 
-// Reads a whole file. On failure returns nothing and, when `error` is given, a
-// description of the failure.
-std::optional<QByteArray> readFileBytes(const QString& path, QString* error = nullptr);
+// Reads a whole file; a failure says why (the system's description).
+Result<QByteArray> readFileBytes(const QString& path);
 
-// Writes a whole file safely (see above). Returns false with `error` set on failure.
-bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Writes a whole file safely (see above); a failure says why.
+Result<> writeFileBytes(const QString& path, const QByteArray& bytes);
 
 // Line breaks of every kind (CR LF, LF, CR) as CR LF.
 QString normaliseToCrLf(const QString& text);

@@ -144,9 +144,8 @@ bool CssDocument::open()
     if (!path) {
         return false;
     }
-    QString error;
-    if (!editor_->loadFromFile(*path, &error)) {
-        showError(error);
+    if (const auto loaded = editor_->loadFromFile(*path); !loaded) {
+        showError(loaded.error());
         return false;
     }
     setFileName(*path);
@@ -169,9 +168,8 @@ bool CssDocument::saveCss()
             return false;
         }
     } else {
-        QString error;
-        if (!editor_->saveToFile(name, &error)) {
-            showError(error);
+        if (const auto saved = editor_->saveToFile(name); !saved) {
+            showError(saved.error());
             return false;
         }
     }
@@ -181,16 +179,15 @@ bool CssDocument::saveCss()
 
 bool CssDocument::saveKeepUndo(const QString& path, TSyntaxMemo* editor)
 {
-    QString error;
-    bool saved = false;
+    platform::Result<> saved;
     {
         HistoryLoan loan(editor);
-        saved = editor->saveToFile(path, &error);
+        saved = editor->saveToFile(path);
     }
     if (!saved) {
-        showError(error);
+        showError(saved.error());
     }
-    return saved;
+    return bool(saved);
 }
 
 bool CssDocument::saveCssAs()
@@ -202,9 +199,8 @@ bool CssDocument::saveCssAs()
     if (!path) {
         return false;
     }
-    QString error;
-    if (!editor_->saveToFile(*path, &error)) {
-        showError(error);
+    if (const auto saved = editor_->saveToFile(*path); !saved) {
+        showError(saved.error());
         return false;
     }
     setFileName(*path);

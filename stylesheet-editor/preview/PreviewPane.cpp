@@ -172,17 +172,15 @@ void PreviewPane::showPage()
         makeBrowser();
     }
     browser_->load(QUrl::fromLocalFile(absolute));
-    QString error;
-    if (!editor_->loadFromFile(absolute, &error)) {
-        platform::dialogs().showError(window(), error);
+    if (const auto loaded = editor_->loadFromFile(absolute); !loaded) {
+        platform::dialogs().showError(window(), loaded.error());
     }
 }
 
 bool PreviewPane::savePage()
 {
-    QString error;
-    if (!editor_->saveToFile(pagePath_(), &error)) {
-        platform::dialogs().showError(window(), error);
+    if (const auto saved = editor_->saveToFile(pagePath_()); !saved) {
+        platform::dialogs().showError(window(), saved.error());
         return false;
     }
     if (browser_) {

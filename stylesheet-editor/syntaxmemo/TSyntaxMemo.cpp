@@ -390,29 +390,24 @@ void TSyntaxMemo::clear()
     setWholeText(QByteArray());
 }
 
-bool TSyntaxMemo::loadFromFile(const QString& path, QString* error)
+platform::Result<> TSyntaxMemo::loadFromFile(const QString& path)
 {
-    const auto fail = [&](const QString& message) {
-        if (error) {
-            *error = message;
-        }
-        return false;
-    };
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
     if (info.isFile() && info.size() > kMaxFileBytes) {
-        return fail(QStringLiteral("File '%1' is too large to edit").arg(shown));
+        return platform::Failure{QStringLiteral("File '%1' is too large to edit").arg(shown)};
     }
-    const std::optional<QByteArray> bytes =
-        info.isDir() ? std::nullopt : platform::readFileBytes(path);
+    const auto bytes = info.isDir() ? platform::Result<QByteArray>(platform::Failure{})
+                                    : platform::readFileBytes(path);
     if (!bytes) {
-        return fail(QStringLiteral("File '%1' cannot be opened for reading").arg(shown));
+        return platform::Failure{
+            QStringLiteral("File '%1' cannot be opened for reading").arg(shown)};
     }
     platform::EditorText text = platform::editorTextFromBytes(*bytes);
     setWholeText(text.utf8);
     encoding_ = text.encoding;
     hadBom_ = text.hadBom;
-    return true;
+    return {};
 }
 
 QByteArray TSyntaxMemo::documentBytes() const
@@ -429,7 +424,7 @@ QString TSyntaxMemo::text() const
     return QString::fromUtf8(documentBytes());
 }
 
-bool TSyntaxMemo::saveToFile(const QString& path, QString* error)
+platform::Result<> TSyntaxMemo::saveToFile(const QString& path)
 {
     QByteArray bytes = documentBytes();
     platform::TextEncoding used = encoding_;
@@ -446,20 +441,16 @@ bool TSyntaxMemo::saveToFile(const QString& path, QString* error)
             bytes = platform::encodeText(content, used);
         }
     }
-    QString why;
-    if (!platform::writeFileBytes(path, bytes, &why)) {
-        if (error) {
-            *error = QStringLiteral("Cannot create file \"%1\". %2")
-                         .arg(QDir::toNativeSeparators(path), why);
-        }
-        return false;
+    if (const auto written = platform::writeFileBytes(path, bytes); !written) {
+        return platform::Failure{QStringLiteral("Cannot create file \"%1\". %2")
+                                     .arg(QDir::toNativeSeparators(path), written.error())};
     }
     encoding_ = used;
     if (history_) {
         history_->clear();
         emit undoHistoryChanged();
     }
-    return true;
+    return {};
 }
 
 // --- Clipboard -------------------------------------------------------------------------

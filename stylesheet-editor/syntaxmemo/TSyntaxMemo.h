@@ -52,13 +52,13 @@ public:
     void replaceSelectedText(const QString& text) override;
 
     // Loads a file (UTF-8, or Windows-1251 when it is not valid UTF-8). On failure the
-    // editor is left as it was and `error` says why.
-    bool loadFromFile(const QString& path, QString* error = nullptr);
+    // editor is left as it was and the result says why.
+    platform::Result<> loadFromFile(const QString& path);
     // Saves the text in the encoding it was loaded in (CR LF line breaks; UTF-8 when the
     // text has characters Windows-1251 lacks) through a temporary file, so a failed save
     // leaves the old file whole. A successful save
     // empties the undo history, if one is attached.
-    bool saveToFile(const QString& path, QString* error = nullptr);
+    platform::Result<> saveToFile(const QString& path);
     platform::TextEncoding encoding() const { return encoding_; }
 
     // --- Clipboard ------------------------------------------------------------------

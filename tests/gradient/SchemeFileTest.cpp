@@ -21,6 +21,14 @@ using namespace gradient;
 
 namespace {
 
+// Whether a read or write succeeded; its message (empty on success) goes to `error`.
+template <typename Result>
+bool succeeded(const Result& result, QString& error)
+{
+    error = result.error();
+    return bool(result);
+}
+
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -127,11 +135,11 @@ TEST(SchemeFile, FailuresNameTheFileAndChangeNothing)
     QTemporaryDir dir;
     QString error;
     const QString missing = dir.filePath(QStringLiteral("missing.grd"));
-    EXPECT_FALSE(readSchemeFile(missing, &error));
+    EXPECT_FALSE(succeeded(readSchemeFile(missing), error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot open file \"%1\"").arg(missing)))
         << error.toStdString();
 
-    EXPECT_FALSE(readSchemeFile(dir.path(), &error));
+    EXPECT_FALSE(succeeded(readSchemeFile(dir.path()), error));
     EXPECT_TRUE(error.contains(dir.path())) << error.toStdString();
 
     const QString huge = dir.filePath(QStringLiteral("huge.grd"));
@@ -140,11 +148,11 @@ TEST(SchemeFile, FailuresNameTheFileAndChangeNothing)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_TRUE(file.resize(kMaxSchemeFileSize + 1)); // sparse: costs no disk
     }
-    EXPECT_FALSE(readSchemeFile(huge, &error));
+    EXPECT_FALSE(succeeded(readSchemeFile(huge), error));
     EXPECT_TRUE(error.contains(QStringLiteral("too large"))) << error.toStdString();
 
     const QString nowhere = dir.filePath(QStringLiteral("no-such-folder/x.grd"));
-    EXPECT_FALSE(writeSchemeFile(nowhere, {"ff0000"}, &error));
+    EXPECT_FALSE(succeeded(writeSchemeFile(nowhere, {"ff0000"}), error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot create file \"%1\"").arg(nowhere)))
         << error.toStdString();
     EXPECT_FALSE(QFile::exists(nowhere));
@@ -152,7 +160,7 @@ TEST(SchemeFile, FailuresNameTheFileAndChangeNothing)
     // A name taken by a folder cannot be saved over; the folder stays as it was.
     const QString taken = dir.filePath(QStringLiteral("taken.grd"));
     ASSERT_TRUE(QDir().mkpath(taken + QStringLiteral("/inside")));
-    EXPECT_FALSE(writeSchemeFile(taken, {"ff0000"}, &error));
+    EXPECT_FALSE(succeeded(writeSchemeFile(taken, {"ff0000"}), error));
     EXPECT_TRUE(QDir(taken + QStringLiteral("/inside")).exists());
 }
 
@@ -212,7 +220,7 @@ TEST(SchemeFile, LinesComeBackByteForByteWhenTheListIsSavedUnchanged)
         if (!c.entries.isEmpty()) {
             EXPECT_EQ(scheme->entries, c.entries);
         }
-        ASSERT_TRUE(writeSchemeFile(saved, scheme->entries, nullptr, scheme->source));
+        ASSERT_TRUE(writeSchemeFile(saved, scheme->entries, scheme->source));
         EXPECT_EQ(readAll(saved), c.savedBytes.isEmpty() ? c.bytes : c.savedBytes);
     }
 
@@ -223,7 +231,7 @@ TEST(SchemeFile, LinesComeBackByteForByteWhenTheListIsSavedUnchanged)
     QStringList entries = scheme->entries;
     std::reverse(entries.begin(), entries.end());
     entries << QStringLiteral("ff0000");
-    ASSERT_TRUE(writeSchemeFile(saved, entries, nullptr, scheme->source));
+    ASSERT_TRUE(writeSchemeFile(saved, entries, scheme->source));
     EXPECT_EQ(readAll(saved), QByteArray("\xEA\xF0\r\n\xD0\xB8\r\nff0000\r\n"));
 }
 
@@ -235,15 +243,16 @@ TEST(SchemeFile, PipesAndDevicesAreRefusedOrReadWithinTheLimit)
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QString error;
     // Nothing writes to the pipe: opening it would wait for ever.
-    EXPECT_FALSE(readSchemeFile(fifo, &error));
+    EXPECT_FALSE(succeeded(readSchemeFile(fifo), error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot open file \"%1\"").arg(fifo)));
     EXPECT_TRUE(error.contains(QStringLiteral("not a regular file"))) << error.toStdString();
     // A device reports no size and never ends.
-    EXPECT_FALSE(readSchemeFile(QStringLiteral("/dev/zero"), &error));
+    EXPECT_FALSE(succeeded(readSchemeFile(QStringLiteral("/dev/zero")), error));
     EXPECT_TRUE(error.contains(QStringLiteral("not a regular file"))) << error.toStdString();
 
     // The command line reads pipes and devices, up to the same limit.
-    EXPECT_FALSE(readSchemeFile(QStringLiteral("/dev/zero"), &error, SchemeSource::AnyFile));
+    EXPECT_FALSE(
+        succeeded(readSchemeFile(QStringLiteral("/dev/zero"), SchemeSource::AnyFile), error));
     EXPECT_TRUE(error.contains(QStringLiteral("too large"))) << error.toStdString();
     std::thread writer([&fifo] {
         QFile pipe(fifo);
@@ -251,9 +260,9 @@ TEST(SchemeFile, PipesAndDevicesAreRefusedOrReadWithinTheLimit)
             pipe.write("ff0000\n0000ff\n");
         }
     });
-    const auto piped = readSchemeFile(fifo, &error, SchemeSource::AnyFile);
+    const auto piped = readSchemeFile(fifo, SchemeSource::AnyFile);
     writer.join();
-    ASSERT_TRUE(piped) << error.toStdString();
+    ASSERT_TRUE(piped) << piped.error().toStdString();
     EXPECT_EQ(piped->entries, QStringList({"ff0000", "0000ff"}));
 }
 #endif

@@ -49,12 +49,13 @@ TEST(TextFile, FailedSaveLeavesTheOldFileWhole)
     EXPECT_EQ(readFileBytes(path).value(), QByteArray("old"));
 
     // The folder cannot take the temporary file: the save fails and the file stays.
-    QString error;
-    EXPECT_FALSE(writeFileBytes(dir.filePath(QStringLiteral("missing/x.css")), "new", &error));
-    EXPECT_FALSE(error.isEmpty());
+    const auto notWritten = writeFileBytes(dir.filePath(QStringLiteral("missing/x.css")), "new");
+    EXPECT_FALSE(notWritten);
+    EXPECT_FALSE(notWritten.error().isEmpty());
     ASSERT_TRUE(writeFileBytes(path, "new"));
     EXPECT_EQ(readFileBytes(path).value(), QByteArray("new"));
 
-    EXPECT_FALSE(readFileBytes(dir.filePath(QStringLiteral("nothing.css")), &error).has_value());
-    EXPECT_FALSE(error.isEmpty());
+    const auto notRead = readFileBytes(dir.filePath(QStringLiteral("nothing.css")));
+    EXPECT_FALSE(notRead.has_value());
+    EXPECT_FALSE(notRead.error().isEmpty());
 }

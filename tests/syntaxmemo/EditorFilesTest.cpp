@@ -38,8 +38,8 @@ TEST(EditorFiles, LoadNormalisesLineBreaksAndSaveWritesCrLf)
     typeText(m.get(), QStringLiteral("old"));
     QSignalSpy changes(m.get(), &TSyntaxMemo::textChange);
 
-    QString error;
-    ASSERT_TRUE(m->loadFromFile(path, &error)) << error.toStdString();
+    const auto loaded = m->loadFromFile(path);
+    ASSERT_TRUE(loaded) << loaded.error().toStdString();
     EXPECT_EQ(m->text(), QStringLiteral("a {\r\ncolor: red }\r\n/* ё */\r\n"));
     EXPECT_EQ(m->encoding(), platform::TextEncoding::Utf8);
     EXPECT_EQ(m->caretPosition(), 0);
@@ -47,7 +47,8 @@ TEST(EditorFiles, LoadNormalisesLineBreaksAndSaveWritesCrLf)
     EXPECT_EQ(changes.count(), 1);
 
     typeText(m.get(), QStringLiteral("x"));
-    ASSERT_TRUE(m->saveToFile(path, &error)) << error.toStdString();
+    const auto saved = m->saveToFile(path);
+    ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(readAll(path), QByteArray("xa {\r\ncolor: red }\r\n/* \xD1\x91 */\r\n"));
     EXPECT_FALSE(m->nextUndoKind().has_value()); // saving empties the history
 }
@@ -108,10 +109,10 @@ TEST(EditorFiles, FailedLoadChangesNothing)
 
     for (const QString& path : {dir.filePath(QStringLiteral("missing.css")), dir.path()}) {
         SCOPED_TRACE(path.toStdString());
-        QString error;
-        EXPECT_FALSE(m->loadFromFile(path, &error));
-        EXPECT_EQ(error, QStringLiteral("File '%1' cannot be opened for reading")
-                             .arg(QDir::toNativeSeparators(path)));
+        const auto loaded = m->loadFromFile(path);
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(loaded.error(), QStringLiteral("File '%1' cannot be opened for reading")
+                                      .arg(QDir::toNativeSeparators(path)));
     }
     EXPECT_EQ(m->text(), QStringLiteral("kkeep"));
     EXPECT_EQ(m->nextUndoKind(), UndoKind::Typing);
@@ -134,8 +135,9 @@ TEST(EditorFiles, FailedSaveLeavesTheOldFileAndTheHistory)
     rlimit small = saved;
     small.rlim_cur = 64;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QString error;
-    const bool saved_ok = m->saveToFile(path, &error);
+    const auto result = m->saveToFile(path);
+    const bool saved_ok = bool(result);
+    const QString error = result.error();
     setrlimit(RLIMIT_FSIZE, &saved);
 
     EXPECT_FALSE(saved_ok);
