@@ -11,6 +11,8 @@
 
 #include "platform/core/TextFile.h"
 
+#include "bench/support/Rss.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -172,20 +174,7 @@ void BM_PaneMadeWithoutBrowser(benchmark::State& state)
 }
 BENCHMARK(BM_PaneMadeWithoutBrowser)->Unit(benchmark::kMillisecond);
 
-long rssKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            long kb = 0;
-            status >> kb;
-            return kb;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
+using benchsupport::rssKilobytes;
 
 // The memory the tab adds before the preview is first used (the pane shown, its editor
 // painted, no browser) to a window that shows the CSS editor already.

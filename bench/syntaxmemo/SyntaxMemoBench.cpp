@@ -9,6 +9,8 @@
 
 #include "platform/core/TextFile.h"
 
+#include "bench/support/Rss.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -44,20 +46,7 @@ QByteArray makeStylesheet(std::size_t bytes)
     return QByteArray::fromStdString(out);
 }
 
-long rssKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            long kb = 0;
-            status >> kb;
-            return kb;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
+using benchsupport::rssKilobytes;
 
 struct Editor
 {
