@@ -60,6 +60,7 @@ if [ "${SKIP_KATE:-0}" != 1 ]; then
     for case in "plain-10mb.css CSS" "css-10mb.css CSS" "html-10mb.html HTML"; do
         set -- $case
         file="$corpus/$1"
+        [ -f "$file" ] || continue # made only from npm packages
         : >"$out/ours" && : >"$out/kate"
         for _ in $(seq "$runs"); do
             measure /dev/null "$tool" --scheme "${2,,}" --format html "$file" >>"$out/ours"
