@@ -9,6 +9,7 @@
 #include "colour-picker/core/Sampling.h"
 
 #include "platform/core/SettingsStore.h"
+#include "platform/desktop/Accessibility.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/QtColour.h"
 #include "platform/desktop/QtScreenReader.h"
@@ -26,7 +27,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 namespace tintrel {
@@ -268,11 +271,45 @@ void TMainForm::createControls()
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
     }
 
+    makeAccessible();
+
     PickTmr = new QTimer(this);
     PickTmr->setObjectName(QStringLiteral("PickTmr"));
     PickTmr->setInterval(50);
     PickTmr->setTimerType(Qt::PreciseTimer);
     connect(PickTmr, &QTimer::timeout, this, [this] { PickTmrTimer(); });
+}
+
+void TMainForm::makeAccessible()
+{
+    // Screen readers: each channel's slider, field and arrows say their channel; the
+    // readouts follow their labels; the swatches are images that tell their colour.
+    const QString channels[] = {QStringLiteral("Красный"), QStringLiteral("Зелёный"),
+                                QStringLiteral("Синий")};
+    const QString lowerChannels[] = {QStringLiteral("красный"), QStringLiteral("зелёный"),
+                                     QStringLiteral("синий")};
+    TThinTrackBar* tracks[] = {TrackR, TrackG, TrackB};
+    QLineEdit* edits[] = {EditR, EditG, EditB};
+    UpDown* upDowns[] = {UpDownR, UpDownG, UpDownB};
+    for (int i = 0; i < 3; ++i) {
+        tracks[i]->setAccessibleName(channels[i]);
+        edits[i]->setAccessibleName(channels[i]);
+        upDowns[i]->upButton()->setAccessibleName(QStringLiteral("Увеличить ") + lowerChannels[i]);
+        upDowns[i]->downButton()->setAccessibleName(QStringLiteral("Уменьшить ") +
+                                                    lowerChannels[i]);
+    }
+    findChild<QLabel*>(QStringLiteral("HexOutLbl"))->setBuddy(HexOutEdit);
+    findChild<QLabel*>(QStringLiteral("DecOutLbl"))->setBuddy(DecOutEdit);
+    for (PaintBox* image : {MagBox, ColourPnl, SolidColPnl}) {
+        platform::markAsImage(image);
+    }
+    platform::nameControlsFromHints(this);
+
+    // The nearest solid colour is taken by a double click on its swatch, which takes no
+    // focus; Ctrl+N does the same from the keyboard.
+    auto* nearestKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
+    nearestKey->setObjectName(QStringLiteral("nearestColourKey"));
+    connect(nearestKey, &QShortcut::activated, this, [this] { SolidColPnlDblClick(); });
 }
 
 std::unique_ptr<platform::SettingsStore> TMainForm::openSettings() const
@@ -446,6 +483,8 @@ void TMainForm::showColour(ColorRef previous)
     const ColorRef c = colour_;
     ColourPnl->fill(toQColor(c));
     SolidColPnl->fill(toQColor(nearestColour(c)));
+    platform::showColour(ColourPnl, toQColor(c));
+    platform::showColour(SolidColPnl, toQColor(nearestColour(c)));
 
     const bool changed[] = {redOf(c) != redOf(previous), greenOf(c) != greenOf(previous),
                             blueOf(c) != blueOf(previous)};

@@ -87,6 +87,8 @@ private slots:
 
 private:
     void createControls();
+    // Names and values for screen readers; a key for the swatch that takes no focus.
+    void makeAccessible();
     void FormCreate();
     void FormClose();
     void FormLButtonDown(const QPoint& at);

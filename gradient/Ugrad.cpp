@@ -7,6 +7,7 @@
 #include "gradient/core/GradientColour.h"
 #include "gradient/core/Preview.h"
 #include "gradient/io/SchemeFile.h"
+#include "platform/desktop/Accessibility.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/LinkLabel.h"
 #include "platform/desktop/WindowFrame.h"
@@ -22,9 +23,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <cmath>
+#include <utility>
 
 namespace gradient {
 
@@ -114,8 +117,45 @@ TForm1::TForm1(QWidget* parent)
     // Ctrl+A and Ctrl+C belong to the pop-up menu whichever control has the focus.
     qApp->installEventFilter(this);
     FormCreate();
+    makeAccessible();
     // The window opens with the outputs for its starting text and colours.
     Design();
+}
+
+void TForm1::makeAccessible()
+{
+    // Screen readers say the tool buttons' hints; the controls the form gives no caption,
+    // label or hint get a short name of what they are.
+    colourListBox->setAccessibleName(QStringLiteral("Список цветов"));
+    textField->setAccessibleName(QStringLiteral("Текст"));
+    platform::markAsImage(preview, QStringLiteral("Образец градиента"));
+    platform::nameControlsFromHints(this);
+
+    // The flat buttons take no focus: each command has a key of its own as well, which
+    // screen readers announce with the button.
+    const std::pair<QToolButton*, QKeySequence> keys[] = {
+        {getGradientButton, QKeySequence(Qt::Key_F5)},
+        {addColourButton, QKeySequence(Qt::Key_Insert)},
+        {deleteColourButton, QKeySequence(Qt::Key_Delete)},
+        {modifyColourButton, QKeySequence(Qt::Key_F2)},
+        {invertButton, QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {fontButton, QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {loadSchemeButton, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {saveSchemeButton, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {moveUpButton, QKeySequence(Qt::CTRL | Qt::Key_Up)},
+        {moveDownButton, QKeySequence(Qt::CTRL | Qt::Key_Down)},
+    };
+    for (const auto& [button, key] : keys) {
+        button->setShortcut(key);
+    }
+    // The pop-up menu opens from the keyboard too (the Menu key works through the window
+    // system where the keyboard has one), at the control that has the focus.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    menuKey->setObjectName(QStringLiteral("popupMenuKey"));
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        const QWidget* origin = focusWidget() ? focusWidget() : this;
+        popupMenu->popup(origin->mapToGlobal(QPoint(0, 0)));
+    });
 }
 
 TForm1::~TForm1()
@@ -250,6 +290,7 @@ void TForm1::createAboutBox()
     programIconLabel->setObjectName(QStringLiteral("Image2"));
     programIconLabel->setGeometry(270, 10, 32, 32);
     programIconLabel->setPixmap(programPixmap(32));
+    programIconLabel->setAccessibleName(QStringLiteral("Значок программы"));
 
     auto* siteLink = new platform::LinkLabel(kSiteAddress, aboutBox);
     siteLink->setObjectName(QStringLiteral("agURLLabel1"));

@@ -95,6 +95,8 @@ private slots:
 
 private:
     void FormCreate();
+    // Names for screen readers and keys for the commands of the buttons without focus.
+    void makeAccessible();
     void createControls();
     void createToolBar();
     void createAboutBox();

@@ -1,0 +1,120 @@
+// The designer window as a screen reader meets it: every control named, the image's
+// role, and each command of the flat buttons reachable from the keyboard.
+
+#include "gradient/Ugrad.h"
+#include "platform/testing/AccessibleTree.h"
+#include "platform/testing/ScriptedDialogs.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace gradient;
+
+namespace {
+
+class DesignerAccessibility : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        list = form->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+        ASSERT_NE(list, nullptr);
+    }
+
+    // A button's key clicks it the way a mouse would, after a short animation.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(list, key, modifiers);
+        QTest::qWait(200);
+    }
+
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<TForm1> form;
+    QListWidget* list = nullptr;
+};
+
+TEST_F(DesignerAccessibility, EveryControlAndMenuItemHasAName)
+{
+    EXPECT_GT(platform::interactiveControlCount(form.get()), 20);
+    EXPECT_TRUE(platform::unnamedControls(form.get()).isEmpty())
+        << platform::unnamedControls(form.get()).join('\n').toStdString();
+}
+
+TEST_F(DesignerAccessibility, ThePreviewIsAnImageAndTheButtonsSayTheirHints)
+{
+    QAccessibleInterface* preview =
+        QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(QStringLiteral("Image1")));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->role(), QAccessible::Graphic);
+
+    auto* button = form->findChild<QToolButton*>(QStringLiteral("Button3"));
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(button);
+    EXPECT_EQ(node->text(QAccessible::Name), button->toolTip());
+    // The window looks as before: no caption appeared on the picture buttons.
+    EXPECT_TRUE(button->text().isEmpty());
+}
+
+TEST_F(DesignerAccessibility, FlatButtonCommandsHaveKeys)
+{
+    list->setFocus();
+    list->setCurrentRow(0);
+    const QStringList start = form->colourEntries();
+
+    press(Qt::Key_Down, Qt::ControlModifier); // move down
+    EXPECT_EQ(form->colourEntries().at(1), start.at(0));
+    press(Qt::Key_Up, Qt::ControlModifier); // move up
+    EXPECT_EQ(form->colourEntries(), start);
+
+    dialogs.colorAnswers.push_back(QColor(0x12, 0x34, 0x56));
+    press(Qt::Key_Insert); // add
+    EXPECT_EQ(form->colourEntries().size(), start.size() + 1);
+    press(Qt::Key_Delete); // delete the selected (added) colour
+    EXPECT_EQ(form->colourEntries(), start);
+
+    press(Qt::Key_I, Qt::ControlModifier); // invert
+    EXPECT_EQ(form->colourEntries().constFirst(), start.constLast());
+
+    const auto asked = dialogs.calls.size();
+    press(Qt::Key_F, Qt::ControlModifier); // font
+    press(Qt::Key_O, Qt::ControlModifier); // load
+    press(Qt::Key_S, Qt::ControlModifier); // save
+    ASSERT_EQ(dialogs.calls.size(), asked + 3);
+    using Kind = platform::ScriptedDialogs::Call::Kind;
+    EXPECT_EQ(dialogs.calls[asked].kind, Kind::Font);
+    EXPECT_EQ(dialogs.calls[asked + 1].kind, Kind::OpenFile);
+    EXPECT_EQ(dialogs.calls[asked + 2].kind, Kind::SaveFile);
+}
+
+TEST_F(DesignerAccessibility, DeleteInTheTextFieldStillEditsTheText)
+{
+    auto* text = form->findChild<QWidget*>(QStringLiteral("Edit1"));
+    text->setFocus();
+    const QStringList start = form->colourEntries();
+    list->setCurrentRow(0);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Home);
+    QTest::keyClick(text, Qt::Key_Delete);
+    EXPECT_EQ(form->colourEntries(), start);
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("ведите Ваш текст..."));
+}
+
+TEST_F(DesignerAccessibility, ThePopupMenuOpensFromTheKeyboard)
+{
+    auto* menu = form->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+}
+
+} // namespace
