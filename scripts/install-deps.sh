@@ -11,6 +11,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick
     fonts-dejavu-core fonts-liberation
     qt6-translations-l10n dpkg-dev desktop-file-utils appstream
+    at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
 )
 
 missing=()
