@@ -108,6 +108,12 @@ LimitedRead readRegular(const QString& path, qint64 maxBytes)
 
 } // namespace
 
+bool isSpecialFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir();
+}
+
 QString notRegularReason()
 {
     return QStringLiteral("It is not a regular file (a pipe or a device, for example).");

@@ -33,6 +33,10 @@ struct LimitedRead
 LimitedRead readLimitedFile(const QString& path, qint64 maxBytes,
                             FileSource source = FileSource::RegularFile);
 
+// Whether `path` names something that exists and is neither a regular file nor a folder
+// (a FIFO, a device, a socket): for a reader that cannot be given a handle (a browser).
+bool isSpecialFile(const QString& path);
+
 // The sentences the refusals give, so messages agree across the programs.
 QString notRegularReason();
 QString folderReason();

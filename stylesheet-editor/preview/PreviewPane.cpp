@@ -5,6 +5,7 @@
 #include "stylesheet-editor/highlighting/Scheme.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
+#include "platform/core/LimitedFile.h"
 #include "platform/desktop/Dialogs.h"
 
 #include <QAction>
@@ -168,10 +169,14 @@ void PreviewPane::showPage()
         return;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!browser_) {
-        makeBrowser();
+    // A FIFO or a device would block or flood the browser's reading; the editor's load
+    // below refuses it with a message.
+    if (!platform::isSpecialFile(absolute)) {
+        if (!browser_) {
+            makeBrowser();
+        }
+        browser_->load(QUrl::fromLocalFile(absolute));
     }
-    browser_->load(QUrl::fromLocalFile(absolute));
     if (const auto loaded = editor_->loadFromFile(absolute); !loaded) {
         platform::dialogs().showError(window(), loaded.error());
     }

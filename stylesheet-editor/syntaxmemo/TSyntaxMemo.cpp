@@ -5,6 +5,7 @@
 #include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 
 #include "platform/core/EditorText.h"
+#include "platform/core/LimitedFile.h"
 #include "platform/core/TextFile.h"
 #include "platform/desktop/WindowFrame.h"
 
@@ -393,17 +394,21 @@ void TSyntaxMemo::clear()
 platform::Result<> TSyntaxMemo::loadFromFile(const QString& path)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    const QFileInfo info(path);
-    if (info.isFile() && info.size() > kMaxFileBytes) {
+    const platform::LimitedRead read = platform::readLimitedFile(path, kMaxFileBytes);
+    switch (read.refusal) {
+    case platform::ReadRefusal::None:
+        break;
+    case platform::ReadRefusal::TooLarge:
         return platform::Failure{QStringLiteral("File '%1' is too large to edit").arg(shown)};
-    }
-    const auto bytes = info.isDir() ? platform::Result<QByteArray>(platform::Failure{})
-                                    : platform::readFileBytes(path);
-    if (!bytes) {
+    case platform::ReadRefusal::NotRegular:
+        // A FIFO or a device would block or never end; say why it is refused.
+        return platform::Failure{QStringLiteral("File '%1' cannot be opened for reading. %2")
+                                     .arg(shown, read.reason)};
+    default:
         return platform::Failure{
             QStringLiteral("File '%1' cannot be opened for reading").arg(shown)};
     }
-    platform::EditorText text = platform::editorTextFromBytes(*bytes);
+    platform::EditorText text = platform::editorTextFromBytes(read.bytes);
     setWholeText(text.utf8);
     encoding_ = text.encoding;
     hadBom_ = text.hadBom;
