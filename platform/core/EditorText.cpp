@@ -33,13 +33,22 @@ EditorText editorTextFromBytes(QByteArrayView bytes)
     EditorText result;
     result.encoding = fileEncoding(bytes, &result.hadBom);
     EditorTextDecoder decoder(result.encoding);
-    // Room for the worst case; only what is written is ever touched.
-    result.utf8.resize(qsizetype(EditorTextDecoder::maxTextSize(std::size_t(bytes.size()))));
-    char* out = result.utf8.data();
-    std::size_t length = decoder.decode(viewOf(bytes), out);
-    length += decoder.finish(out + length);
-    result.utf8.truncate(qsizetype(length));
-    result.utf8.squeeze();
+    // Chunk by chunk into a buffer that grows only as far as the text does: room for the
+    // worst case of the whole file at once would be three times its size, and fresh pages
+    // cost more than the decoding itself.
+    constexpr qsizetype kChunk = qsizetype(1) << 20;
+    const std::string_view all = viewOf(bytes);
+    QByteArray& out = result.utf8;
+    out.reserve(bytes.size() + bytes.size() / 16 + 64);
+    qsizetype written = 0;
+    for (qsizetype at = 0; at < bytes.size(); at += kChunk) {
+        const std::string_view piece = all.substr(std::size_t(at), std::size_t(kChunk));
+        out.resize(written + qsizetype(EditorTextDecoder::maxTextSize(piece.size())));
+        written += qsizetype(decoder.decode(piece, out.data() + written));
+    }
+    out.resize(written + qsizetype(EditorTextDecoder::maxTextSize(0)));
+    written += qsizetype(decoder.finish(out.data() + written));
+    out.truncate(written);
     return result;
 }
 

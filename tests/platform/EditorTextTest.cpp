@@ -44,13 +44,13 @@ TEST(EditorText, EveryFileOfTheTableGivesItsText)
     }
 }
 
-TEST(EditorText, ALargeFileIsDecodedWhole)
+TEST(EditorText, AFileLargerThanOneReadIsDecodedWhole)
 {
-    // Long runs of plain ASCII go through the decoder's fast path; a break or a letter on
-    // either side of every eight-byte block must still come out right.
+    // More than a megabyte goes through the decoder in several pieces; letters and line
+    // breaks fall across every kind of boundary between them.
     std::string bytes;
     std::string expected;
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < 60000; ++i) {
         bytes += "abcdefg\n\xd0\x96"
                  "12345678\r";
         expected += "abcdefg\r\n\xd0\x96"
@@ -59,4 +59,12 @@ TEST(EditorText, ALargeFileIsDecodedWhole)
     const EditorText text = editorTextFromBytes(bytesOf(bytes));
     EXPECT_EQ(text.encoding, TextEncoding::Utf8);
     EXPECT_EQ(text.utf8, bytesOf(expected));
+
+    // Windows-1251 grows: one byte becomes two, a lone CR becomes CR LF.
+    const std::string legacy(1 << 21, '\xf6');
+    const EditorText cyrillic = editorTextFromBytes(bytesOf(legacy + "\r"));
+    EXPECT_EQ(cyrillic.encoding, TextEncoding::Windows1251);
+    ASSERT_EQ(cyrillic.utf8.size(), qsizetype(2 * legacy.size() + 2));
+    EXPECT_TRUE(cyrillic.utf8.startsWith("\xd1\x86\xd1\x86"));
+    EXPECT_TRUE(cyrillic.utf8.endsWith("\xd1\x86\r\n"));
 }
