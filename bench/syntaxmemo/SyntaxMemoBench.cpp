@@ -1,6 +1,14 @@
-// The CSS editor with a 10 MB stylesheet: opening it and showing its first screen
-// highlighted, typing a character in the middle (re-tokenize and restyle what is shown),
-// and the memory the file takes above an empty editor.
+// The CSS editor with large stylesheets: opening one and showing its first screen
+// highlighted, typing a character in the middle (re-tokenize and restyle what is shown,
+// with and without the repaint), moving the caret to the end of the line and back, and the
+// memory a file takes above an empty editor.
+//
+// Two files are measured:
+//   ordinary  a generated 10 MB stylesheet with short lines
+//   one_line  a stylesheet of about 5 MB on one single line, as minified files are:
+//             the file OSTINEL_BENCH_FILE names; else minified-5mb.css of the highlighting
+//             corpus (OSTINEL_BENCH_CORPUS, or <build>/highlighting-corpus, made by
+//             bench/highlighting/make-corpus.sh); else generated rules joined on one line.
 //
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
@@ -13,12 +21,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -28,20 +36,39 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-// A stylesheet of about `bytes` bytes: rules with comments, classes, numbers with units,
-// hexadecimal colours, strings and Cyrillic text, CR LF line breaks.
+// One rule of a generated stylesheet: a comment, classes, numbers with units, hexadecimal
+// colours, strings and Cyrillic text. `br` goes between the lines.
+std::string makeRule(unsigned i, const std::string& br, const std::string& indent)
+{
+    std::string out;
+    out += "/* блок " + std::to_string(i) + " */" + br;
+    out += ".item-" + std::to_string(i) + " a:hover, #main ul li {" + br;
+    out += indent + "font-family: \"Courier New\", monospace;" + br;
+    out += indent + "margin: " + std::to_string(i % 17) + "px 1.5em 0 auto;" + br;
+    out += indent + "color: #" + std::string(i % 2 ? "339999" : "FF8000") + ";" + br;
+    out += indent + "background: url('img/фон" + std::to_string(i % 9) + ".png') no-repeat;" + br;
+    out += "}" + br + br;
+    return out;
+}
+
+// A stylesheet of about `bytes` bytes with CR LF line breaks.
 QByteArray makeStylesheet(std::size_t bytes)
 {
     std::string out;
     out.reserve(bytes + 512);
     for (unsigned i = 0; out.size() < bytes; ++i) {
-        out += "/* блок " + std::to_string(i) + " */\r\n";
-        out += ".item-" + std::to_string(i) + " a:hover, #main ul li {\r\n";
-        out += "    font-family: \"Courier New\", monospace;\r\n";
-        out += "    margin: " + std::to_string(i % 17) + "px 1.5em 0 auto;\r\n";
-        out += "    color: #" + std::string(i % 2 ? "339999" : "FF8000") + ";\r\n";
-        out += "    background: url('img/фон" + std::to_string(i % 9) + ".png') no-repeat;\r\n";
-        out += "}\r\n\r\n";
+        out += makeRule(i, "\r\n", "    ");
+    }
+    return QByteArray::fromStdString(out);
+}
+
+// The same rules minified: about `bytes` bytes on one line, no line break at all.
+QByteArray makeOneLineStylesheet(std::size_t bytes)
+{
+    std::string out;
+    out.reserve(bytes + 512);
+    for (unsigned i = 0; out.size() < bytes; ++i) {
+        out += makeRule(i, "", "");
     }
     return QByteArray::fromStdString(out);
 }
@@ -63,31 +90,127 @@ struct Editor
     // Paints what is shown, which styles every visible line that is not styled yet.
     void paint() { memo->viewport()->repaint(); }
 
-    // The visible lines are styled (what a paint would ask for).
-    bool visibleStyled() const
+    long send(unsigned int message, unsigned long w = 0, long l = 0) const
     {
-        const long first = memo->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
-        const long last = first + memo->SendScintilla(Sci::SCI_LINESONSCREEN);
-        const long end =
-            memo->SendScintilla(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(last));
-        return memo->SendScintilla(Sci::SCI_GETENDSTYLED) >= end;
+        return memo->SendScintilla(message, w, l);
+    }
+
+    // What is on screen: from the first visible character of the first visible line to the
+    // last visible character of the last visible line (horizontal scrolling included).
+    std::pair<long, long> visibleRange() const
+    {
+        const long firstLine = send(Sci::SCI_GETFIRSTVISIBLELINE);
+        const long lastLine =
+            qMin(firstLine + send(Sci::SCI_LINESONSCREEN), send(Sci::SCI_GETLINECOUNT) - 1);
+        const auto at = [&](long line, long x) {
+            const long start = send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+            const long end = send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+            const long y = send(Sci::SCI_POINTYFROMPOSITION, 0, start);
+            const long pos = send(Sci::SCI_CHARPOSITIONFROMPOINT, static_cast<unsigned long>(x), y);
+            return qBound(start, pos, end);
+        };
+        return {at(firstLine, 0), at(lastLine, memo->viewport()->width())};
+    }
+
+    // The visible text is highlighted: every character on screen is styled.
+    bool visibleStyled() const { return send(Sci::SCI_GETENDSTYLED) >= visibleRange().second; }
+
+    // Styles what a paint would ask to be styled (up to the end of the last visible line),
+    // without drawing it.
+    void styleScreen()
+    {
+        const long first = send(Sci::SCI_GETFIRSTVISIBLELINE);
+        const long last = first + send(Sci::SCI_LINESONSCREEN);
+        send(Sci::SCI_COLOURISE, static_cast<unsigned long>(send(Sci::SCI_GETENDSTYLED)),
+             send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(last)));
+    }
+
+    // Puts the caret on a character in the middle of the text, inside a declaration, and
+    // shows it there.
+    long caretToMiddle()
+    {
+        long at = 0;
+        const long lines = send(Sci::SCI_GETLINECOUNT);
+        if (lines > 2) {
+            const long middleLine = lines / 2 + 3; // in a rule
+            at = send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(middleLine)) - 1;
+        } else {
+            // One long line: before the first ';' after the middle of the text.
+            const long length = send(Sci::SCI_GETLENGTH);
+            at = length / 2;
+            while (at < length && send(Sci::SCI_GETCHARAT, static_cast<unsigned long>(at)) != ';') {
+                ++at;
+            }
+        }
+        send(Sci::SCI_GOTOPOS, static_cast<unsigned long>(at));
+        send(Sci::SCI_CHOOSECARETX);
+        paint();
+        QCoreApplication::processEvents();
+        return at;
+    }
+
+    void key(int key, const QString& text = QString())
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(memo.get(), &press);
     }
 };
 
-QString stylesheetFile()
+// --- The files --------------------------------------------------------------------------
+
+QTemporaryDir& tempDir()
 {
     static QTemporaryDir dir;
+    return dir;
+}
+
+QString ordinaryFile()
+{
     static const QString path = [] {
-        const QString p = dir.filePath(QStringLiteral("large.css"));
+        const QString p = tempDir().filePath(QStringLiteral("large.css"));
         platform::writeFileBytes(p, makeStylesheet(10u << 20));
         return p;
     }();
     return path;
 }
 
-void BM_OpenLargeStylesheetFirstScreen(benchmark::State& state)
+QString oneLineFile()
 {
-    const QString path = stylesheetFile();
+    static const QString path = [] {
+        const QString given = qEnvironmentVariable("OSTINEL_BENCH_FILE");
+        if (!given.isEmpty()) {
+            return given;
+        }
+        QString corpus = qEnvironmentVariable("OSTINEL_BENCH_CORPUS");
+        if (corpus.isEmpty()) {
+            corpus = QString::fromUtf8(SYNTAXMEMO_DEFAULT_CORPUS);
+        }
+        const QString minified = QDir(corpus).filePath(QStringLiteral("minified-5mb.css"));
+        if (QFileInfo(minified).isFile()) {
+            return minified;
+        }
+        const QString p = tempDir().filePath(QStringLiteral("one-line.css"));
+        platform::writeFileBytes(p, makeOneLineStylesheet(5u << 20));
+        return p;
+    }();
+    return path;
+}
+
+QString fileOf(const benchmark::State& state)
+{
+    return state.range(0) == 0 ? ordinaryFile() : oneLineFile();
+}
+
+void labelWithFile(benchmark::State& state)
+{
+    state.SetLabel(QFileInfo(fileOf(state)).fileName().toStdString());
+}
+
+// --- Benchmarks -------------------------------------------------------------------------
+
+void BM_OpenFirstScreen(benchmark::State& state)
+{
+    const QString path = fileOf(state);
     for (auto _ : state) {
         state.PauseTiming();
         Editor e;
@@ -106,14 +229,20 @@ void BM_OpenLargeStylesheetFirstScreen(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    labelWithFile(state);
 }
-BENCHMARK(BM_OpenLargeStylesheetFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenFirstScreen)
+    ->ArgName("one_line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The same, until the whole file is tokenized (done when the program is next idle after
 // the first screen is shown).
-void BM_OpenLargeStylesheetWhollyTokenized(benchmark::State& state)
+void BM_OpenWhollyTokenized(benchmark::State& state)
 {
-    const QString path = stylesheetFile();
+    const QString path = fileOf(state);
     for (auto _ : state) {
         state.PauseTiming();
         Editor e;
@@ -128,61 +257,79 @@ void BM_OpenLargeStylesheetWhollyTokenized(benchmark::State& state)
         e.memo.reset();
         state.ResumeTiming();
     }
+    labelWithFile(state);
 }
-BENCHMARK(BM_OpenLargeStylesheetWhollyTokenized)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenWhollyTokenized)
+    ->ArgName("one_line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // One key press in the middle of the file: the character goes in as a typing step, the
-// tokens are brought up to date, and the lines on screen are styled again.
+// tokens are brought up to date, and what is on screen is styled again (and painted).
 void BM_TypeCharacterInTheMiddle(benchmark::State& state)
 {
     Editor e;
-    e.memo->loadFromFile(stylesheetFile());
-    const long middleLine = e.memo->SendScintilla(Sci::SCI_GETLINECOUNT) / 2 + 3; // in a rule
-    const long at =
-        e.memo->SendScintilla(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(middleLine)) -
-        1;
-    e.memo->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(at));
-    e.paint();
-    QCoreApplication::processEvents();
-    const bool withPaint = state.range(0) != 0;
+    e.memo->loadFromFile(fileOf(state));
+    e.caretToMiddle();
+    const bool withPaint = state.range(1) != 0;
     int typed = 0;
     for (auto _ : state) {
         const QString ch = (typed++ % 2) ? QStringLiteral("a") : QStringLiteral(" ");
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, ch);
-        QCoreApplication::sendEvent(e.memo.get(), &press);
+        e.key(0, ch);
         if (withPaint) {
             e.paint();
         } else {
-            // Style what a paint would style (from the first unstyled line to the end of
-            // the screen), without drawing it.
-            const long first = e.memo->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
-            const long last = first + e.memo->SendScintilla(Sci::SCI_LINESONSCREEN);
-            const long end = e.memo->SendScintilla(Sci::SCI_GETLINEENDPOSITION,
-                                                   static_cast<unsigned long>(last));
-            const long styled = e.memo->SendScintilla(Sci::SCI_GETENDSTYLED);
-            const long from = e.memo->SendScintilla(
-                Sci::SCI_POSITIONFROMLINE,
-                static_cast<unsigned long>(e.memo->SendScintilla(
-                    Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(styled))));
-            static_cast<QsciLexerCustom*>(e.memo->lexer())->styleText(int(from), int(end));
+            e.styleScreen();
         }
-        if (!e.visibleStyled()) {
+        state.PauseTiming();
+        const bool styled = e.visibleStyled();
+        state.ResumeTiming();
+        if (!styled) {
             state.SkipWithError("screen not styled");
             break;
         }
     }
     state.counters["undo_steps"] = double(e.memo->undoHistory()->undoCount());
+    labelWithFile(state);
 }
 BENCHMARK(BM_TypeCharacterInTheMiddle)
+    ->ArgNames({"one_line", "paint"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+// From the middle of the line to its end (End) and to its start (Home), each move shown.
+void BM_CaretToLineEndAndBack(benchmark::State& state)
+{
+    Editor e;
+    e.memo->loadFromFile(fileOf(state));
+    e.caretToMiddle();
+    for (auto _ : state) {
+        e.key(Qt::Key_End);
+        e.paint();
+        e.key(Qt::Key_Home);
+        e.paint();
+        state.PauseTiming();
+        const bool styled = e.visibleStyled();
+        state.ResumeTiming();
+        if (!styled) {
+            state.SkipWithError("screen not styled");
+            break;
+        }
+    }
+    labelWithFile(state);
+}
+BENCHMARK(BM_CaretToLineEndAndBack)
+    ->ArgName("one_line")
     ->Arg(0)
     ->Arg(1)
-    ->ArgNames({"paint"})
     ->Unit(benchmark::kMicrosecond);
 
 // Resident memory of an editor holding the file, above the same editor empty.
 void BM_MemoryForTheFile(benchmark::State& state)
 {
-    const QString path = stylesheetFile();
+    const QString path = fileOf(state);
     long empty = 0;
     long loaded = 0;
     for (auto _ : state) {
@@ -195,7 +342,13 @@ void BM_MemoryForTheFile(benchmark::State& state)
         loaded = rssKilobytes();
     }
     state.counters["rss_above_empty_MB"] = double(loaded - empty) / 1024.0;
+    labelWithFile(state);
 }
-BENCHMARK(BM_MemoryForTheFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MemoryForTheFile)
+    ->ArgName("one_line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

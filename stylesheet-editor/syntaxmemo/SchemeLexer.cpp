@@ -33,17 +33,23 @@ SchemeLexer::SchemeLexer(hl::SchemeId scheme, QObject* parent)
         if (next == 32) {
             next = 40; // QScintilla's own styles
         }
-        if (next >= int(styleOfSlot_.size())) {
+        if (next >= kTwinSlots) {
             break;
         }
         slotOf_[style.number] = next;
         styleOfSlot_[next] = style.number;
         ++next;
     }
+    for (int slot = 0; slot < kTwinSlots; ++slot) {
+        styleOfSlot_[slot + kTwinSlots] = styleOfSlot_[slot];
+    }
 }
 
 int SchemeLexer::styleOfSlot(int slot) const
 {
+    if (slot < 0 && slot >= -kTwinSlots) {
+        slot += 2 * kTwinSlots; // Scintilla reports styles as signed bytes
+    }
     return slot >= 0 && slot < int(styleOfSlot_.size()) ? styleOfSlot_[slot] : -1;
 }
 
@@ -131,6 +137,40 @@ std::string_view SchemeLexer::textFrom(qint64 from) const
 namespace {
 // What is tokenized of a newly loaded document before its first screen is shown.
 constexpr std::size_t kEagerBytes = 256 * 1024;
+// Tokens longer than this are styled in pieces of about kPieceBytes (see the header);
+// both stay under the 30 bytes up to which Scintilla remembers a piece's widths.
+constexpr std::size_t kLongToken = 29;
+constexpr std::size_t kPieceBytes = 24;
+
+// Gives every other piece of a long token [from, to) its slot's twin, within the styled
+// range [start, start + styles.size()). Pieces are cut before an ASCII byte only, so no
+// character (nor a mark combining with the one before it) is cut in two, and they are
+// counted from the token's start, so equal tokens are cut alike wherever they are.
+void twinPieces(QByteArray& styles, std::size_t start, std::size_t from, std::size_t to,
+                QsciScintilla* sci)
+{
+    // The token's bytes are copied: a pointer into the document could move its gap.
+    QByteArray text(qsizetype(to - from) + 1, Qt::Uninitialized);
+    sci->SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, long(from), long(to), text.data());
+    const std::size_t end = start + std::size_t(styles.size());
+    bool twin = false;
+    std::size_t piece = from;
+    while (piece < to && piece < end) {
+        std::size_t next = qMin(piece + kPieceBytes, to);
+        while (next < to && static_cast<unsigned char>(text[qsizetype(next - from)]) >= 0x80) {
+            ++next;
+        }
+        if (twin) {
+            for (std::size_t i = qMax(piece, start); i < qMin(next, end); ++i) {
+                styles[qsizetype(i - start)] =
+                    char(static_cast<unsigned char>(styles[qsizetype(i - start)]) +
+                         SchemeLexer::kTwinSlots);
+            }
+        }
+        twin = !twin;
+        piece = next;
+    }
+}
 } // namespace
 
 void SchemeLexer::documentWillChange(qint64 position, qint64 removed, qint64 inserted)
@@ -225,19 +265,21 @@ void SchemeLexer::styleText(int start, int end)
         catchUp();
     }
     startStyling(start);
-    if (!highlighting_) {
-        setStyling(end - start, 0);
-        return;
-    }
     // One call with the styles of the whole range: a call per token costs more than the
     // tokens themselves.
     QByteArray styles(end - start, '\0');
     doc_.forEachToken(std::size_t(start), std::size_t(end), [&](const hl::Token& t) {
         const std::size_t from = qMax(t.start, std::size_t(start));
         const std::size_t to = qMin(t.start + t.length, std::size_t(end));
-        if (to > from) {
-            std::memset(styles.data() + (from - std::size_t(start)), qMax(0, slotOf_[t.style]),
-                        to - from);
+        if (to <= from) {
+            return;
+        }
+        // Plain text: tokens of odd styles take the twin, so the line is still measured
+        // token by token.
+        const int slot = highlighting_ ? qMax(0, slotOf_[t.style]) : (t.style & 1) * kTwinSlots;
+        std::memset(styles.data() + (from - std::size_t(start)), slot, to - from);
+        if (t.length > kLongToken) {
+            twinPieces(styles, std::size_t(start), t.start, t.start + t.length, editor());
         }
     });
     editor()->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX,

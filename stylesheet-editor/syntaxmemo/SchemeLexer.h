@@ -5,6 +5,12 @@
 //
 // Scintilla reserves style numbers 32-39 for itself, so the scheme's styles are given
 // compact slots: the plain-text style 0 keeps slot 0, the others follow in scheme order.
+// Every slot has a twin 128 above it that looks the same. Scintilla measures a line in
+// pieces cut where the style changes and remembers the widths of pieces under 30 bytes
+// only; a long token (a data URL, a long comment) would be measured again with the whole
+// line after every key. Long tokens are therefore styled in short pieces, slot and twin
+// taking turns, so their pieces are remembered like short tokens; in plain text the
+// tokens take turns in the same way.
 
 #include "stylesheet-editor/highlighting/Scheme.h"
 #include "stylesheet-editor/highlighting/TokenDocument.h"
@@ -57,7 +63,9 @@ public:
     QFont baseFont() const { return baseFont_; }
     void setBaseFont(const QFont& font) { baseFont_ = font; }
 
-    // The editor style slot of a scheme style, and back (-1: none).
+    // The editor style slot of a scheme style, and back (-1: none). A slot's twin (slot +
+    // kTwinSlots, which SCI_GETSTYLEAT reports as a negative number) is the same style.
+    static constexpr int kTwinSlots = 128;
     int slotOfStyle(highlighting::StyleNumber style) const { return slotOf_[style]; }
     int styleOfSlot(int slot) const;
 
@@ -91,7 +99,7 @@ private:
     unsigned generation_ = 0;  // of documentReset, so a late completion of an old text is dropped
     void completeTokens();
     std::array<int, 256> slotOf_{};
-    std::array<int, 128> styleOfSlot_{};
+    std::array<int, 2 * kTwinSlots> styleOfSlot_{};
     QByteArray name_;
     bool highlighting_ = true;
     QFont baseFont_;

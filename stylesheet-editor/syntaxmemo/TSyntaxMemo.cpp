@@ -171,6 +171,16 @@ void TSyntaxMemo::configure()
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
+    // Long lines. Scintilla measures a whole line whenever it changes, in pieces cut
+    // where the style changes, and remembers the widths of short pieces in a cache of 1024
+    // by default; a minified stylesheet has thousands of different tokens on its one line,
+    // so nearly every piece was measured again after each key. The larger cache keeps them
+    // (about 1 MB when full).
+    SendScintilla(SCI_SETPOSITIONCACHE, 65536UL);
+    // QScintilla answers every caret move with the caret's column, counted character by
+    // character from the start of the line (milliseconds per move far along a long line),
+    // only to emit cursorPositionChanged and to match braces; the editor uses neither.
+    disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
 
     connect(this,
             qOverload<int, int, const char*, int, int, int, int, int, int, int>(
@@ -352,7 +362,11 @@ void TSyntaxMemo::setWholeText(const QByteArray& utf8CrLf)
         history_->clear();
     }
     SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
-    SendScintilla(SCI_SCROLLCARET);
+    // The caret is at the start: shown without asking where it is, which would lay out
+    // the first line before it is styled (a minified file's one line measured unstyled
+    // takes seconds, in pieces too long to be remembered).
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
+    SendScintilla(SCI_SETXOFFSET, 0UL);
     if (lexer_) {
         lexer_->documentReset();
     }
@@ -402,8 +416,8 @@ platform::Result<> TSyntaxMemo::loadFromFile(const QString& path)
         return platform::Failure{QStringLiteral("File '%1' is too large to edit").arg(shown)};
     case platform::ReadRefusal::NotRegular:
         // A FIFO or a device would block or never end; say why it is refused.
-        return platform::Failure{QStringLiteral("File '%1' cannot be opened for reading. %2")
-                                     .arg(shown, read.reason)};
+        return platform::Failure{
+            QStringLiteral("File '%1' cannot be opened for reading. %2").arg(shown, read.reason)};
     default:
         return platform::Failure{
             QStringLiteral("File '%1' cannot be opened for reading").arg(shown)};
