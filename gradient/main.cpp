@@ -1,6 +1,8 @@
 #include "gradient/ToolIcons.h"
 #include "gradient/Ugrad.h"
 
+#include "platform/desktop/QtTranslations.h"
+
 #include <QApplication>
 #include <QFont>
 
@@ -9,6 +11,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Дизайнер текстового градиента"));
     QApplication::setWindowIcon(gradient::programIcon());
+    platform::installRussianQtTranslations(app);
+    // Ties the windows to the desktop entry (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.verbask.Gradient"));
     // The window's face is rarely installed here; a metric-compatible narrow sans keeps
     // the about text inside its box where the default sans would be cut off.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

@@ -1,6 +1,10 @@
 #include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/document/CssDocument.h"
+
+#include "platform/desktop/QtTranslations.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char** argv)
 {
@@ -9,8 +13,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostinel"));
     QApplication::setOrganizationName(QStringLiteral("Harvok"));
+    platform::installRussianQtTranslations(app);
+    // Ties the windows to the desktop entry (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.verbask.Ostinel"));
 
     ostinel::TMainForm window;
     window.showStartup();
+    // A stylesheet named on the command line (a file manager's "Open with") is opened as
+    // Open would open it.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) {
+        window.cssDocument()->openPath(QFileInfo(arguments.at(1)).absoluteFilePath());
+    }
     return QApplication::exec();
 }

@@ -144,14 +144,19 @@ bool CssDocument::open()
     if (!path) {
         return false;
     }
-    if (const auto loaded = editor_->loadFromFile(*path); !loaded) {
+    return openPath(*path);
+}
+
+bool CssDocument::openPath(const QString& path)
+{
+    if (const auto loaded = editor_->loadFromFile(path); !loaded) {
         showError(loaded.error());
         return false;
     }
-    setFileName(*path);
+    setFileName(path);
     setTabCaption(kCssTabCaption);
     if (fields_.setCssSamplePath) {
-        fields_.setCssSamplePath(*path);
+        fields_.setCssSamplePath(path);
     }
     return true;
 }

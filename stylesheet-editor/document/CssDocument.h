@@ -58,6 +58,9 @@ public:
     // The commands. Each returns whether it was carried out.
     bool newCss();
     bool open();
+    // Loads `path` as Open does after its dialog: caption, tab caption, CSS sample path.
+    // A file that cannot be read shows the load error and leaves the document as it was.
+    bool openPath(const QString& path);
     bool saveCss();
     bool saveCssAs();
     // Saves the editor's text to `path` and leaves its undo history as it was. The

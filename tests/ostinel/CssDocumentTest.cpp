@@ -154,6 +154,34 @@ TEST_F(CssDocumentTest, OpeningAMissingFileReportsItAndChangesNothing)
     EXPECT_EQ(cssSample, file);
 }
 
+// A file named on the command line: loaded as Open loads it, without a dialog.
+TEST_F(CssDocumentTest, OpenPathLoadsTheFileWithoutADialog)
+{
+    const QString file = path("given.css");
+    writeAll(file, "h1 { }");
+
+    EXPECT_TRUE(doc.openPath(file));
+    EXPECT_EQ(memo->text(), QStringLiteral("h1 { }"));
+    EXPECT_EQ(caption(), QStringLiteral("Ostinel :: ") + file);
+    EXPECT_EQ(tab(), QStringLiteral("Css"));
+    EXPECT_EQ(cssSample, file);
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST_F(CssDocumentTest, OpenPathOfAMissingFileReportsItAndStaysUntitled)
+{
+    const QString missing = path("gone.css");
+
+    EXPECT_FALSE(doc.openPath(missing));
+    EXPECT_EQ(dialogs.errors(), QStringList{QStringLiteral("File '%1' cannot be opened for reading")
+                                                .arg(QDir::toNativeSeparators(missing))});
+    EXPECT_EQ(memo->text(), QString());
+    EXPECT_EQ(caption(), QStringLiteral("Ostinel"));
+    EXPECT_EQ(tab(), QStringLiteral("Css"));
+    EXPECT_EQ(cssSample, QString());
+    EXPECT_FALSE(doc.isModified());
+}
+
 TEST_F(CssDocumentTest, NewEmptiesTheDocumentAndProposesTheSamplePage)
 {
     openModified();
