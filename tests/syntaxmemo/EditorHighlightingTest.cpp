@@ -183,3 +183,49 @@ TEST(EditorHighlighting, ASecondSchemeReplacesTheLexerTheEditorMade)
     EXPECT_EQ(m->SendScintilla(Sci::SCI_GETTABWIDTH), 4);
     EXPECT_EQ(m->options(), hl::standardEditorSettings().options);
 }
+
+// A minified stylesheet: one long line whose long tokens (a data URL, a comment with
+// Cyrillic text) are styled in pieces. The text stays as it was, one line, and every
+// character of those tokens shows its token's style, also after typing inside them.
+TEST(EditorHighlighting, LongTokensOnOneLineKeepTheirTextAndStyle)
+{
+    CssMemo m;
+    const QString url = QStringLiteral("'data:image/svg+xml,%3csvg xmlns=%27http://www.w3.org/"
+                                       "2000/svg%27 viewBox=%270 0 16 16%27%3e%3c/svg%3e'");
+    const QString comment = QStringLiteral("/* длинный комментарий: ёлки-палки, "
+                                           "съешь же ещё этих мягких французских булок */");
+    QString line;
+    for (int i = 0; i < 50; ++i) {
+        line += QStringLiteral(".b%1{background:url(%2)}%3").arg(i).arg(url, comment);
+    }
+    m->setText(line);
+    m->resize(600, 200);
+    m->show();
+    m->viewport()->repaint();
+    styleAll(*m.get());
+    EXPECT_EQ(m->text(), line);
+    EXPECT_EQ(m->SendScintilla(Sci::SCI_GETLINECOUNT), 1);
+
+    const auto expectStyle = [&](int from, int length, int style) {
+        for (int p = from; p < from + length; ++p) {
+            if (schemeStyleAt(*m.get(), *m.lexer, p) != style) {
+                ADD_FAILURE() << "position " << p << " of "
+                              << m->text().mid(from, length).toStdString();
+                return;
+            }
+        }
+    };
+    const int lastUrl = int(line.lastIndexOf(url));
+    const int lastComment = int(line.lastIndexOf(comment));
+    expectStyle(int(line.indexOf(url)), int(url.size()), cssStyle::Strings);
+    expectStyle(lastComment, int(comment.size()), cssStyle::Comments);
+
+    // Typing in the middle of the last data URL keeps the whole string one string.
+    m->setCaretPosition(lastUrl + 40);
+    typeText(m.get(), QStringLiteral("abc"));
+    m->viewport()->repaint();
+    styleAll(*m.get());
+    expectStyle(lastUrl, int(url.size()) + 3, cssStyle::Strings);
+    expectStyle(lastComment + 3, int(comment.size()), cssStyle::Comments);
+    EXPECT_EQ(m->text(), QString(line).insert(lastUrl + 40, QStringLiteral("abc")));
+}
