@@ -123,10 +123,10 @@ xdotool mousemove --window "$gradient" 14 14 click 1
 sleep 1
 shot "$gradient" "$out/gradient.png"
 
-# Tintrel above the designer, its pointer over the coloured preview strip.
+# Tintrel above the designer, its pointer on the green row of the colour list.
 "$bin/tintrel" &
 tintrel=$(window "Tintrel")
 eval "$(xdotool getwindowgeometry --shell "$gradient")"
-xdotool mousemove $((X + 90)) $((Y + 195))
+xdotool mousemove $((X + 60)) $((Y + 58))
 sleep 2
 shot "$tintrel" "$out/tintrel.png"
