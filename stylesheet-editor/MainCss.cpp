@@ -17,6 +17,7 @@
 
 #include "stylesheet-editor/highlighting/Scheme.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/desktop/Accessibility.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/WindowFrame.h"
 
@@ -27,6 +28,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QToolButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -130,6 +132,16 @@ TMainForm::TMainForm(const Services& services, QWidget* parent)
     adjustSize();
     central->setMinimumSize(0, 0);
     FormCreate();
+
+    // Screen readers: the two editors by what they edit, picture buttons by their hints.
+    MainSyntaxMemo->setAccessibleName(QStringLiteral("Редактор Css"));
+    Preview->editor()->setAccessibleName(QStringLiteral("Редактор html"));
+    tools_.ColorToolButton->setAccessibleName(menus_.MMAColor->text());
+    platform::nameControlsFromHints(this);
+    // The <style> drop-down's own items have no other way in: Ctrl+Shift+T opens it.
+    auto* styleMenuKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), this);
+    styleMenuKey->setObjectName(QStringLiteral("styleMenuKey"));
+    connect(styleMenuKey, &QShortcut::activated, tools_.StyleToolButton, &QToolButton::showMenu);
 }
 
 // --- Actions, menus, toolbar and keys ------------------------------------------------------

@@ -5,7 +5,9 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QColor>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QWidget>
 
@@ -33,18 +35,40 @@ QString actionHint(const QAction* action)
     return withoutMnemonic(hint.isEmpty() ? action->text() : hint);
 }
 
-bool hasLabel(const QWidget* widget)
+// The text of the label whose buddy `widget` is; empty when it has none.
+QString labelText(const QWidget* widget)
 {
     const QWidget* parent = widget->parentWidget();
     if (!parent) {
-        return false;
+        return {};
     }
     for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         if (label->buddy() == widget) {
-            return true;
+            return withoutMnemonic(label->text());
         }
     }
-    return false;
+    return {};
+}
+
+bool hasLabel(const QWidget* widget)
+{
+    return !labelText(widget).isEmpty();
+}
+
+// Parts Qt makes inside a control: the text field of an editable combo box says the
+// combo box's name, a tool bar's overflow button what it opens.
+QString innerPartName(const QWidget* widget)
+{
+    if (widget->inherits("QToolBarExtension")) {
+        return QStringLiteral("Другие кнопки панели");
+    }
+    if (qobject_cast<const QLineEdit*>(widget)) {
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget->parentWidget())) {
+            const QString name = combo->accessibleName();
+            return name.isEmpty() ? labelText(combo) : name;
+        }
+    }
+    return {};
 }
 
 void nameFromHint(QWidget* widget)
@@ -65,6 +89,11 @@ void nameFromHint(QWidget* widget)
             }
             return;
         }
+    }
+    if (const QString inner = innerPartName(widget); !inner.isEmpty()) {
+        widget->setAccessibleName(inner);
+        widget->setProperty(kNamedFromHint, true);
+        return;
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
         button && !withoutMnemonic(button->text()).isEmpty() &&

@@ -87,8 +87,11 @@ QStringList unnamedControls(QWidget* root)
         if (!isInteractiveRole(node->role())) {
             return;
         }
-        // Rows are named by their text; an empty row of an empty list says nothing.
-        if (node->text(QAccessible::Name).trimmed().isEmpty()) {
+        // A combo box's drop-down list is announced under the combo box's name.
+        QAccessibleInterface* parent = node->parent();
+        const bool comboList =
+            node->role() == QAccessible::List && parent && parent->role() == QAccessible::ComboBox;
+        if (!comboList && node->text(QAccessible::Name).trimmed().isEmpty()) {
             unnamed << describe(node, path);
         }
     });

@@ -64,6 +64,7 @@ AboutPanel::AboutPanel(QWidget* parent)
     LogoImage->setObjectName(QStringLiteral("LogoImage"));
     LogoImage->setGeometry(8, 8, 32, 32);
     LogoImage->setPixmap(logoPicture());
+    LogoImage->setAccessibleName(QStringLiteral("Логотип Ostinel"));
 
     SagURLLabel = link(this, "SagURLLabel", kSiteAddress, QPoint(48, 36));
     MagURLLabel = link(this, "MagURLLabel", kMailAddress, QPoint(173, 36));

@@ -11,10 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include <algorithm>
+#include <vector>
 
 namespace ostinel {
 
@@ -229,6 +231,58 @@ void RuleBuilderPanel::buildRows()
     connect(ColorComboBox, &QComboBox::activated, this, &RuleBuilderPanel::ColorComboBoxChange);
     connect(ColorBackComboBox, &QComboBox::activated, this,
             &RuleBuilderPanel::ColorBackComboBoxChange);
+    makeAccessible();
+}
+
+void RuleBuilderPanel::makeAccessible()
+{
+    // Screen readers: the selector list follows its label; each row's value controls and
+    // insert button say the row's caption.
+    selectorLabel->setBuddy(SelectComboBox);
+    const std::vector<QWidget*> values[kRulePropertyCount] = {
+        {FontComboBox},
+        {FSizeComboBox, FizmComboBox},
+        {FWeightComboBox},
+        {ColorEdit, ColorComboBox},
+        {ColorBackEdit, ColorBackComboBox},
+        {TextDecComboBox},
+        {TextAlComboBox},
+        {TextTransComboBox},
+        {BorderComboBox},
+        {BorderStComboBox},
+    };
+    const QString seconds[kRulePropertyCount] = {
+        {},
+        QStringLiteral("единица"),
+        {},
+        QStringLiteral("выбор цвета"),
+        QStringLiteral("выбор цвета"),
+    };
+    for (int i = 0; i < kRulePropertyCount; ++i) {
+        const QString caption = QLatin1String(kRows[i].caption);
+        rows_[i].insertButton->setAccessibleName(QStringLiteral("Вставить ") + caption);
+        values[i].front()->setAccessibleName(caption);
+        if (values[i].size() > 1) {
+            values[i].back()->setAccessibleName(caption + QStringLiteral(", ") + seconds[i]);
+        }
+        // The insert buttons take no focus: Ctrl+Enter in the row's value control does
+        // what the row's button does.
+        for (QWidget* value : values[i]) {
+            insertKey(value, rows_[i].insertButton, Qt::NoModifier);
+        }
+    }
+    FontNextSpeedButton->setAccessibleName(QStringLiteral("Вставить имя шрифта"));
+    insertKey(FontComboBox, FontNextSpeedButton, Qt::ShiftModifier);
+}
+
+void RuleBuilderPanel::insertKey(QWidget* value, QToolButton* button, Qt::KeyboardModifier extra)
+{
+    auto* key = new QShortcut(value);
+    const Qt::KeyboardModifiers modifiers = Qt::ControlModifier | extra;
+    key->setKeys({QKeySequence(QKeyCombination(modifiers, Qt::Key_Return)),
+                  QKeySequence(QKeyCombination(modifiers, Qt::Key_Enter))});
+    key->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(key, &QShortcut::activated, button, &QToolButton::click);
 }
 
 QString RuleBuilderPanel::valueOf(RuleProperty property) const

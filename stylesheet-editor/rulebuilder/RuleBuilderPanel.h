@@ -61,6 +61,9 @@ private:
     };
 
     void buildRows();
+    // Names for screen readers and keys for the insert buttons, which take no focus.
+    void makeAccessible();
+    void insertKey(QWidget* value, QToolButton* button, Qt::KeyboardModifier extra);
     void insertDeclaration(RuleProperty property);
     void insert(const QString& text);
 

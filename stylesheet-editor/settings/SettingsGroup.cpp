@@ -75,6 +75,9 @@ SettingsGroup::SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent)
                  QRect(8, 155, 249, 17), false);
     SaveUndoCheckBox = checkBox(this, "SaveUndoCheckBox", QStringLiteral("Отмена после записи Css"),
                                 QRect(8, 175, 161, 17), true);
+    // The two labels name their fields for screen readers.
+    CssFilenameEdit->setLabel(CssSampleLabel);
+    HtmFilenameEdit->setLabel(HtmSampleLabel);
 }
 
 bool SettingsGroup::editorShown() const
