@@ -1,6 +1,7 @@
 #include "platform/desktop/Accessibility.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
@@ -141,11 +142,29 @@ QAccessibleInterface* imageFactory(const QString&, QObject* object)
 
 } // namespace
 
+namespace {
+
+// A combo box's drop-down list says the combo box's name.
+void nameDropDownList(QComboBox* combo)
+{
+    const QString name =
+        combo->accessibleName().isEmpty() ? labelText(combo) : combo->accessibleName();
+    QAbstractItemView* list = combo->view();
+    if (!name.isEmpty() && list->accessibleName().isEmpty()) {
+        list->setAccessibleName(name);
+    }
+}
+
+} // namespace
+
 void nameControlsFromHints(QWidget* root)
 {
     nameFromHint(root);
     for (QWidget* child : root->findChildren<QWidget*>()) {
         nameFromHint(child);
+    }
+    for (QComboBox* combo : root->findChildren<QComboBox*>()) {
+        nameDropDownList(combo);
     }
 }
 

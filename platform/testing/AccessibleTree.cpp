@@ -87,11 +87,7 @@ QStringList unnamedControls(QWidget* root)
         if (!isInteractiveRole(node->role())) {
             return;
         }
-        // A combo box's drop-down list is announced under the combo box's name.
-        QAccessibleInterface* parent = node->parent();
-        const bool comboList =
-            node->role() == QAccessible::List && parent && parent->role() == QAccessible::ComboBox;
-        if (!comboList && node->text(QAccessible::Name).trimmed().isEmpty()) {
+        if (node->text(QAccessible::Name).trimmed().isEmpty()) {
             unnamed << describe(node, path);
         }
     });

@@ -11,11 +11,15 @@ import os
 import subprocess
 import sys
 import time
+import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
+
+# get_value_iface is the call this library version has; its successor is not there yet.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 R = Atspi.Role
 INTERACTIVE = {
