@@ -24,6 +24,7 @@ cache=${VERBASK_PACKAGE_TEST_CACHE:-/var/tmp/verbask-package-test}
 tarball=$cache/bookworm-minbase.tgz
 mkdir -p "$cache"
 root=$(mktemp -d "$cache/root.XXXXXX")
+chmod 755 "$root" # apt downloads as its own user
 
 cleanup() {
     for m in dev/pts dev proc sys; do
