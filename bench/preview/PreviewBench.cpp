@@ -18,8 +18,6 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include <benchmark/benchmark.h>
 
@@ -75,7 +73,7 @@ bool waitForStyledPage(PreviewPane& pane, QElapsedTimer& clock, double* loadedMs
     }
     QString colour;
     QEventLoop loop;
-    pane.browser()->page()->runJavaScript(
+    pane.browser()->runJavaScript(
         QStringLiteral("getComputedStyle(document.querySelector('p.note')).color"),
         [&](const QVariant& value) {
             colour = value.toString();

@@ -1,5 +1,6 @@
 #include "stylesheet-editor/preview/PreviewPane.h"
 
+#include "stylesheet-editor/preview/BrowserModule.h"
 #include "stylesheet-editor/preview/BrowserSandbox.h"
 
 #include "stylesheet-editor/highlighting/Scheme.h"
@@ -16,9 +17,6 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 #include <algorithm>
 
@@ -74,6 +72,7 @@ private:
 PreviewPane::PreviewPane(std::function<QString()> pagePath, QWidget* parent)
     : QWidget(parent)
     , pagePath_(std::move(pagePath))
+    , browserModuleFiles_(browserModuleFiles())
 {
     setObjectName(QStringLiteral("PreviewPane"));
 
@@ -124,11 +123,7 @@ PreviewPane::PreviewPane(std::function<QString()> pagePath, QWidget* parent)
             [this] { height_.setHeight(splitter_->sizes().at(1)); });
 }
 
-PreviewPane::~PreviewPane()
-{
-    // A page must go before the profile it browses with.
-    delete browser_;
-}
+PreviewPane::~PreviewPane() = default;
 
 void PreviewPane::setEditorActions(QAction* cut, QAction* copy, QAction* paste)
 {
@@ -151,15 +146,25 @@ void PreviewPane::setSaveIcon(const QIcon& icon)
     saveButton_->setIcon(icon);
 }
 
-void PreviewPane::makeBrowser()
+bool PreviewPane::makeBrowser()
 {
+    // Said once: the tab is shown again and again, and the library will not appear.
+    if (browserFailed_) {
+        return false;
+    }
+    const BrowserModule module = loadBrowserModule(browserModuleFiles_);
+    if (!module.make) {
+        browserFailed_ = true;
+        platform::dialogs().showError(
+            window(), QStringLiteral("The page cannot be shown: the browser's library could not be "
+                                     "loaded. The HTML editor works without it.\n\n%1")
+                          .arg(module.error));
+        return false;
+    }
     prepareBrowserSandbox();
-    profile_ = new QWebEngineProfile(this); // no storage name: nothing is kept on disk
-    browser_ = new QWebEngineView(browserArea_);
-    browser_->setObjectName(QStringLiteral("WebBrowser"));
-    browser_->setPage(new QWebEnginePage(profile_, browser_));
-    connect(browser_, &QWebEngineView::loadFinished, this, &PreviewPane::pageLoaded);
-    browserArea_->layout()->addWidget(browser_);
+    browser_.reset(module.make(browserArea_, [this](bool ok) { emit pageLoaded(ok); }));
+    browserArea_->layout()->addWidget(browser_->widget());
+    return true;
 }
 
 void PreviewPane::showPage()
@@ -172,10 +177,9 @@ void PreviewPane::showPage()
     // A FIFO or a device would block or flood the browser's reading; the editor's load
     // below refuses it with a message.
     if (!platform::isSpecialFile(absolute)) {
-        if (!browser_) {
-            makeBrowser();
+        if (browser_ || makeBrowser()) {
+            browser_->load(QUrl::fromLocalFile(absolute));
         }
-        browser_->load(QUrl::fromLocalFile(absolute));
     }
     if (const auto loaded = editor_->loadFromFile(absolute); !loaded) {
         platform::dialogs().showError(window(), loaded.error());

@@ -4,22 +4,25 @@
 //
 // The page is shown as it is stored on disk, with the stylesheets it links itself, so a
 // stylesheet shows its changes once it is saved and the page is shown again. The browser
-// is made the first time there is a page to show, which keeps it out of the program's
-// start; it browses with a profile of its own that keeps nothing on disk.
+// is made the first time there is a page to show, from a library loaded only then, which
+// keeps it out of the program's start; it browses with a profile of its own that keeps
+// nothing on disk. Without that library the tab says so and shows the editor alone.
 
 #include "stylesheet-editor/preview/EditorPanelHeight.h"
+#include "stylesheet-editor/preview/PreviewBrowser.h"
 
 #include <QWidget>
 
+#include <QStringList>
+
 #include <functional>
+#include <memory>
 
 class QAction;
 class QIcon;
 class QSplitter;
 class QToolBar;
 class QToolButton;
-class QWebEngineProfile;
-class QWebEngineView;
 
 namespace ostinel {
 
@@ -57,8 +60,11 @@ public:
     TSyntaxMemo* editor() const { return editor_; }
     QToolButton* saveButton() const { return saveButton_; }
     QToolBar* editorToolBar() const { return toolBar_; }
-    // Null until a page is first shown.
-    QWebEngineView* browser() const { return browser_; }
+    // Null until a page is first shown, and when the browser's library cannot be loaded.
+    PreviewBrowser* browser() const { return browser_.get(); }
+    // The files the browser's library is loaded from, the first that loads; by default the
+    // program's own places. Takes effect when the browser is made.
+    void setBrowserModuleFiles(const QStringList& files) { browserModuleFiles_ = files; }
 
 signals:
     // The browser finished loading (false: it shows its own error page instead).
@@ -67,7 +73,7 @@ signals:
 private:
     class Splitter;
 
-    void makeBrowser();
+    bool makeBrowser();
     void layOutPanel();
 
     std::function<QString()> pagePath_;
@@ -78,8 +84,9 @@ private:
     QToolBar* toolBar_ = nullptr;
     QToolButton* saveButton_ = nullptr;
     TSyntaxMemo* editor_ = nullptr;
-    QWebEngineProfile* profile_ = nullptr;
-    QWebEngineView* browser_ = nullptr;
+    QStringList browserModuleFiles_;
+    bool browserFailed_ = false;
+    std::unique_ptr<PreviewBrowser> browser_;
 };
 
 } // namespace ostinel

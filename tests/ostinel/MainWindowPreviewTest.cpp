@@ -24,8 +24,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -99,7 +97,7 @@ struct Window
     {
         QString result;
         QEventLoop loop;
-        preview->browser()->page()->runJavaScript(script, [&](const QVariant& value) {
+        preview->browser()->runJavaScript(script, [&](const QVariant& value) {
             result = value.toString();
             loop.quit();
         });

@@ -20,8 +20,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -102,7 +100,7 @@ struct Preview
     {
         QString result;
         QEventLoop loop;
-        pane.browser()->page()->runJavaScript(script, [&](const QVariant& value) {
+        pane.browser()->runJavaScript(script, [&](const QVariant& value) {
             result = value.toString();
             loop.quit();
         });
@@ -126,7 +124,7 @@ TEST(PreviewPane, ShowsThePageWithTheStylesheetItLinksAndLoadsItsEditor)
 
     EXPECT_EQ(p.load([&] { p.pane.showPage(); }), true);
     ASSERT_NE(p.pane.browser(), nullptr);
-    EXPECT_EQ(p.pane.browser()->objectName(), QStringLiteral("WebBrowser"));
+    EXPECT_EQ(p.pane.browser()->widget()->objectName(), QStringLiteral("WebBrowser"));
     EXPECT_EQ(p.colour(), QStringLiteral("rgb(255, 128, 0)"));
     EXPECT_EQ(p.text(), QStringLiteral("Пример"));
     EXPECT_EQ(p.pane.editor()->text(), QString::fromUtf8(kPage));
@@ -187,6 +185,30 @@ TEST(PreviewPane, AnEmptyPathShowsNothing)
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
+TEST(PreviewPane, WithoutTheBrowsersLibraryTheTabSaysSoOnceAndTheEditorWorks)
+{
+    platform::ScriptedDialogs dialogs;
+    Preview p;
+    p.pane.setBrowserModuleFiles({p.dir.filePath(QStringLiteral("libostinel_browser.so"))});
+
+    p.pane.showPage();
+    EXPECT_EQ(p.pane.browser(), nullptr);
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors().front().startsWith(
+        QStringLiteral("The page cannot be shown: the browser's library could not be loaded.")))
+        << dialogs.errors().front().toStdString();
+    EXPECT_EQ(p.pane.editor()->text(), QString::fromUtf8(kPage));
+
+    // Showing the tab again says nothing more; the page's editor still saves.
+    p.pane.showPage();
+    EXPECT_EQ(dialogs.errors().size(), 1);
+    p.pane.editor()->setSelection(0, 0);
+    p.pane.editor()->replaceSelection(QStringLiteral("<!-- saved -->"));
+    EXPECT_TRUE(p.pane.savePage());
+    EXPECT_TRUE(readAll(p.path).startsWith("<!-- saved -->"));
+    EXPECT_EQ(p.pane.browser(), nullptr);
+}
+
 TEST(PreviewPane, APageThatCannotBeReadIsReportedAndTheEditorKeepsItsText)
 {
     Preview p;
@@ -219,7 +241,7 @@ TEST(PreviewPane, AFailedSaveIsReportedLeavesTheFileAndReloadsNothing)
     p.pane.editor()->replaceSelection(QStringLiteral("<!-- edit -->") +
                                       QString(4096, QLatin1Char(' ')));
     const QString edited = p.pane.editor()->text();
-    QSignalSpy starts(p.pane.browser(), &QWebEngineView::loadStarted);
+    QSignalSpy starts(p.pane.browser()->widget(), SIGNAL(loadStarted()));
 
     struct Row
     {
