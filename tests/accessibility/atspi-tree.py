@@ -59,7 +59,22 @@ def walk(node, path, visit, depth=0):
         walk(node.get_child_at_index(i), f"{path}/{i}", visit, depth + 1)
 
 
-def check(binary):
+class NotRegistered(Exception):
+    pass
+
+
+def check(binary, attempts=3):
+    # A program that starts while the machine is busy can miss the registry's first
+    # announcement and never show up on the desktop; a fresh start then registers.
+    for attempt in range(attempts):
+        try:
+            return check_once(binary, last=attempt == attempts - 1)
+        except NotRegistered:
+            continue
+    return False
+
+
+def check_once(binary, last):
     env = dict(os.environ)
     env.update({
         "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
@@ -73,7 +88,9 @@ def check(binary):
         app = find_application(process.pid)
         if app is None:
             print(f"{name}: not found on the AT-SPI desktop")
-            return False
+            if last:
+                return False
+            raise NotRegistered()
         time.sleep(1.0)  # let the window finish its first show
         seen = []
         unnamed = []
