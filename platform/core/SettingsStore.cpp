@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
 
 namespace platform {
@@ -17,6 +18,29 @@ SettingsError writeFailure(const QString& name)
 {
     return SettingsError(QStringLiteral("Failed to set data for '%1'").arg(name).toStdString());
 }
+
+// QSettings reads its files as soon as it is made, and a FIFO there would hold the program
+// at that point for good; a device would swallow what is written and report success. A
+// path that exists as anything but a regular file (after links) is storage that can be
+// neither read nor written.
+bool isUsableStorage(const QString& path)
+{
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
+
+#ifndef Q_OS_WIN
+// The files a native store of the user reads: the program's own and the organisation's
+// shared one, in the user's config folder (the system-wide ones belong to the
+// administrator).
+bool nativeStorageIsUsable(const QString& organisation, const QString& program)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return isUsableStorage(folder + QLatin1Char('/') + organisation + QLatin1Char('/') + program +
+                           QStringLiteral(".conf")) &&
+           isUsableStorage(folder + QLatin1Char('/') + organisation + QStringLiteral(".conf"));
+}
+#endif
 
 } // namespace
 
@@ -53,26 +77,45 @@ bool parseStoredInteger(const QVariant& value, std::int32_t& out)
 }
 
 SettingsStore::SettingsStore(const QString& organisation, const QString& program)
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            organisation, program))
 {
+#ifndef Q_OS_WIN
+    if (!nativeStorageIsUsable(organisation, program)) {
+        location_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                    QLatin1Char('/') + organisation + QLatin1Char('/') + program +
+                    QStringLiteral(".conf");
+        return;
+    }
+#endif
+    settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                            organisation, program);
 }
 
 SettingsStore::SettingsStore(const QString& iniFilePath)
-    : settings_(std::make_unique<QSettings>(iniFilePath, QSettings::IniFormat))
 {
+    if (!isUsableStorage(iniFilePath)) {
+        location_ = iniFilePath;
+        return;
+    }
+    settings_ = std::make_unique<QSettings>(iniFilePath, QSettings::IniFormat);
 }
 
 SettingsStore::~SettingsStore() = default;
 
 bool SettingsStore::keyExists() const
 {
+    if (!settings_) {
+        return false;
+    }
     settings_->sync();
     return !settings_->allKeys().isEmpty();
 }
 
 bool SettingsStore::openKey(bool create)
 {
+    if (!settings_) {
+        open_ = created_ = false;
+        return false;
+    }
     settings_->sync();
     if (keyExists()) {
         open_ = true;
@@ -90,20 +133,22 @@ bool SettingsStore::openKey(bool create)
 
 void SettingsStore::closeKey()
 {
-    settings_->sync();
+    if (settings_) {
+        settings_->sync();
+    }
     open_ = false;
     created_ = false;
 }
 
 bool SettingsStore::hasValue(const QString& name) const
 {
-    return settings_->contains(name);
+    return settings_ && settings_->contains(name);
 }
 
 std::int32_t SettingsStore::readInteger(const QString& name) const
 {
     std::int32_t value = 0;
-    if (!settings_->contains(name) || !parseStoredInteger(settings_->value(name), value)) {
+    if (!hasValue(name) || !parseStoredInteger(settings_->value(name), value)) {
         throw readFailure(name);
     }
     return value;
@@ -116,7 +161,7 @@ bool SettingsStore::readBool(const QString& name) const
 
 QString SettingsStore::readString(const QString& name) const
 {
-    if (!settings_->contains(name)) {
+    if (!hasValue(name)) {
         return {};
     }
     const QVariant value = settings_->value(name);
@@ -140,7 +185,7 @@ void SettingsStore::write(const QString& name, const QVariant& value)
 {
     // A key opened without "create" that has since disappeared cannot take values,
     // just as a deleted registry key refuses them.
-    if (!created_ && !keyExists()) {
+    if (!settings_ || (!created_ && !keyExists())) {
         throw writeFailure(name);
     }
     if (!settings_->isWritable()) {
@@ -170,7 +215,7 @@ void SettingsStore::writeString(const QString& name, const QString& value)
 
 QString SettingsStore::location() const
 {
-    return settings_->fileName();
+    return settings_ ? settings_->fileName() : location_;
 }
 
 } // namespace platform

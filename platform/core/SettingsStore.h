@@ -9,6 +9,8 @@
 // not a whole 32-bit number, throws SettingsError; a missing string reads empty, while a
 // value that is not a string (a list, say) throws. Every write is flushed at once and
 // throws SettingsError("Failed to set data for '<name>'") when it does not reach storage.
+// A settings file that is a FIFO, a device or a folder is never opened: the key reads as
+// missing and every write fails.
 
 #include <QString>
 
@@ -59,7 +61,8 @@ public:
 private:
     void write(const QString& name, const QVariant& value);
 
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<QSettings> settings_; // null when the storage is not a regular file
+    QString location_;                    // where it would be, then
     bool open_ = false;
     bool created_ = false;
 };

@@ -8,6 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 using platform::SettingsError;
 using platform::SettingsStore;
 
@@ -55,7 +62,8 @@ TEST_F(SettingsStoreTest, TypedValuesRoundTripThroughAnotherInstance)
     EXPECT_FALSE(store.readBool(QStringLiteral("LightCode")));
     EXPECT_TRUE(store.readBool(QStringLiteral("SaveUndo")));
     EXPECT_EQ(store.readInteger(QStringLiteral("EditorHeight")), -5);
-    EXPECT_EQ(store.readString(QStringLiteral("CssSample")), QStringLiteral("/tmp/стиль, копия.css"));
+    EXPECT_EQ(store.readString(QStringLiteral("CssSample")),
+              QStringLiteral("/tmp/стиль, копия.css"));
 }
 
 TEST_F(SettingsStoreTest, ReadsFailLikeTypedRegistryReads)
@@ -96,6 +104,67 @@ TEST_F(SettingsStoreTest, WriteToUnwritableStorageFails)
     SettingsStore store(path());
     EXPECT_FALSE(store.openKey(true));
     EXPECT_THROW(store.writeInteger(QStringLiteral("Method"), 2), SettingsError);
+}
+
+TEST_F(SettingsStoreTest, StorageThatIsNotARegularFileIsNeitherReadNorWritten)
+{
+    // A FIFO would hold the program as soon as the store read it. A device would swallow
+    // the values and report success, or, reached through a link, be replaced by a file
+    // (the store saves through a temporary file renamed over it). The device here is a
+    // null device made in the test's own folder, never one of the system's.
+    QDir().mkpath(dir.filePath(QStringLiteral("Harvok")));
+    const QString device = dir.filePath(QStringLiteral("null"));
+    const bool haveDevice =
+        ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    struct Case
+    {
+        const char* what;
+        std::function<bool(const QString&)> make;
+    };
+    std::vector<Case> cases = {
+        {"FIFO",
+         [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+        {"folder", [](const QString& p) { return QDir().mkpath(p); }},
+    };
+    if (haveDevice) {
+        cases.push_back(
+            {"link to a device", [&](const QString& p) { return QFile::link(device, p); }});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path());
+        QDir().rmdir(path());
+        ASSERT_TRUE(c.make(path()));
+        SettingsStore store(path());
+        EXPECT_FALSE(store.openKey(false));
+        EXPECT_FALSE(store.openKey(true));
+        EXPECT_FALSE(store.keyExists());
+        EXPECT_FALSE(store.hasValue(QStringLiteral("Method")));
+        EXPECT_TRUE(store.readString(QStringLiteral("Method")).isEmpty());
+        EXPECT_THROW(store.readInteger(QStringLiteral("Method")), SettingsError);
+        EXPECT_THROW(store.writeInteger(QStringLiteral("Method"), 2), SettingsError);
+        EXPECT_EQ(store.location(), path());
+        EXPECT_FALSE(QFileInfo(path()).isFile()) << "the special file is left as it was";
+    }
+    if (haveDevice) {
+        EXPECT_FALSE(QFileInfo(device).isFile()) << "the device is still a device";
+    } else {
+        GTEST_SKIP() << "no device could be made here (mknod needs root): FIFO and folder only";
+    }
+}
+
+TEST(SettingsStoreNative, AFifoInPlaceOfTheProgramsFileDoesNotHoldItUp)
+{
+    const QString folder =
+        QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/HarvokFifo");
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/Tintrel.conf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    SettingsStore store(QStringLiteral("HarvokFifo"), QStringLiteral("Tintrel"));
+    EXPECT_FALSE(store.openKey(true));
+    EXPECT_EQ(store.location(), file);
+    QDir(folder).removeRecursively();
 }
 
 TEST(SettingsStoreNative, ProgramStoreLivesUnderTheConfigFolder)

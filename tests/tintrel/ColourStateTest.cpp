@@ -40,7 +40,7 @@ using ColourState = PickerTest;
 
 TEST_F(ColourState, StartsBlackWithEveryControlInStep)
 {
-    TMainForm& f = start();
+    start();
     for (const TThinTrackBar* track : {ui->TrackR, ui->TrackG, ui->TrackB}) {
         EXPECT_EQ(track->value(), 0);
     }
@@ -86,7 +86,7 @@ TEST_F(ColourState, SwatchesEditsAndReadoutsFollowTheSliders)
 TEST_F(ColourState, MovingASliderRedrawsTheOtherTwoBarsOnly)
 {
     // The window is never shown, so only the slider's own handler draws on the bars.
-    TMainForm& f = start();
+    start();
     ui->TrackG->setValue(100);
     EXPECT_EQ(canvasPixel(ui->RedBox, 127, 0), qRgb(254, 100, 0));
     EXPECT_EQ(canvasPixel(ui->BlueBox, 0, 6), qRgb(0, 100, 0));
@@ -171,7 +171,7 @@ TEST_F(ColourState, UpDownStepsByOneAndStopsAtTheEnds)
 
 TEST_F(ColourState, SliderKeysStepByFourAndPageBySixteen)
 {
-    TMainForm& f = start();
+    start();
     ui->TrackR->setFocus();
     QTest::keyClick(ui->TrackR, Qt::Key_Right);
     EXPECT_EQ(ui->TrackR->value(), 4);
@@ -190,7 +190,7 @@ TEST_F(ColourState, SliderKeysStepByFourAndPageBySixteen)
 
 TEST_F(ColourState, EachSliderChangeUpdatesOnlyItsOwnField)
 {
-    TMainForm& f = start();
+    start();
     typeInto(ui->EditR, QStringLiteral("x"));
     ui->TrackG->setValue(50);
     EXPECT_EQ(ui->EditR->text(), QStringLiteral("x"));

@@ -50,7 +50,7 @@ using Sampling = PickerTest;
 
 TEST_F(Sampling, CoordinatesShowThePointerOnTwoLines)
 {
-    TMainForm& f = start();
+    start();
     screen.cursor = QPoint(5, 17);
     tick();
     EXPECT_EQ(ui->CoordsLbl->text(), QStringLiteral("x=5\ry=17"));
@@ -112,7 +112,7 @@ TEST_F(Sampling, MonitorsLeftOfAndAboveThePrimaryOneAreReadAtTheirCoordinates)
     screen.origin = QPoint(-64, -48);
     setDesktopPixel(QPoint(0, 0), makeColor(0x12, 0x34, 0x56));
     setDesktopPixel(QPoint(63, 47), makeColor(0xab, 0xcd, 0xef));
-    TMainForm& f = start();
+    start();
     ui->PFSBtn->click();
     screen.cursor = QPoint(-64, -48);
     tick();
@@ -179,7 +179,7 @@ TEST_F(Sampling, ThreeByThreeMagnifierShowsSixteenPixelSquaresAndWhiteOffTheScre
 {
     setDesktopPixel(QPoint(0, 0), makeColor(200, 0, 0));
     storeMethod(QStringLiteral("1"));
-    TMainForm& f = start();
+    start();
     screen.cursor = QPoint(0, 0);
     tick();
     const QImage& mag = ui->MagBox->canvas();
@@ -194,7 +194,7 @@ TEST_F(Sampling, RepaintShowsTheLastSampleAgain)
 {
     setDesktopPixel(QPoint(10, 10), kWhite);
     storeMethod(QStringLiteral("1"));
-    TMainForm& f = start();
+    start();
     screen.cursor = QPoint(10, 10);
     tick();
     const QImage sampled = ui->MagBox->canvas();
@@ -308,7 +308,7 @@ TEST_F(Sampling, AnUnreadableScreenIsReportedOnceAndNeverPassesForBlack)
 TEST_F(Sampling, TheTimerTicksEveryFiftyMilliseconds)
 {
     setDesktopPixel(QPoint(3, 4), kWhite);
-    TMainForm& f = start();
+    start();
     EXPECT_EQ(ui->PickTmr->interval(), 50);
     ui->PFSBtn->click();
     screen.cursor = QPoint(3, 4);

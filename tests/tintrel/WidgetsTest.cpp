@@ -83,7 +83,7 @@ TEST_F(Widgets, OnlyFourControlsHaveTooltips)
 
 TEST_F(Widgets, TabGoesThroughSlidersFieldsButtonsAndReadouts)
 {
-    TMainForm& f = start();
+    start();
     QStringList order;
     QWidget* w = ui->TrackR;
     do {
