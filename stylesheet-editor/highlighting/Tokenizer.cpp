@@ -2,6 +2,8 @@
 
 #include "stylesheet-editor/highlighting/CompiledScheme.h"
 
+#include <algorithm>
+
 namespace ostinel::highlighting {
 
 Tokenizer::Tokenizer(const Scheme& scheme)
@@ -89,7 +91,7 @@ std::size_t Tokenizer::scanDecided(std::string_view text, Cursor& cursor,
 }
 
 std::size_t Tokenizer::scanRuns(std::string_view text, Cursor& cursor, std::span<StyleRun> out,
-                                bool decidedOnly) const
+                                bool decidedOnly, std::uint32_t maxRun) const
 {
     const detail::CompiledScheme& cs = *compiled_;
     const auto* t = reinterpret_cast<const unsigned char*>(text.data());
@@ -97,16 +99,23 @@ std::size_t Tokenizer::scanRuns(std::string_view text, Cursor& cursor, std::span
     std::size_t p = cursor.pos;
     StateSetId set = cursor.set;
     std::size_t count = 0;
+    maxRun = std::max<std::uint32_t>(maxRun, 1);
     while (p < n) {
         const Step s = detail::nextToken(cs, t, n, p, set);
         if (decidedOnly && s.reach > n) {
             break;
         }
         const StyleNumber style = cs.styleOf[s.value];
-        if (count > 0 && out[count - 1].style == style) {
-            out[count - 1].length += s.length;
-        } else if (count < out.size()) {
-            out[count++] = {p, s.length, style};
+        std::size_t left = s.length;
+        if (count > 0 && out[count - 1].style == style && out[count - 1].length + left <= maxRun) {
+            out[count - 1].length += static_cast<std::uint32_t>(left);
+        } else if (count + (left + maxRun - 1) / maxRun <= out.size()) {
+            while (left > 0) {
+                const std::uint32_t piece =
+                    static_cast<std::uint32_t>(std::min<std::size_t>(left, maxRun));
+                out[count++] = {piece, style};
+                left -= piece;
+            }
         } else {
             break;
         }

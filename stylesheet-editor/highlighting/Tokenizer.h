@@ -12,6 +12,7 @@
 #include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -84,16 +85,18 @@ public:
     // this way are the tokens of the whole text.
     std::size_t scanDecided(std::string_view text, Cursor& cursor, std::span<Token> out) const;
 
-    // Neighbouring tokens of one style as one run: all a writer needs. With `decidedOnly`
-    // it stops where scanDecided() stops; the runs cover the text the tokens cover.
+    // Neighbouring tokens of one style as one run of at most `maxRun` bytes (a longer
+    // token is cut into runs of `maxRun`): all a writer needs. The runs follow each other
+    // from the cursor on. With `decidedOnly` it stops where scanDecided() stops; the runs
+    // cover the text the tokens cover. A token is never split between two calls: one that
+    // needs more runs than `out` has room for left stops the call (0 when it is the first).
     struct StyleRun
     {
-        std::size_t start = 0;
-        std::size_t length = 0;
+        std::uint32_t length = 0;
         StyleNumber style = 0;
     };
     std::size_t scanRuns(std::string_view text, Cursor& cursor, std::span<StyleRun> out,
-                         bool decidedOnly) const;
+                         bool decidedOnly, std::uint32_t maxRun = UINT32_MAX) const;
 
     const detail::CompiledScheme& compiled() const { return *compiled_; }
 

@@ -276,11 +276,11 @@ void HtmlWriter::write(std::string_view text, StyleNumber style)
     }
 }
 
-void HtmlWriter::writeRuns(std::string_view text, std::span<const StyledRun> runs)
+void HtmlWriter::writeRuns(std::string_view text, std::span<const Tokenizer::StyleRun> runs)
 {
     char* p = stage_.data() + staged_;
     std::size_t at = 0;
-    for (const StyledRun& run : runs) {
+    for (const Tokenizer::StyleRun& run : runs) {
         if (run.length > 0) {
             p = stageRun(p, text.substr(at, run.length), run.style);
         }

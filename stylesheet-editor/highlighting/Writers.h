@@ -6,6 +6,7 @@
 // Text is UTF-8; CR LF, LF and CR all count as one line break.
 
 #include "stylesheet-editor/highlighting/Scheme.h"
+#include "stylesheet-editor/highlighting/Tokenizer.h"
 
 #include <array>
 #include <cstdint>
@@ -17,15 +18,6 @@ namespace ostinel::highlighting {
 
 class TokenDocument;
 
-// A run of text of one style, for writing many at once; `value` is the token's where the
-// run is a single token (a listing needs it).
-struct StyledRun
-{
-    std::uint32_t length = 0;
-    StyleNumber style = 0;
-    TokenValue value = 0;
-};
-
 class HtmlWriter
 {
 public:
@@ -34,7 +26,7 @@ public:
     void begin(std::string_view title);
     void write(std::string_view text, StyleNumber style);
     // The runs one after another from the start of `text`, as write() for each.
-    void writeRuns(std::string_view text, std::span<const StyledRun> runs);
+    void writeRuns(std::string_view text, std::span<const Tokenizer::StyleRun> runs);
     void end();
     // Runs are mostly a few bytes long, so write() gathers its output and appends it to
     // `out` a few kilobytes at a time; flush() appends what is gathered (end() does too).

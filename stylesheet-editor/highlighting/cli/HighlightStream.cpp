@@ -56,19 +56,28 @@ private:
 };
 
 // What the reading thread hands to the writing thread: tokens (for the listing) or runs of
-// one style with their text (for the writers). Neighbouring tokens of one style are one
-// run, cut into slices of at most kSlice bytes.
-using Piece = StyledRun;
+// one style with their text (for the writers), runs no longer than kSlice bytes.
+struct Piece // a token of the listing
+{
+    std::uint32_t length = 0;
+    StyleNumber style = 0;
+    TokenValue value = 0;
+};
+
+constexpr std::size_t kBlockText = 64 << 10;
+constexpr std::size_t kBlockPieces = 8 << 10;
 
 struct Block
 {
-    std::size_t base = 0; // offset of the first piece in the whole text
-    std::string text;     // the pieces' text; empty for the listing, which needs none
+    std::size_t base = 0; // offset of the block's first byte in the whole text
+    std::string text;     // the runs' text; empty for the listing, which needs none
+    // The tokenizer writes runs straight into this fixed array; `runCount` are filled.
+    std::unique_ptr<Tokenizer::StyleRun[]> runs{new Tokenizer::StyleRun[kBlockPieces]};
+    std::size_t runCount = 0;
     std::vector<Piece> pieces;
+    bool full() const { return runCount == kBlockPieces || text.size() >= kBlockText; }
 };
 
-constexpr std::size_t kBlockText = 256 << 10;
-constexpr std::size_t kBlockPieces = 32 << 10;
 constexpr std::size_t kBlocks = 4;
 
 // A fixed set of blocks going round between the two threads: free, filled, written.
@@ -119,6 +128,7 @@ public:
     void giveBack(Block* b)
     {
         b->text.clear();
+        b->runCount = 0;
         b->pieces.clear();
         {
             std::lock_guard lock(mutex_);
@@ -186,45 +196,26 @@ public:
             }
             return count > 0;
         }
-        const std::size_t count = tokenizer.scanRuns(text, cursor, runs_, !atEnd);
-        if (count == 0) {
-            return false;
-        }
-        if (takeWhole(text, count, base)) {
-            return true;
-        }
-        // The text goes into the block in one piece per batch, or when the block is full.
-        std::size_t copied = runs_[0].start; // text before this is in a block already
-        Block* b = &block(base + copied);
-        Piece* last = b->pieces.empty() ? nullptr : &b->pieces.back();
-        for (std::size_t i = 0; i < count; ++i) {
-            const Tokenizer::StyleRun& r = runs_[i];
-            const std::size_t end = r.start + r.length;
-            if (r.length > kSlice) {
-                b->text.append(text.substr(copied, r.start - copied));
-                run(text.substr(r.start, r.length), base + r.start, r.style);
-                copied = end;
-                b = &block(base + copied);
-                last = b->pieces.empty() ? nullptr : &b->pieces.back();
+        // Runs go straight from the tokenizer into the block, their text after them.
+        for (;;) {
+            Block& b = block(base + cursor.pos);
+            const std::size_t from = cursor.pos;
+            const std::size_t count =
+                tokenizer.scanRuns(text, cursor,
+                                   std::span<Tokenizer::StyleRun>(b.runs.get() + b.runCount,
+                                                                  kBlockPieces - b.runCount),
+                                   !atEnd, static_cast<std::uint32_t>(kSlice));
+            if (count == 0 && b.runCount > 0) {
+                push(); // perhaps a long token that only an empty block has room for
                 continue;
             }
-            if (last && last->style == r.style && last->length + r.length <= kSlice) {
-                last->length += static_cast<std::uint32_t>(r.length);
-            } else {
-                b->pieces.push_back({static_cast<std::uint32_t>(r.length), r.style, 0});
-                last = &b->pieces.back();
-            }
-            if (b->pieces.size() >= kBlockPieces || b->text.size() + (end - copied) >= kBlockText) {
-                b->text.append(text.substr(copied, end - copied));
-                copied = end;
+            b.runCount += count;
+            b.text.append(text.substr(from, cursor.pos - from));
+            if (b.full()) {
                 push();
-                b = &block(base + copied);
-                last = nullptr;
             }
+            return count > 0;
         }
-        const std::size_t end = runs_[count - 1].start + runs_[count - 1].length;
-        b->text.append(text.substr(copied, end - copied));
-        return true;
     }
     void finish()
     {
@@ -234,36 +225,6 @@ public:
     }
 
 private:
-    // The usual batch: no run longer than a slice, and the block has room for all of it.
-    bool takeWhole(std::string_view text, std::size_t count, std::size_t base)
-    {
-        const std::size_t start = runs_[0].start;
-        const std::size_t end = runs_[count - 1].start + runs_[count - 1].length;
-        Block& b = block(base + start);
-        if (b.pieces.size() + count > kBlockPieces || b.text.size() + (end - start) > kBlockText) {
-            return false;
-        }
-        bool longRun = false;
-        for (std::size_t i = 0; i < count; ++i) {
-            longRun |= runs_[i].length > kSlice;
-        }
-        if (longRun) {
-            return false;
-        }
-        std::size_t i = 0;
-        // A batch may stop in the middle of a run: its first run goes on with the last.
-        if (!b.pieces.empty() && b.pieces.back().style == runs_[0].style &&
-            b.pieces.back().length + runs_[0].length <= kSlice) {
-            b.pieces.back().length += static_cast<std::uint32_t>(runs_[0].length);
-            i = 1;
-        }
-        for (; i < count; ++i) {
-            b.pieces.push_back({static_cast<std::uint32_t>(runs_[i].length), runs_[i].style, 0});
-        }
-        b.text.append(text.substr(start, end - start));
-        return true;
-    }
-
     Block& block(std::size_t at)
     {
         if (!current_) {
@@ -280,32 +241,10 @@ private:
         queue_.pushFilled(current_);
         current_ = nullptr;
     }
-    void run(std::string_view text, std::size_t at, StyleNumber style)
-    {
-        while (!text.empty()) {
-            Block& b = block(at);
-            Piece* last = b.pieces.empty() ? nullptr : &b.pieces.back();
-            std::size_t n = 0;
-            if (last && last->style == style && last->length < kSlice) {
-                n = std::min(text.size(), kSlice - last->length);
-                last->length += static_cast<std::uint32_t>(n);
-            } else {
-                n = std::min(text.size(), kSlice);
-                b.pieces.push_back({static_cast<std::uint32_t>(n), style, 0});
-            }
-            b.text.append(text.substr(0, n));
-            text.remove_prefix(n);
-            at += n;
-            if (b.text.size() >= kBlockText || b.pieces.size() >= kBlockPieces) {
-                push();
-            }
-        }
-    }
     BlockQueue& queue_;
     bool keepText_;
     Block* current_ = nullptr;
     std::array<Token, 4096> tokens_;
-    std::array<Tokenizer::StyleRun, 4096> runs_;
 };
 
 // The writing side.
@@ -360,28 +299,31 @@ public:
     void write(const Block& b)
     {
         const std::string_view text = b.text;
-        const std::size_t n = b.pieces.size();
+        const std::size_t n = b.runCount;
+        const Tokenizer::StyleRun* runs = b.runs.get();
         std::size_t at = 0;
-        if constexpr (requires { writer_.writeRuns(text, std::span<const Piece>()); }) {
+        if constexpr (requires {
+                          writer_.writeRuns(text, std::span<const Tokenizer::StyleRun>());
+                      }) {
             // Many runs in one call, but never more than kSliceOutput of output at once.
             std::size_t i = 0;
             while (i < n) {
                 std::size_t j = i;
                 std::size_t bytes = 0;
-                while (j < n && j - i < kRunsPerCall && bytes + b.pieces[j].length <= kSlice) {
-                    bytes += b.pieces[j++].length;
+                while (j < n && j - i < kRunsPerCall && bytes + runs[j].length <= kSlice) {
+                    bytes += runs[j++].length;
                 }
                 writer_.writeRuns(text.substr(at, bytes),
-                                  std::span<const Piece>(b.pieces.data() + i, j - i));
+                                  std::span<const Tokenizer::StyleRun>(runs + i, j - i));
                 out_.flushIfFull();
                 at += bytes;
                 i = j;
             }
         } else {
-            for (const Piece& piece : b.pieces) {
-                writer_.write(text.substr(at, piece.length), piece.style);
+            for (std::size_t i = 0; i < n; ++i) {
+                writer_.write(text.substr(at, runs[i].length), runs[i].style);
                 out_.flushIfFull();
-                at += piece.length;
+                at += runs[i].length;
             }
         }
     }

@@ -43,10 +43,10 @@ struct StreamError : std::runtime_error
 
 struct StreamLimits
 {
-    std::size_t readChunk = 256 << 10;
-    std::size_t window = 1 << 20;     // text kept for look-ahead in the ordinary case
+    std::size_t readChunk = 64 << 10;
+    std::size_t window = 256 << 10;   // text kept for look-ahead in the ordinary case
     std::size_t maxWindow = 16 << 20; // the most a single token may need
-    std::size_t outputBuffer = 1 << 20;
+    std::size_t outputBuffer = 256 << 10;
 };
 
 // Highlights all of `input`, decoded by `decoder`, into `output`. `title` names the input

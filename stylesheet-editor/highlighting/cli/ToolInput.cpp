@@ -81,7 +81,7 @@ std::size_t ToolInput::read(char* to, std::size_t max)
 ToolInput::Decision ToolInput::decideEncoding(std::size_t spoolLimit)
 {
     platform::Utf8Check check;
-    constexpr std::size_t kChunk = 1 << 20;
+    constexpr std::size_t kChunk = 256 << 10;
     if (regular_ && ::lseek(fd_, 0, SEEK_CUR) >= 0) {
         const off_t start = ::lseek(fd_, 0, SEEK_CUR);
         const std::unique_ptr<char[]> chunk(new char[kChunk]);

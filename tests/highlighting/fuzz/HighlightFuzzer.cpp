@@ -11,6 +11,7 @@
 #include "stylesheet-editor/highlighting/Tokenizer.h"
 #include "tests/highlighting/support/ReferenceTokenizer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -89,27 +90,39 @@ void checkStreamed(const Tokenizer& t, std::string_view text, const std::vector<
     }
     check(k == full.size());
 
-    // The same as style runs: each run is a whole number of tokens of one style, and
-    // neighbouring runs read in one call differ in style.
+    // The same as style runs of at most 7 bytes: runs follow each other and cover the
+    // tokens; a run lies within one token or is a whole number of tokens of one style;
+    // neighbouring runs read in one call differ in style unless a run is full.
+    constexpr std::uint32_t kMaxRun = 7;
     c = t.begin();
     k = 0;
+    std::size_t at = 0;        // where the next run starts
+    std::size_t intoToken = 0; // bytes of full[k] already covered by earlier runs
     std::array<Tokenizer::StyleRun, 31> runs;
     for (bool decided : {true, false}) {
         const std::string_view part = decided ? text.substr(0, cut) : text;
-        while (std::size_t n = t.scanRuns(part, c, runs, decided)) {
+        while (std::size_t n = t.scanRuns(part, c, runs, decided, kMaxRun)) {
             for (std::size_t i = 0; i < n; ++i) {
-                check(i == 0 || runs[i].style != runs[i - 1].style);
-                std::size_t covered = 0;
-                while (covered < runs[i].length) {
-                    check(k < full.size() && full[k].start == runs[i].start + covered &&
-                          full[k].style == runs[i].style);
-                    covered += full[k++].length;
+                check(runs[i].length > 0 && runs[i].length <= kMaxRun);
+                check(i == 0 || runs[i].style != runs[i - 1].style ||
+                      runs[i - 1].length + runs[i].length > kMaxRun);
+                std::size_t left = runs[i].length;
+                while (left > 0) {
+                    check(k < full.size() && full[k].style == runs[i].style);
+                    const std::size_t take = std::min(left, full[k].length - intoToken);
+                    left -= take;
+                    intoToken += take;
+                    if (intoToken == full[k].length) {
+                        intoToken = 0;
+                        ++k;
+                    }
                 }
-                check(covered == runs[i].length);
+                at += runs[i].length;
             }
+            check(at == c.pos);
         }
     }
-    check(k == full.size());
+    check(k == full.size() && intoToken == 0);
 }
 
 } // namespace
