@@ -1,13 +1,11 @@
 #include "platform/core/EditorTextStream.h"
 
-#include <QByteArray>
-#include <QString>
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+
+#include <iconv.h>
 
 namespace platform {
 
@@ -15,26 +13,61 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-// Each byte's Windows-1251 character as UTF-8 (one to three bytes), from QtCore's decoder.
+// Each byte's Windows-1251 character as UTF-8 (one to three bytes), from the C library's
+// converter (no Qt here, so the command-line tools start without it). The one byte the
+// code page leaves undefined, 0x98, stands for the control character of the same number,
+// as Qt's and the desktop's converters have it, so no byte is lost; without the converter
+// every byte stands for that character.
 struct Cp1251Char
 {
     std::array<char, 3> bytes{};
     std::uint8_t length = 0;
 };
 
+Cp1251Char sameNumber(unsigned b)
+{
+    Cp1251Char c;
+    if (b < 0x80) {
+        c.bytes[0] = static_cast<char>(b);
+        c.length = 1;
+    } else {
+        c.bytes[0] = static_cast<char>(0xC0 | (b >> 6));
+        c.bytes[1] = static_cast<char>(0x80 | (b & 0x3F));
+        c.length = 2;
+    }
+    return c;
+}
+
 const std::array<Cp1251Char, 256>& cp1251Chars()
 {
     static const std::array<Cp1251Char, 256> table = [] {
         std::array<Cp1251Char, 256> t;
-        QStringDecoder decoder("windows-1251");
-        for (int b = 0; b < 256; ++b) {
-            const char byte = static_cast<char>(b);
-            const QString ch = decoder.isValid() ? decoder.decode(QByteArrayView(&byte, 1))
-                                                 : QString(QChar(static_cast<char16_t>(b)));
-            const QByteArray utf8 = ch.toUtf8();
-            Cp1251Char& c = t[static_cast<std::size_t>(b)];
-            c.length = static_cast<std::uint8_t>(std::min<qsizetype>(utf8.size(), 3));
-            std::memcpy(c.bytes.data(), utf8.constData(), c.length);
+        const iconv_t converter = ::iconv_open("UTF-8", "CP1251");
+        const bool haveConverter = converter != reinterpret_cast<iconv_t>(-1);
+        for (unsigned b = 0; b < 256; ++b) {
+            Cp1251Char& c = t[b];
+            c = sameNumber(b);
+            if (!haveConverter) {
+                continue;
+            }
+            char in = static_cast<char>(b);
+            char* inAt = &in;
+            std::size_t inLeft = 1;
+            std::array<char, 8> out{};
+            char* outAt = out.data();
+            std::size_t outLeft = out.size();
+            if (::iconv(converter, &inAt, &inLeft, &outAt, &outLeft) !=
+                static_cast<std::size_t>(-1)) {
+                const auto length = static_cast<std::size_t>(outAt - out.data());
+                if (length >= 1 && length <= c.bytes.size()) {
+                    c.length = static_cast<std::uint8_t>(length);
+                    std::memcpy(c.bytes.data(), out.data(), length);
+                }
+            }
+            ::iconv(converter, nullptr, nullptr, nullptr, nullptr); // a fresh state each time
+        }
+        if (haveConverter) {
+            ::iconv_close(converter);
         }
         return t;
     }();

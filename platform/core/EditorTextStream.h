@@ -9,7 +9,7 @@
 // (Utf8Check over the whole file, or over as much of a pipe as the reader can keep) and
 // the decoder is then told which one to use.
 
-#include "platform/core/TextFile.h"
+#include "platform/core/TextEncoding.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,13 +5,12 @@
 // failed save leaves the old file as it was.
 
 #include "platform/core/Result.h"
+#include "platform/core/TextEncoding.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace platform {
-
-enum class TextEncoding { Utf8, Windows1251 };
 
 struct DecodedText
 {

@@ -9,7 +9,7 @@
 // read as UTF-8, and a later byte that is not UTF-8 is read as its Windows-1251 character
 // (the decoder counts them, and the tool warns).
 
-#include "platform/core/TextFile.h"
+#include "platform/core/TextEncoding.h"
 #include "stylesheet-editor/highlighting/cli/HighlightStream.h"
 
 #include <optional>
