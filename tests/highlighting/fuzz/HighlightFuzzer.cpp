@@ -98,10 +98,22 @@ void checkStreamed(const Tokenizer& t, std::string_view text, const std::vector<
     k = 0;
     std::size_t at = 0;        // where the next run starts
     std::size_t intoToken = 0; // bytes of full[k] already covered by earlier runs
-    std::array<Tokenizer::StyleRun, 31> runs;
+    // Little room, as a block that is nearly full; room for any token when that is not
+    // enough for the next one, as the stream's next empty block.
+    std::vector<Tokenizer::StyleRun> small(31);
+    std::vector<Tokenizer::StyleRun> large(text.size() / kMaxRun + 1);
     for (bool decided : {true, false}) {
         const std::string_view part = decided ? text.substr(0, cut) : text;
-        while (std::size_t n = t.scanRuns(part, c, runs, decided, kMaxRun)) {
+        for (;;) {
+            std::span<Tokenizer::StyleRun> runs = small;
+            std::size_t n = t.scanRuns(part, c, runs, decided, kMaxRun);
+            if (n == 0) {
+                runs = large;
+                n = t.scanRuns(part, c, runs, decided, kMaxRun);
+            }
+            if (n == 0) {
+                break;
+            }
             for (std::size_t i = 0; i < n; ++i) {
                 check(runs[i].length > 0 && runs[i].length <= kMaxRun);
                 check(i == 0 || runs[i].style != runs[i - 1].style ||
