@@ -105,13 +105,19 @@ public:
         free_.pop_front();
         return b;
     }
+    // Waking the other thread is a system call; it can only be waiting for a block when
+    // none was there.
     void pushFilled(Block* b)
     {
+        bool wasEmpty = false;
         {
             std::lock_guard lock(mutex_);
+            wasEmpty = filled_.empty();
             filled_.push_back(b);
         }
-        changed_.notify_all();
+        if (wasEmpty) {
+            changed_.notify_all();
+        }
     }
     // The writer's next block; nullptr when the reader is done and all are written.
     Block* takeFilled()
@@ -130,11 +136,15 @@ public:
         b->text.clear();
         b->runCount = 0;
         b->pieces.clear();
+        bool wasEmpty = false;
         {
             std::lock_guard lock(mutex_);
+            wasEmpty = free_.empty();
             free_.push_back(b);
         }
-        changed_.notify_all();
+        if (wasEmpty) {
+            changed_.notify_all();
+        }
     }
     // The reader has no more blocks (or failed).
     void close()
