@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <utility>
 
 namespace ostinel {
 
@@ -176,13 +177,25 @@ void twinPieces(QByteArray& styles, std::size_t start, std::size_t from, std::si
 void SchemeLexer::documentWillChange(qint64 position, qint64 removed, qint64 inserted)
 {
     if (!complete_) {
-        editedEarly_ = true; // the whole text is tokenized as it stands once the edit is done
+        // The whole text is tokenized as it stands once the edit is done.
+        earliestEdit_ =
+            editedEarly_ ? qMin(earliestEdit_, std::size_t(position)) : std::size_t(position);
+        editedEarly_ = true;
         return;
     }
     catchUp(); // the document now stands as the previous change left it
-    pending_ = Change{position, removed, inserted};
+    QsciScintilla* sci = editor();
+    const qint64 styled = sci ? sci->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) : 0;
+    pending_ = Change{position, removed, inserted, styled};
 }
 
+// Scintilla lays out a line whole whenever its text or its styles change, which takes
+// tens of milliseconds on a minified stylesheet's one line. Left to itself it would lay out
+// the edited line twice: once with the new bytes unstyled (to show the caret), and again
+// once painting has them styled, restyling from the start of the line. Instead the bytes
+// the change made different are styled here, as soon as the change is done and before the
+// caret is shown, and Scintilla's end of the styled bytes is put back where it stood: the
+// bytes behind the change kept their styles, since their tokens are the same.
 void SchemeLexer::catchUp()
 {
     if (!complete_) {
@@ -205,12 +218,38 @@ void SchemeLexer::catchUp()
     const std::string_view text = textFrom(qint64(restart));
     const hl::TokenDocument::Range changed =
         doc_.update(text, std::size_t(c.position), std::size_t(c.removed), std::size_t(c.inserted));
-    // Scintilla restyles from the changed byte on by itself; tokens that changed before it
-    // (a word grown at its end) need the styling to start earlier.
+
+    // Scintilla has lowered its end of the styled bytes to the change. Where the bytes
+    // styled before the change are now:
+    qint64 styled = c.styledEnd;
+    if (styled > c.position) {
+        styled = styled >= c.position + c.removed ? styled - c.removed + c.inserted : c.position;
+    }
+    // The bytes to style again: the inserted ones and the tokens that changed (a word grown
+    // at its end starts before the change).
+    qint64 from = c.position;
+    qint64 to = c.position + c.inserted;
+    if (!changed.empty()) {
+        from = qMin(from, qint64(changed.from));
+        to = qMax(to, qint64(changed.to));
+    }
     const long endStyled = sci->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
-    if (!changed.empty() && long(changed.from) < endStyled) {
-        sci->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING,
-                           static_cast<unsigned long>(changed.from), 0x1fL);
+    if (endStyled < qMin(c.styledEnd, c.position)) {
+        // Something else asked for the styles to be redone from further back: leave it to
+        // painting, from the changed tokens on at the latest.
+        if (from < to && from < endStyled) {
+            sci->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING,
+                               static_cast<unsigned long>(from), 0x1fL);
+        }
+        return;
+    }
+    to = qMin(to, styled);
+    if (from < to) {
+        styleRange(from, to);
+    }
+    if (styled > sci->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED)) {
+        sci->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(styled),
+                           0x1fL);
     }
 }
 
@@ -248,9 +287,19 @@ void SchemeLexer::completeTokens()
         return;
     }
     complete_ = true;
-    editedEarly_ = false;
+    const bool edited = std::exchange(editedEarly_, false);
     pending_.reset();
     doc_.setText(textFrom(0));
+    // Tokens before the restart point of the first edit are those of the text before the
+    // edits: their styles stand, the rest is styled again.
+    QsciScintilla* sci = editor();
+    if (edited && sci) {
+        const std::size_t restart = doc_.restartPoint(earliestEdit_);
+        if (long(restart) < sci->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED)) {
+            sci->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING,
+                               static_cast<unsigned long>(restart), 0x1fL);
+        }
+    }
 }
 
 void SchemeLexer::styleText(int start, int end)
@@ -264,10 +313,22 @@ void SchemeLexer::styleText(int start, int end)
     if (complete_) {
         catchUp();
     }
-    startStyling(start);
+    // QScintilla asks from the start of the line of Scintilla's end of the styled bytes;
+    // what lies before that end is styled already, and on a minified stylesheet's one line
+    // it is megabytes.
+    const long endStyled = editor()->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+    styleRange(qMax(qint64(start), qint64(endStyled)), end);
+}
+
+void SchemeLexer::styleRange(qint64 start, qint64 end)
+{
+    if (start >= end) {
+        return;
+    }
+    startStyling(int(start));
     // One call with the styles of the whole range: a call per token costs more than the
     // tokens themselves.
-    QByteArray styles(end - start, '\0');
+    QByteArray styles(qsizetype(end - start), '\0');
     doc_.forEachToken(std::size_t(start), std::size_t(end), [&](const hl::Token& t) {
         const std::size_t from = qMax(t.start, std::size_t(start));
         const std::size_t to = qMin(t.start + t.length, std::size_t(end));

@@ -45,7 +45,9 @@ public:
     // The tokens follow once the change is done, at the latest when styling or RTF needs
     // them (catchUp).
     void documentWillChange(qint64 position, qint64 removed, qint64 inserted);
-    // Brings the tokens up to date with the last change.
+    // Brings the tokens up to date with the last change and styles at once the bytes it
+    // changed among those styled before it, so the styles are final before Scintilla next
+    // lays out the line (see catchUp in the source).
     void catchUp();
     // The whole document was replaced. A large document is tokenized at first only as far
     // as a first screen needs, and whole when the program is next idle or as soon as
@@ -83,20 +85,24 @@ private:
     // The document's text from `from` to its end as one piece, seen through a view indexed
     // from the document's start. Bytes before `from` must not be read through it.
     std::string_view textFrom(qint64 from) const;
+    // Styles the bytes [start, end) from the tokens in one call.
+    void styleRange(qint64 start, qint64 end);
 
     struct Change
     {
         qint64 position = 0;
         qint64 removed = 0;
         qint64 inserted = 0;
+        qint64 styledEnd = 0; // Scintilla's end of the styled bytes before the change
     };
 
     highlighting::TokenDocument doc_;
     std::optional<Change> pending_;
-    bool complete_ = true;     // the tokens cover the whole document
-    bool editedEarly_ = false; // changed before the tokens were complete
-    std::size_t safeEnd_ = 0;  // while not complete: styles before this are final
-    unsigned generation_ = 0;  // of documentReset, so a late completion of an old text is dropped
+    bool complete_ = true;         // the tokens cover the whole document
+    bool editedEarly_ = false;     // changed before the tokens were complete
+    std::size_t safeEnd_ = 0;      // while not complete: styles before this are final
+    std::size_t earliestEdit_ = 0; // while not complete: the first byte an edit touched
+    unsigned generation_ = 0; // of documentReset, so a late completion of an old text is dropped
     void completeTokens();
     std::array<int, 256> slotOf_{};
     std::array<int, 2 * kTwinSlots> styleOfSlot_{};

@@ -19,6 +19,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
@@ -384,9 +385,76 @@ void TSyntaxMemo::replaceSelection(const QString& text, UndoKind kind)
     const QByteArray bytes = platform::normaliseToCrLf(text).toUtf8();
     beginStep(kind);
     const Selection sel = byteSelection();
-    replaceBytes(sel.start, sel.end - sel.start, bytes);
-    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(sel.start + bytes.size()));
+    insertAndShow(sel.start, sel.end - sel.start, bytes);
+    endStep();
+}
+
+void TSyntaxMemo::insertAndShow(qint64 position, qint64 length, const QByteArray& bytes)
+{
+    replaceBytes(position, length, bytes);
+    // Styled before the caret is shown: showing it lays out the line, and a long line laid
+    // out with the new bytes unstyled would be laid out whole again once they are.
+    if (lexer_) {
+        lexer_->catchUp();
+    }
+    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(position + bytes.size()));
     SendScintilla(SCI_CHOOSECARETX);
+}
+
+// Keys that type or erase a character change the text through insertAndShow instead of
+// Scintilla's own commands, which show the caret before the lexer has styled the change
+// (one more layout of the whole line). Several selections, a rectangular one and word
+// wrap (the line is wrapped again before the caret is shown) are left to Scintilla.
+bool TSyntaxMemo::editsPlainly() const
+{
+    return SendScintilla(SCI_GETSELECTIONS) == 1 && !SendScintilla(SCI_SELECTIONISRECTANGLE) &&
+           SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE, 0UL) == 0 &&
+           SendScintilla(SCI_GETWRAPMODE) == SC_WRAP_NONE;
+}
+
+bool TSyntaxMemo::eraseCharacter(unsigned message)
+{
+    if ((message != SCI_CLEAR && message != SCI_DELETEBACK) || !editsPlainly() ||
+        SendScintilla(SCI_GETBACKSPACEUNINDENTS)) {
+        return false;
+    }
+    // The selection, else the character after (Delete) or before (Backspace) the caret;
+    // CR LF is one character.
+    Selection sel = byteSelection();
+    if (sel.start == sel.end) {
+        if (message == SCI_CLEAR) {
+            sel.end = SendScintilla(SCI_POSITIONAFTER, static_cast<unsigned long>(sel.start));
+        } else {
+            sel.start = SendScintilla(SCI_POSITIONBEFORE, static_cast<unsigned long>(sel.end));
+        }
+    }
+    insertAndShow(sel.start, sel.end - sel.start, QByteArray());
+    return true;
+}
+
+void TSyntaxMemo::typeText(QKeyEvent* e)
+{
+    if (!editsPlainly()) {
+        beginStep(UndoKind::Typing);
+        QsciScintilla::keyPressEvent(e);
+        endStep();
+        return;
+    }
+    const QString text = e->text();
+    const QByteArray bytes = platform::normaliseToCrLf(text).toUtf8();
+    beginStep(UndoKind::Typing);
+    Selection sel = byteSelection();
+    if (sel.start == sel.end && overwriteMode()) {
+        // Overwriting replaces as many characters as are typed, never the line break.
+        const long lineEnd =
+            SendScintilla(SCI_GETLINEENDPOSITION,
+                          static_cast<unsigned long>(SendScintilla(
+                              SCI_LINEFROMPOSITION, static_cast<unsigned long>(sel.start))));
+        for (qsizetype n = text.toUcs4().size(); n > 0 && sel.end < lineEnd; --n) {
+            sel.end = SendScintilla(SCI_POSITIONAFTER, static_cast<unsigned long>(sel.end));
+        }
+    }
+    insertAndShow(sel.start, sel.end - sel.start, bytes);
     endStep();
 }
 

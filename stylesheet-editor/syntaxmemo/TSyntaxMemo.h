@@ -186,6 +186,15 @@ private:
     void beginStep(UndoKind kind);
     void endStep();
     void replaceBytes(qint64 position, qint64 length, const QByteArray& bytes);
+    // Replaces the bytes, has the lexer style what changed and moves the caret behind them.
+    void insertAndShow(qint64 position, qint64 length, const QByteArray& bytes);
+    // The text of a key typed: over the selection, or over the characters after the caret
+    // in overwrite mode.
+    void typeText(QKeyEvent* e);
+    // Delete (SCI_CLEAR) and Backspace (SCI_DELETEBACK) as Scintilla runs them; false when
+    // Scintilla has to run the command itself.
+    bool eraseCharacter(unsigned message);
+    bool editsPlainly() const;
     void setWholeText(const QByteArray& utf8CrLf);
     bool undoOne();
     bool redoOne();

@@ -115,7 +115,9 @@ bool TSyntaxMemo::runCommand(EditorCommand which, bool extendSelection)
         break;
     case Command::Delete:
         beginStep(UndoKind::Deletion);
-        SendScintilla(c.message);
+        if (!eraseCharacter(c.message)) {
+            SendScintilla(c.message);
+        }
         endStep();
         break;
     case Command::Other:
@@ -257,9 +259,7 @@ bool TSyntaxMemo::handleKey(QKeyEvent* e)
     const bool altGr = (mods & Qt::ControlModifier) && (mods & Qt::AltModifier);
     const QString text = e->text();
     if (!text.isEmpty() && text.at(0).isPrint() && (plain || altGr)) {
-        beginStep(UndoKind::Typing);
-        QsciScintilla::keyPressEvent(e);
-        endStep();
+        typeText(e);
         return true;
     }
     return false;

@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace ostinel;
@@ -228,4 +230,73 @@ TEST(EditorHighlighting, LongTokensOnOneLineKeepTheirTextAndStyle)
     expectStyle(lastUrl, int(url.size()) + 3, cssStyle::Strings);
     expectStyle(lastComment + 3, int(comment.size()), cssStyle::Comments);
     EXPECT_EQ(m->text(), QString(line).insert(lastUrl + 40, QStringLiteral("abc")));
+}
+
+// Scintilla lays out the whole edited line as soon as it shows the caret after a key, and
+// again whenever its styles change after that. So a key leaves the styles final at once:
+// right after it, with nothing painted, the styles of the whole text are those a full
+// restyle gives (twin pieces of long tokens included), and nothing is left to style.
+TEST(EditorHighlighting, AKeyLeavesTheStylesOfTheWholeTextFinal)
+{
+    const QString url = QStringLiteral("'data:image/svg+xml,%3csvg xmlns=%27http://www.w3.org/"
+                                       "2000/svg%27 viewBox=%270 0 16 16%27%3e%3c/svg%3e'");
+    const QString line = QStringLiteral(".a{color:red;background:url(%1)}/* ещё комментарий, "
+                                        "длиннее тридцати байт */.b{margin:0}")
+                             .arg(url);
+    const QString text = line + QStringLiteral("\r\n") + line;
+    const int inUrl = int(line.indexOf(url)) + 30;
+    const int inColor = int(line.indexOf(QStringLiteral("color"))) + 2; // "co|lor"
+    struct Case
+    {
+        const char* name;
+        int caret;
+        int selectTo; // -1: no selection
+        std::function<void(QWidget*)> key;
+        int styleAtCaret; // the scheme style the character before the caret shows after the key
+    };
+    const auto type = [](const char* text) {
+        return [text](QWidget* w) { typeText(w, QString::fromUtf8(text)); };
+    };
+    const auto press = [](Qt::Key key) { return [key](QWidget* w) { QTest::keyClick(w, key); }; };
+    const Case cases[] = {
+        {"a character inside a long data URL", inUrl, -1, type("x"), cssStyle::Strings},
+        {"a word cut in two before the caret", inColor, -1, type(":"), cssStyle::Punctuation},
+        {"a comment opened, running to the end", 0, -1, type("/*"), cssStyle::Comments},
+        {"a Cyrillic character inside the comment", int(line.indexOf(QStringLiteral("ещё"))), -1,
+         type("ж"), cssStyle::Comments},
+        {"Backspace joining a word again", inColor + 1, -1, press(Qt::Key_Backspace),
+         cssStyle::Properties},
+        {"Delete inside the data URL", inUrl, -1, press(Qt::Key_Delete), cssStyle::Strings},
+        {"typing over a selection across tokens", inColor, inColor + 8, type("1"),
+         cssStyle::Properties},
+    };
+    const auto styles = [](TSyntaxMemo& m) {
+        const qsizetype length = m.SendScintilla(Sci::SCI_GETLENGTH);
+        QByteArray out(length, '\0');
+        for (qsizetype i = 0; i < length; ++i) {
+            out[i] = char(m.SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(i)));
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CssMemo m;
+        m->setText(text);
+        m->resize(600, 200);
+        m->viewport()->repaint();
+        styleAll(*m.get()); // the whole text styled, as a paint of a long enough view would
+        if (c.selectTo >= 0) {
+            m->setSelection(c.caret, c.selectTo);
+        } else {
+            m->setCaretPosition(c.caret);
+        }
+        c.key(m.get());
+
+        const long length = m->SendScintilla(Sci::SCI_GETLENGTH);
+        EXPECT_EQ(m->SendScintilla(Sci::SCI_GETENDSTYLED), length);
+        EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, m->caretPosition() - 1), c.styleAtCaret);
+        const QByteArray afterKey = styles(*m.get());
+        styleAll(*m.get());
+        EXPECT_EQ(afterKey, styles(*m.get()));
+    }
 }

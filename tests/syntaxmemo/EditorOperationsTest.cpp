@@ -262,6 +262,51 @@ TEST(EditorOperations, TypingAndDeletingRecordOneStepPerKeyWithSelections)
     EXPECT_EQ(m->nextUndoKind(), UndoKind::Typing);
 }
 
+// Overwriting, Delete and Backspace at the edges of lines and characters: a line break
+// (CR LF) and a Cyrillic character (two bytes) are one character each, overwriting never
+// takes the line break, and every key is undone whole.
+TEST(EditorOperations, OverwriteDeleteAndBackspaceTakeWholeCharacters)
+{
+    struct Case
+    {
+        const char* name;
+        const char16_t* text;
+        int caret;
+        bool overwrite;
+        std::function<void(QWidget*)> key;
+        const char16_t* expected;
+    };
+    const auto type = [](const char16_t* text) {
+        return [text](QWidget* w) { typeText(w, QString::fromUtf16(text)); };
+    };
+    const auto press = [](Qt::Key key) { return [key](QWidget* w) { QTest::keyClick(w, key); }; };
+    const Case cases[] = {
+        {"overwrite before the line break", u"ab\r\ncd", 2, true, type(u"X"), u"abX\r\ncd"},
+        {"overwrite a Cyrillic character", u"жa", 0, true, type(u"X"), u"Xa"},
+        {"overwrite at the end", u"ab", 2, true, type(u"ц"), u"abц"},
+        {"Backspace over the line break", u"ab\r\ncd", 3, false, press(Qt::Key_Backspace), u"abcd"},
+        {"Delete of the line break", u"ab\r\ncd", 2, false, press(Qt::Key_Delete), u"abcd"},
+        {"Delete of a Cyrillic character", u"жa", 0, false, press(Qt::Key_Delete), u"a"},
+        {"Backspace over a Cyrillic character", u"aж", 2, false, press(Qt::Key_Backspace), u"a"},
+        {"Backspace at the start", u"ab", 0, false, press(Qt::Key_Backspace), u"ab"},
+        {"Delete at the end", u"ab", 2, false, press(Qt::Key_Delete), u"ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CssMemo m;
+        const QString text = QString::fromUtf16(c.text);
+        m->setText(text);
+        m->setCaretPosition(c.caret);
+        if (c.overwrite) {
+            m->toggleOverwrite();
+        }
+        c.key(m.get());
+        EXPECT_EQ(m->text(), QString::fromUtf16(c.expected));
+        m->undo();
+        EXPECT_EQ(m->text(), text);
+    }
+}
+
 TEST(EditorOperations, DroppedTextIsADragAndDropStep)
 {
     CssMemo m;
