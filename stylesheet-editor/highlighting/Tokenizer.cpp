@@ -96,27 +96,54 @@ std::size_t Tokenizer::scanRuns(std::string_view text, Cursor& cursor, std::span
     const detail::CompiledScheme& cs = *compiled_;
     const auto* t = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
+    const std::size_t cap = std::max<std::uint32_t>(maxRun, 1);
     std::size_t p = cursor.pos;
     StateSetId set = cursor.set;
     std::size_t count = 0;
-    maxRun = std::max<std::uint32_t>(maxRun, 1);
+    // Puts `length` bytes of `style` after the runs so far: into the last run while it
+    // stays within the cap, else as new runs. Bytes that are each a token of their own
+    // (`divisible`) may be taken in part. Returns the bytes taken: all, some or none.
+    auto put = [&](std::size_t length, StyleNumber style, bool divisible) -> std::size_t {
+        if (count > 0 && out[count - 1].style == style && out[count - 1].length + length <= cap) {
+            out[count - 1].length += static_cast<std::uint32_t>(length);
+            return length;
+        }
+        const std::size_t slots = out.size() - count;
+        std::size_t take = length;
+        if ((length + cap - 1) / cap > slots) {
+            if (!divisible) {
+                return 0;
+            }
+            take = slots * cap;
+        }
+        for (std::size_t left = take; left > 0;) {
+            const std::size_t piece = std::min(left, cap);
+            out[count++] = {static_cast<std::uint32_t>(piece), style};
+            left -= piece;
+        }
+        return take;
+    };
     while (p < n) {
+        const detail::SetTables& tb = cs.tables[set];
+        if (tb.action[t[p]] == detail::kPlain) {
+            // Plain bytes (spaces, line breaks) are tokens of value 0 that change nothing and
+            // look no further than themselves: a stretch of them is taken at once.
+            std::size_t end = p + 1;
+            while (end < n && tb.action[t[end]] == detail::kPlain) {
+                ++end;
+            }
+            const std::size_t taken = put(end - p, cs.styleOf[0], true);
+            p += taken;
+            if (p < end || taken == 0) {
+                break; // no more room
+            }
+            continue;
+        }
         const Step s = detail::nextToken(cs, t, n, p, set);
         if (decidedOnly && s.reach > n) {
             break;
         }
-        const StyleNumber style = cs.styleOf[s.value];
-        std::size_t left = s.length;
-        if (count > 0 && out[count - 1].style == style && out[count - 1].length + left <= maxRun) {
-            out[count - 1].length += static_cast<std::uint32_t>(left);
-        } else if (count + (left + maxRun - 1) / maxRun <= out.size()) {
-            while (left > 0) {
-                const std::uint32_t piece =
-                    static_cast<std::uint32_t>(std::min<std::size_t>(left, maxRun));
-                out[count++] = {piece, style};
-                left -= piece;
-            }
-        } else {
+        if (put(s.length, cs.styleOf[s.value], false) == 0) {
             break;
         }
         p += s.length;
