@@ -59,6 +59,14 @@ std::size_t Tokenizer::scan(std::string_view text, Cursor& cursor, std::span<Tok
     StateSetId set = cursor.set;
     std::size_t count = 0;
     while (count < out.size() && p < n) {
+        if (const auto& tb = cs.tables[set]; tb.action[t[p]] == detail::kPlain) {
+            // Plain bytes look no further than themselves and change nothing (decided).
+            do {
+                out[count++] = {p, 1, 0, cs.styleOf[0], set};
+                ++p;
+            } while (count < out.size() && p < n && tb.action[t[p]] == detail::kPlain);
+            continue;
+        }
         const Step s = detail::nextToken(cs, t, n, p, set);
         out[count++] = {p, s.length, s.value, cs.styleOf[s.value], set};
         p += s.length;
@@ -78,6 +86,14 @@ std::size_t Tokenizer::scanDecided(std::string_view text, Cursor& cursor,
     StateSetId set = cursor.set;
     std::size_t count = 0;
     while (count < out.size() && p < n) {
+        if (const auto& tb = cs.tables[set]; tb.action[t[p]] == detail::kPlain) {
+            // Plain bytes look no further than themselves and change nothing (decided).
+            do {
+                out[count++] = {p, 1, 0, cs.styleOf[0], set};
+                ++p;
+            } while (count < out.size() && p < n && tb.action[t[p]] == detail::kPlain);
+            continue;
+        }
         const Step s = detail::nextToken(cs, t, n, p, set);
         if (s.reach > n) {
             break;

@@ -56,26 +56,19 @@ private:
 };
 
 // What the reading thread hands to the writing thread: tokens (for the listing) or runs of
-// one style with their text (for the writers), runs no longer than kSlice bytes.
-struct Piece // a token of the listing
-{
-    std::uint32_t length = 0;
-    StyleNumber style = 0;
-    TokenValue value = 0;
-};
-
+// one style no longer than kSlice bytes with their text (for the writers). The tokenizer
+// writes either straight into the block's fixed array.
 constexpr std::size_t kBlockText = 64 << 10;
-constexpr std::size_t kBlockPieces = 8 << 10;
+constexpr std::size_t kBlockItems = 8 << 10;
 
 struct Block
 {
     std::size_t base = 0; // offset of the block's first byte in the whole text
     std::string text;     // the runs' text; empty for the listing, which needs none
-    // The tokenizer writes runs straight into this fixed array; `runCount` are filled.
-    std::unique_ptr<Tokenizer::StyleRun[]> runs{new Tokenizer::StyleRun[kBlockPieces]};
-    std::size_t runCount = 0;
-    std::vector<Piece> pieces;
-    bool full() const { return runCount == kBlockPieces || text.size() >= kBlockText; }
+    std::unique_ptr<Tokenizer::StyleRun[]> runs;
+    std::unique_ptr<Token[]> tokens;
+    std::size_t count = 0; // runs or tokens filled
+    bool full() const { return count == kBlockItems || text.size() >= kBlockText; }
 };
 
 constexpr std::size_t kBlocks = 4;
@@ -84,12 +77,18 @@ constexpr std::size_t kBlocks = 4;
 class BlockQueue
 {
 public:
-    BlockQueue()
+    // `keepText`: blocks of runs with their text, else blocks of tokens.
+    explicit BlockQueue(bool keepText)
     {
         for (std::size_t i = 0; i < kBlocks; ++i) {
             all_.push_back(std::make_unique<Block>());
-            all_.back()->text.reserve(kBlockText + kSlice);
-            all_.back()->pieces.reserve(kBlockPieces);
+            Block& b = *all_.back();
+            if (keepText) {
+                b.text.reserve(kBlockText + kSlice);
+                b.runs.reset(new Tokenizer::StyleRun[kBlockItems]);
+            } else {
+                b.tokens.reset(new Token[kBlockItems]);
+            }
             free_.push_back(all_.back().get());
         }
     }
@@ -134,8 +133,7 @@ public:
     void giveBack(Block* b)
     {
         b->text.clear();
-        b->runCount = 0;
-        b->pieces.clear();
+        b->count = 0;
         bool wasEmpty = false;
         {
             std::lock_guard lock(mutex_);
@@ -179,7 +177,7 @@ private:
 struct WriterStopped
 {};
 
-// The reading side: turns each batch of tokens into pieces of blocks.
+// The reading side: has the tokenizer fill blocks.
 class BlockFiller
 {
 public:
@@ -194,15 +192,13 @@ public:
               bool atEnd, std::size_t base)
     {
         if (!keepText_) {
-            const std::size_t count = atEnd ? tokenizer.scan(text, cursor, tokens_)
-                                            : tokenizer.scanDecided(text, cursor, tokens_);
-            for (std::size_t i = 0; i < count; ++i) {
-                const Token& t = tokens_[i];
-                Block& b = block(base + t.start);
-                b.pieces.push_back({static_cast<std::uint32_t>(t.length), t.style, t.value});
-                if (b.pieces.size() >= kBlockPieces) {
-                    push();
-                }
+            Block& b = block(base + cursor.pos);
+            const std::span<Token> room(b.tokens.get() + b.count, kBlockItems - b.count);
+            const std::size_t count = atEnd ? tokenizer.scan(text, cursor, room)
+                                            : tokenizer.scanDecided(text, cursor, room);
+            b.count += count;
+            if (b.full()) {
+                push();
             }
             return count > 0;
         }
@@ -210,16 +206,15 @@ public:
         for (;;) {
             Block& b = block(base + cursor.pos);
             const std::size_t from = cursor.pos;
+            const std::span<Tokenizer::StyleRun> room(b.runs.get() + b.count,
+                                                      kBlockItems - b.count);
             const std::size_t count =
-                tokenizer.scanRuns(text, cursor,
-                                   std::span<Tokenizer::StyleRun>(b.runs.get() + b.runCount,
-                                                                  kBlockPieces - b.runCount),
-                                   !atEnd, static_cast<std::uint32_t>(kSlice));
-            if (count == 0 && b.runCount > 0) {
+                tokenizer.scanRuns(text, cursor, room, !atEnd, static_cast<std::uint32_t>(kSlice));
+            if (count == 0 && b.count > 0) {
                 push(); // perhaps a long token that only an empty block has room for
                 continue;
             }
-            b.runCount += count;
+            b.count += count;
             b.text.append(text.substr(from, cursor.pos - from));
             if (b.full()) {
                 push();
@@ -254,10 +249,28 @@ private:
     BlockQueue& queue_;
     bool keepText_;
     Block* current_ = nullptr;
-    std::array<Token, 4096> tokens_;
 };
 
 // The writing side.
+
+// Lengths, values and styles are mostly below 1000: their digits come from a table.
+struct Digits
+{
+    std::array<char, 4> bytes{};
+    std::uint8_t length = 0;
+};
+constexpr std::array<Digits, 1000> kDigits = [] {
+    std::array<Digits, 1000> t{};
+    for (unsigned v = 0; v < 1000; ++v) {
+        const unsigned digits = v >= 100 ? 3 : v >= 10 ? 2 : 1;
+        for (unsigned k = 0, rest = v; k < digits; ++k, rest /= 10) {
+            t[v].bytes[digits - 1 - k] = static_cast<char>('0' + rest % 10);
+        }
+        t[v].length = static_cast<std::uint8_t>(digits);
+    }
+    return t;
+}();
+
 class TokenLines
 {
 public:
@@ -269,18 +282,22 @@ public:
         // Lines are put together here and go to the buffer a few kilobytes at a time.
         char* p = stage_.data();
         char* const full = stage_.data() + stage_.size() - 96; // room for one line
-        std::size_t at = b.base;
-        for (const Piece& piece : b.pieces) {
+        if (!started_) {
+            at_.set(b.base);
+            started_ = true;
+        }
+        for (std::size_t i = 0; i < b.count; ++i) {
+            const Token& token = b.tokens[i];
             if (p >= full) {
                 out_.bytes.append(stage_.data(), p);
                 out_.flushIfFull();
                 p = stage_.data();
             }
-            p = put(p, at, ' ');
-            p = put(p, piece.length, ' ');
-            p = put(p, piece.value, ' ');
-            p = put(p, piece.style, '\n');
-            at += piece.length;
+            p = at_.put(p, ' ');
+            p = putSmall(p, token.length, ' ');
+            p = putSmall(p, token.value, ' ');
+            p = putSmall(p, token.style, '\n');
+            at_.add(token.length); // tokens follow each other
         }
         out_.bytes.append(stage_.data(), p);
         out_.flushIfFull();
@@ -294,8 +311,61 @@ private:
         *r.ptr = after;
         return r.ptr + 1;
     }
+    static char* putSmall(char* p, std::uint64_t value, char after)
+    {
+        if (value >= kDigits.size()) {
+            return put(p, value, after);
+        }
+        const Digits& d = kDigits[value];
+        std::memcpy(p, d.bytes.data(), 4); // a fixed size: no call
+        p[d.length] = after;
+        return p + d.length + 1;
+    }
+    // Each line starts with the token's offset, a number that only grows by the token's
+    // length: its decimal digits are kept and counted up in place, which touches only the
+    // last digit or two, instead of being worked out anew for every line.
+    class DecimalCounter
+    {
+    public:
+        void set(std::uint64_t value)
+        {
+            digits_.fill('0');
+            const std::to_chars_result r =
+                std::to_chars(digits_.data(), digits_.data() + 20, value);
+            const auto width = static_cast<std::size_t>(r.ptr - digits_.data());
+            std::memmove(digits_.data() + 20 - width, digits_.data(), width);
+            std::fill(digits_.begin(), digits_.begin() + 20 - width, '0');
+            first_ = 20 - width;
+        }
+        void add(std::uint64_t n)
+        {
+            std::size_t i = 20;
+            unsigned carry = 0;
+            while (n != 0 || carry != 0) {
+                --i;
+                const unsigned d = unsigned(digits_[i] - '0') + unsigned(n % 10) + carry;
+                n /= 10;
+                carry = d / 10;
+                digits_[i] = static_cast<char>('0' + d % 10);
+            }
+            first_ = std::min(first_, i);
+        }
+        char* put(char* p, char after) const
+        {
+            const std::size_t width = 20 - first_;
+            std::memcpy(p, digits_.data() + first_, 20); // a fixed size; only `width` count
+            p[width] = after;
+            return p + width + 1;
+        }
+
+    private:
+        std::array<char, 40> digits_{}; // the number right-aligned in the first 20
+        std::size_t first_ = 19;
+    };
     OutputBuffer& out_;
     std::array<char, 16 << 10> stage_;
+    DecimalCounter at_;
+    bool started_ = false;
 };
 
 template <class Writer>
@@ -309,7 +379,7 @@ public:
     void write(const Block& b)
     {
         const std::string_view text = b.text;
-        const std::size_t n = b.runCount;
+        const std::size_t n = b.count;
         const Tokenizer::StyleRun* runs = b.runs.get();
         std::size_t at = 0;
         if constexpr (requires {
@@ -421,7 +491,7 @@ void highlightStream(const Tokenizer& tokenizer, OutputFormat format, std::strin
     // in a second one, a few blocks behind.
     OutputBuffer out(output, std::max<std::size_t>(limits.outputBuffer, 1));
     const Scheme& scheme = tokenizer.scheme();
-    BlockQueue queue;
+    BlockQueue queue(format != OutputFormat::Tokens);
     std::exception_ptr writeFailure;
     std::thread writer([&] {
         try {
