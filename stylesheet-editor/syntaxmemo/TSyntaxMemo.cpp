@@ -316,6 +316,8 @@ void TSyntaxMemo::onModified(int position, int type, int length)
     if (lexer_) {
         lexer_->documentWillChange(position, deleting ? length : 0, inserting ? length : 0);
     }
+    // Last: the step begun above asked for the positions of the selection.
+    noteChangeAt(position);
 }
 
 void TSyntaxMemo::flushPendingInsert()
@@ -723,13 +725,48 @@ int TSyntaxMemo::editorPosition(qint64 bytePosition) const
 {
     const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(bytePosition));
     const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    // Counting code units costs time in proportion to the bytes counted: from the anchor
+    // when it is on the same line and nearer than the line's start.
+    if (anchor_.byte >= 0 && anchor_.line == line &&
+        qAbs(bytePosition - anchor_.byte) < bytePosition - lineStart) {
+        const qint64 from = qMin(bytePosition, anchor_.byte);
+        const qint64 to = qMax(bytePosition, anchor_.byte);
+        const long units =
+            SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(from), long(to));
+        const int position =
+            int(bytePosition >= anchor_.byte ? anchor_.position + units : anchor_.position - units);
+        anchor_ = {bytePosition, line, position};
+        return position;
+    }
     const long lineIndex =
         SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
                       long(SC_LINECHARACTERINDEX_UTF16));
     const long units = SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart),
                                      long(bytePosition));
     // Every line break before this line is CR LF: two code units, one position.
-    return int(lineIndex + units - line);
+    const int position = int(lineIndex + units - line);
+    anchor_ = {bytePosition, line, position};
+    return position;
+}
+
+// The text is about to change from `position` on. The anchor stays valid when the change
+// lies behind it; a change before it on its line moves it back to the change, counting
+// the bytes between while they are still there.
+void TSyntaxMemo::noteChangeAt(qint64 position)
+{
+    if (anchor_.byte < 0 || position >= anchor_.byte) {
+        return;
+    }
+    constexpr qint64 kNearBytes = 64 * 1024;
+    if (anchor_.byte - position > kNearBytes ||
+        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)) != anchor_.line) {
+        anchor_ = {};
+        return;
+    }
+    const long units =
+        SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(position), long(anchor_.byte));
+    anchor_.byte = position;
+    anchor_.position -= int(units);
 }
 
 qint64 TSyntaxMemo::bytePosition(int editorPosition) const

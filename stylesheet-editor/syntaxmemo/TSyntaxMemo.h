@@ -207,6 +207,19 @@ private:
     void applyEditorColours();
     QByteArray rtfOfSelection() const;
 
+    // The last byte offset editorPosition computed, with its result: the count of UTF-16
+    // code units from the start of the line, which is megabytes long on a minified
+    // stylesheet, is taken from there. Moved back or dropped when the text changes
+    // before it (noteChangeAt).
+    struct PositionAnchor
+    {
+        qint64 byte = -1; // none
+        long line = 0;
+        int position = 0;
+    };
+    mutable PositionAnchor anchor_;
+    void noteChangeAt(qint64 position);
+
     std::unique_ptr<UndoHistory> history_ = std::make_unique<UndoHistory>();
     std::unique_ptr<Target> target_;
     UndoHistory* takenHistory_ = nullptr; // identity of the history taken out

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace ostinel;
 using memotest::CssMemo;
@@ -81,6 +82,91 @@ TEST(EditorOperations, PositionsCountCharactersAndOneForEachLineBreak)
     m->setSelection(2, 7);
     EXPECT_EQ(m->selLength(), 5);
     EXPECT_EQ(m->selectedText(), QStringLiteral("ет\r\nфо"));
+}
+
+// Editor positions are counted on from the last one asked for, which edits before it move
+// or invalidate: after every kind of edit, before, at and after that point, on its line
+// and on others, every position still equals the count of the characters before it.
+TEST(EditorOperations, PositionsStayRightAfterEditsAroundTheLastOneAskedFor)
+{
+    CssMemo m;
+    QString line;
+    for (int i = 0; i < 40; ++i) {
+        line += QStringLiteral(".ц%1{фон:😀;margin:0}").arg(i);
+    }
+    m->setText(QStringLiteral("a\r\n") + line + QStringLiteral("\r\nb"));
+    // From the caret outwards, so the positions near it are counted from the anchor.
+    const auto expectAllPositions = [&] {
+        const QByteArray bytes = m->documentBytes();
+        const qsizetype caret = m->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+        std::vector<qsizetype> order;
+        for (qsizetype d = 0; d <= bytes.size(); ++d) {
+            for (const qsizetype byte : {caret - d, caret + d}) {
+                if (byte >= 0 && byte <= bytes.size() && (d > 0 || byte == caret)) {
+                    order.push_back(byte);
+                }
+            }
+        }
+        for (const qsizetype byte : order) {
+            if (byte < bytes.size() &&
+                ((bytes[byte] & 0xC0) == 0x80 || (bytes[byte] == '\n' && byte > 0))) {
+                continue; // inside a character or a line break
+            }
+            const QByteArray before = bytes.left(byte);
+            const int expected = int(QString::fromUtf8(before).size() - before.count("\r\n"));
+            if (m->editorPosition(byte) != expected || m->bytePosition(expected) != byte) {
+                ADD_FAILURE() << "byte " << byte << ": position " << m->editorPosition(byte)
+                              << ", expected " << expected << ", back "
+                              << m->bytePosition(expected);
+                return;
+            }
+        }
+    };
+    const int middle = 3 + int(line.size()) / 2;
+    struct Case
+    {
+        const char* name;
+        std::function<void()> edit;
+    };
+    const Case cases[] = {
+        {"typing in the middle", [&] { typeText(m.get(), QStringLiteral("ж😀")); }},
+        {"Backspace before the caret", [&] { QTest::keyClick(m.get(), Qt::Key_Backspace); }},
+        {"Delete after the caret", [&] { QTest::keyClick(m.get(), Qt::Key_Delete); }},
+        {"an insertion further back on the line",
+         [&] { m->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 20UL, "ёё"); }},
+        {"an emoji deleted further back on the line",
+         [&] {
+             const long emoji = long(m->documentBytes().indexOf("😀"));
+             m->SendScintilla(QsciScintillaBase::SCI_DELETERANGE, static_cast<unsigned long>(emoji),
+                              4L);
+         }},
+        {"a line break typed before it",
+         [&] {
+             m->setCaretPosition(middle);
+             m->setCaretPosition(5);
+             QTest::keyClick(m.get(), Qt::Key_Return);
+         }},
+        {"a line removed before it",
+         [&] {
+             m->setCaretPosition(middle);
+             m->setSelection(0, 3);
+             QTest::keyClick(m.get(), Qt::Key_Delete);
+         }},
+        {"undo and redo",
+         [&] {
+             m->setCaretPosition(middle);
+             m->undoSteps(3);
+             m->setCaretPosition(middle + 5);
+             m->redoSteps(2);
+         }},
+    };
+    m->setCaretPosition(middle);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m->caretPosition(); // the anchor at the caret
+        c.edit();
+        expectAllPositions();
+    }
 }
 
 TEST(EditorOperations, TextAndWholeTextReplacement)
