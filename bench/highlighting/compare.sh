@@ -38,15 +38,18 @@ out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
 # One run of a command with its input file: prints "seconds peak_kb" (peak as the
-# "Maximum resident set size" of /usr/bin/time -v).
+# "Maximum resident set size" of /usr/bin/time; seconds from bash's microsecond clock,
+# since time's own are in hundredths and a run of ours takes a few of them).
 measure() {
-    local input="$1"
+    local input="$1" start end
     shift
-    /usr/bin/time -f '%e %M' -o "$out/time" "$@" <"$input" >/dev/null 2>"$out/err" || {
+    start=$EPOCHREALTIME
+    /usr/bin/time -f '%M' -o "$out/time" "$@" <"$input" >/dev/null 2>"$out/err" || {
         cat "$out/err" >&2
         return 1
     }
-    cat "$out/time"
+    end=$EPOCHREALTIME
+    awk -v a="$start" -v b="$end" -v kb="$(tail -1 "$out/time")" 'BEGIN {printf "%.4f %s\n", b - a, kb}'
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
