@@ -792,9 +792,17 @@ qint64 TSyntaxMemo::bytePosition(int editorPosition) const
     }
     const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lo));
     const long lineEnd = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(lo));
-    const long offset = editorPosition - lineStartPosition(lo);
+    // Within a line positions are code units: counted from the line's start, or from the
+    // anchor when it is on this line and nearer.
+    long from = lineStart;
+    long offset = editorPosition - lineStartPosition(lo);
+    if (anchor_.byte >= 0 && anchor_.line == lo &&
+        qAbs(editorPosition - anchor_.position) < offset) {
+        from = long(anchor_.byte);
+        offset = editorPosition - anchor_.position;
+    }
     const long byte =
-        SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(lineStart), offset);
+        SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(from), offset);
     return (byte < lineStart || byte > lineEnd) ? lineEnd : byte;
 }
 

@@ -207,10 +207,10 @@ private:
     void applyEditorColours();
     QByteArray rtfOfSelection() const;
 
-    // The last byte offset editorPosition computed, with its result: the count of UTF-16
-    // code units from the start of the line, which is megabytes long on a minified
-    // stylesheet, is taken from there. Moved back or dropped when the text changes
-    // before it (noteChangeAt).
+    // The last byte offset editorPosition computed, with its result: editorPosition and
+    // bytePosition count UTF-16 code units from there instead of from the start of the
+    // line, which is megabytes long on a minified stylesheet. Moved back or dropped when
+    // the text changes before it (noteChangeAt).
     struct PositionAnchor
     {
         qint64 byte = -1; // none
