@@ -329,15 +329,31 @@ void SchemeLexer::styleRange(qint64 start, qint64 end)
     // One call with the styles of the whole range: a call per token costs more than the
     // tokens themselves.
     QByteArray styles(qsizetype(end - start), '\0');
+    // Plain text: a token takes style 0 or its twin by a bit of a hash of its bytes, so
+    // neighbouring tokens seldom run together into pieces too long to be remembered, and
+    // equal tokens are styled alike wherever they are.
+    std::string_view text;
+    if (!highlighting_ && !doc_.empty()) {
+        const std::size_t first = doc_.tokenIndexAt(std::size_t(start));
+        text = textFrom(
+            qint64(first < doc_.tokenCount() ? doc_.token(first).start : std::size_t(start)));
+    }
+    const auto plainSlot = [&](const hl::Token& t) {
+        std::uint32_t hash = 2166136261u;
+        const std::size_t n = qMin<std::size_t>(t.length, 16);
+        for (std::size_t i = 0; i < n && t.start + i < text.size(); ++i) {
+            hash = (hash ^ static_cast<unsigned char>(text[t.start + i])) * 16777619u;
+        }
+        hash ^= std::uint32_t(t.length);
+        return int((hash ^ (hash >> 16)) & 1u) * kTwinSlots;
+    };
     doc_.forEachToken(std::size_t(start), std::size_t(end), [&](const hl::Token& t) {
         const std::size_t from = qMax(t.start, std::size_t(start));
         const std::size_t to = qMin(t.start + t.length, std::size_t(end));
         if (to <= from) {
             return;
         }
-        // Plain text: tokens of odd styles take the twin, so the line is still measured
-        // token by token.
-        const int slot = highlighting_ ? qMax(0, slotOf_[t.style]) : (t.style & 1) * kTwinSlots;
+        const int slot = highlighting_ ? qMax(0, slotOf_[t.style]) : plainSlot(t);
         std::memset(styles.data() + (from - std::size_t(start)), slot, to - from);
         if (t.length > kLongToken) {
             twinPieces(styles, std::size_t(start), t.start, t.start + t.length, editor());

@@ -9,8 +9,9 @@
 // pieces cut where the style changes and remembers the widths of pieces under 30 bytes
 // only; a long token (a data URL, a long comment) would be measured again with the whole
 // line after every key. Long tokens are therefore styled in short pieces, slot and twin
-// taking turns, so their pieces are remembered like short tokens; in plain text the
-// tokens take turns in the same way.
+// taking turns, so their pieces are remembered like short tokens; in plain text each
+// token takes style 0 or its twin by a bit of a hash of its bytes, so neighbouring tokens
+// seldom run together into one long piece.
 
 #include "stylesheet-editor/highlighting/Scheme.h"
 #include "stylesheet-editor/highlighting/TokenDocument.h"

@@ -278,25 +278,33 @@ TEST(EditorHighlighting, AKeyLeavesTheStylesOfTheWholeTextFinal)
         }
         return out;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CssMemo m;
-        m->setText(text);
-        m->resize(600, 200);
-        m->viewport()->repaint();
-        styleAll(*m.get()); // the whole text styled, as a paint of a long enough view would
-        if (c.selectTo >= 0) {
-            m->setSelection(c.caret, c.selectTo);
-        } else {
-            m->setCaretPosition(c.caret);
-        }
-        c.key(m.get());
+    // Plain text too: its tokens take style 0 or its twin.
+    for (const bool highlighted : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(highlighted ? "highlighted" : "plain text");
+            CssMemo m;
+            if (!highlighted) {
+                m->setOptions(m->options() & ~smoSyntaxHighlight);
+            }
+            m->setText(text);
+            m->resize(600, 200);
+            m->viewport()->repaint();
+            styleAll(*m.get()); // the whole text styled, as a paint of a long enough view would
+            if (c.selectTo >= 0) {
+                m->setSelection(c.caret, c.selectTo);
+            } else {
+                m->setCaretPosition(c.caret);
+            }
+            c.key(m.get());
 
-        const long length = m->SendScintilla(Sci::SCI_GETLENGTH);
-        EXPECT_EQ(m->SendScintilla(Sci::SCI_GETENDSTYLED), length);
-        EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, m->caretPosition() - 1), c.styleAtCaret);
-        const QByteArray afterKey = styles(*m.get());
-        styleAll(*m.get());
-        EXPECT_EQ(afterKey, styles(*m.get()));
+            const long length = m->SendScintilla(Sci::SCI_GETLENGTH);
+            EXPECT_EQ(m->SendScintilla(Sci::SCI_GETENDSTYLED), length);
+            EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, m->caretPosition() - 1),
+                      highlighted ? c.styleAtCaret : int(cssStyle::DefaultText));
+            const QByteArray afterKey = styles(*m.get());
+            styleAll(*m.get());
+            EXPECT_EQ(afterKey, styles(*m.get()));
+        }
     }
 }
