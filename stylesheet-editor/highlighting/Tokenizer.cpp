@@ -50,36 +50,14 @@ Tokenizer::Step Tokenizer::next(std::string_view text, std::size_t pos, StateSet
     return detail::nextToken(*compiled_, t, text.size(), pos, active);
 }
 
-std::size_t Tokenizer::scan(std::string_view text, Cursor& cursor, std::span<Token> out) const
-{
-    const detail::CompiledScheme& cs = *compiled_;
-    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    std::size_t p = cursor.pos;
-    StateSetId set = cursor.set;
-    std::size_t count = 0;
-    while (count < out.size() && p < n) {
-        if (const auto& tb = cs.tables[set]; tb.action[t[p]] == detail::kPlain) {
-            // Plain bytes look no further than themselves and change nothing (decided).
-            do {
-                out[count++] = {p, 1, 0, cs.styleOf[0], set};
-                ++p;
-            } while (count < out.size() && p < n && tb.action[t[p]] == detail::kPlain);
-            continue;
-        }
-        const Step s = detail::nextToken(cs, t, n, p, set);
-        out[count++] = {p, s.length, s.value, cs.styleOf[s.value], set};
-        p += s.length;
-        set = s.after;
-    }
-    cursor = {p, set};
-    return count;
-}
+namespace {
 
-std::size_t Tokenizer::scanDecided(std::string_view text, Cursor& cursor,
-                                   std::span<Token> out) const
+// The loop of scan() and scanDecided(); with `decidedOnly` it stops before a token whose
+// decision looked at the end of the text.
+template <bool decidedOnly>
+std::size_t scanTokens(const detail::CompiledScheme& cs, std::string_view text,
+                       Tokenizer::Cursor& cursor, std::span<Token> out)
 {
-    const detail::CompiledScheme& cs = *compiled_;
     const auto* t = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     std::size_t p = cursor.pos;
@@ -94,8 +72,8 @@ std::size_t Tokenizer::scanDecided(std::string_view text, Cursor& cursor,
             } while (count < out.size() && p < n && tb.action[t[p]] == detail::kPlain);
             continue;
         }
-        const Step s = detail::nextToken(cs, t, n, p, set);
-        if (s.reach > n) {
+        const Tokenizer::Step s = detail::nextToken(cs, t, n, p, set);
+        if (decidedOnly && s.reach > n) {
             break;
         }
         out[count++] = {p, s.length, s.value, cs.styleOf[s.value], set};
@@ -104,6 +82,19 @@ std::size_t Tokenizer::scanDecided(std::string_view text, Cursor& cursor,
     }
     cursor = {p, set};
     return count;
+}
+
+} // namespace
+
+std::size_t Tokenizer::scan(std::string_view text, Cursor& cursor, std::span<Token> out) const
+{
+    return scanTokens<false>(*compiled_, text, cursor, out);
+}
+
+std::size_t Tokenizer::scanDecided(std::string_view text, Cursor& cursor,
+                                   std::span<Token> out) const
+{
+    return scanTokens<true>(*compiled_, text, cursor, out);
 }
 
 std::size_t Tokenizer::scanRuns(std::string_view text, Cursor& cursor, std::span<StyleRun> out,
