@@ -30,15 +30,20 @@ bool isUsableStorage(const QString& path)
 }
 
 #ifndef Q_OS_WIN
-// The files a native store of the user reads: the program's own and the organisation's
-// shared one, in the user's config folder (the system-wide ones belong to the
-// administrator).
+// Where a native store keeps the user's values: <config folder>/<organisation>/<program>.conf.
+// It also reads the organisation's shared <organisation>.conf beside that folder (the
+// system-wide files belong to the administrator).
+QString nativeUserFile(const QString& organisation, const QString& program)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QLatin1Char('/') + organisation + QLatin1Char('/') + program + QStringLiteral(".conf");
+}
+
 bool nativeStorageIsUsable(const QString& organisation, const QString& program)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return isUsableStorage(folder + QLatin1Char('/') + organisation + QLatin1Char('/') + program +
-                           QStringLiteral(".conf")) &&
-           isUsableStorage(folder + QLatin1Char('/') + organisation + QStringLiteral(".conf"));
+    const QString own = nativeUserFile(organisation, program);
+    const QString shared = QFileInfo(own).absolutePath() + QStringLiteral(".conf");
+    return isUsableStorage(own) && isUsableStorage(shared);
 }
 #endif
 
@@ -80,9 +85,7 @@ SettingsStore::SettingsStore(const QString& organisation, const QString& program
 {
 #ifndef Q_OS_WIN
     if (!nativeStorageIsUsable(organisation, program)) {
-        location_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                    QLatin1Char('/') + organisation + QLatin1Char('/') + program +
-                    QStringLiteral(".conf");
+        location_ = nativeUserFile(organisation, program);
         return;
     }
 #endif

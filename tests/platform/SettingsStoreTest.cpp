@@ -153,18 +153,24 @@ TEST_F(SettingsStoreTest, StorageThatIsNotARegularFileIsNeitherReadNorWritten)
     }
 }
 
-TEST(SettingsStoreNative, AFifoInPlaceOfTheProgramsFileDoesNotHoldItUp)
+TEST(SettingsStoreNative, AFifoInPlaceOfTheProgramsOrTheOrganisationsFileDoesNotHoldItUp)
 {
-    const QString folder =
-        QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/HarvokFifo");
+    // The native store reads the program's file and the organisation's shared one.
+    const QString configHome = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+    const QString folder = configHome + QStringLiteral("/HarvokFifo");
+    const QString programFile = folder + QStringLiteral("/Tintrel.conf");
+    for (const QString& fifo : {programFile, folder + QStringLiteral(".conf")}) {
+        SCOPED_TRACE(fifo.toStdString());
+        QDir(folder).removeRecursively();
+        QFile::remove(folder + QStringLiteral(".conf"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        SettingsStore store(QStringLiteral("HarvokFifo"), QStringLiteral("Tintrel"));
+        EXPECT_FALSE(store.openKey(true));
+        EXPECT_EQ(store.location(), programFile);
+    }
     QDir(folder).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString file = folder + QStringLiteral("/Tintrel.conf");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-    SettingsStore store(QStringLiteral("HarvokFifo"), QStringLiteral("Tintrel"));
-    EXPECT_FALSE(store.openKey(true));
-    EXPECT_EQ(store.location(), file);
-    QDir(folder).removeRecursively();
+    QFile::remove(folder + QStringLiteral(".conf"));
 }
 
 TEST(SettingsStoreNative, ProgramStoreLivesUnderTheConfigFolder)
