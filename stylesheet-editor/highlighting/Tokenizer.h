@@ -98,6 +98,19 @@ public:
     std::size_t scanRuns(std::string_view text, Cursor& cursor, std::span<StyleRun> out,
                          bool decidedOnly, std::uint32_t maxRun = UINT32_MAX) const;
 
+    // The tokens as a listing needs them, without their offsets (each follows the last):
+    // a token, or a stretch of `length` plain one-byte tokens (spaces, line breaks) as one
+    // entry. Otherwise as scanDecided() (with `decidedOnly`) or scan().
+    struct TokenRun
+    {
+        std::uint32_t length = 0;
+        TokenValue value = 0;
+        StyleNumber style = 0;
+        bool plainBytes = false;
+    };
+    std::size_t scanTokenRuns(std::string_view text, Cursor& cursor, std::span<TokenRun> out,
+                              bool decidedOnly) const;
+
     const detail::CompiledScheme& compiled() const { return *compiled_; }
 
 private:

@@ -1,6 +1,7 @@
-// Tokenizer::scanRuns, which the command-line tool's writers are fed from: the runs must
-// give every byte the style of its token whatever the run cap and the room for runs, and
-// must stop where scanDecided() stops.
+// Tokenizer::scanRuns and scanTokenRuns, which the command-line tool's writers are fed
+// from: the runs must give every byte the style of its token whatever the run cap and the
+// room for runs, the token runs must be the tokens, and both must stop where scanDecided()
+// stops.
 #include "stylesheet-editor/highlighting/Tokenizer.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,29 @@ std::string readFile(const fs::path& p)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The reference files with the tokenizer of their scheme.
+struct ReferenceText
+{
+    std::string name;
+    const Tokenizer* tokenizer = nullptr;
+    std::string text;
+};
+
+std::vector<ReferenceText> referenceTexts()
+{
+    std::vector<ReferenceText> texts;
+    for (const auto& entry : fs::directory_iterator(HIGHLIGHT_REFERENCE_DIR)) {
+        const fs::path& p = entry.path();
+        if (p.extension() == ".css" || p.extension() == ".html") {
+            texts.push_back(
+                {p.filename().string(),
+                 &Tokenizer::forScheme(p.extension() == ".html" ? SchemeId::Html : SchemeId::Css),
+                 readFile(p)});
+        }
+    }
+    return texts;
 }
 
 // Each byte's style, from the tokens of a whole scan.
@@ -65,23 +89,18 @@ RunsRead readRuns(const Tokenizer& t, std::string_view text, std::size_t room, s
 
 TEST(StyleRuns, EveryByteKeepsItsTokensStyleWhateverTheCapAndRoom)
 {
-    int files = 0;
-    for (const auto& entry : fs::directory_iterator(HIGHLIGHT_REFERENCE_DIR)) {
-        const fs::path& p = entry.path();
-        if (p.extension() != ".css" && p.extension() != ".html") {
-            continue;
-        }
-        ++files;
+    const std::vector<ReferenceText> references = referenceTexts();
+    ASSERT_FALSE(references.empty()) << "no reference files in " << HIGHLIGHT_REFERENCE_DIR;
+    for (const ReferenceText& reference : references) {
         // A long comment makes one token far longer than any cap below.
-        const std::string text = readFile(p) + "/*" + std::string(5000, 'x') + "*/ a { }";
-        const Tokenizer& t =
-            Tokenizer::forScheme(p.extension() == ".html" ? SchemeId::Html : SchemeId::Css);
+        const std::string text = reference.text + "/*" + std::string(5000, 'x') + "*/ a { }";
+        const Tokenizer& t = *reference.tokenizer;
         const std::vector<StyleNumber> expected = stylesOfTokens(t, text);
         // Room and cap always leave space for the longest token (5004 bytes).
         const std::pair<std::size_t, std::uint32_t> cases[] = {
             {1, UINT32_MAX}, {3, 16384}, {7, 1024}, {4096, 24}, {8192, 5}, {8192, 1}};
         for (const auto& [room, cap] : cases) {
-            SCOPED_TRACE(p.filename().string() + ", room " + std::to_string(room) + ", cap " +
+            SCOPED_TRACE(reference.name + ", room " + std::to_string(room) + ", cap " +
                          std::to_string(cap));
             const RunsRead r = readRuns(t, text, room, cap, false);
             EXPECT_EQ(r.styles, expected);
@@ -90,7 +109,53 @@ TEST(StyleRuns, EveryByteKeepsItsTokensStyleWhateverTheCapAndRoom)
             EXPECT_EQ(r.cursor.pos, text.size());
         }
     }
-    EXPECT_GT(files, 0) << "no reference files in " << HIGHLIGHT_REFERENCE_DIR;
+}
+
+TEST(TokenRuns, ExpandedTheyAreTheTokensOfAWholeScan)
+{
+    const std::vector<ReferenceText> references = referenceTexts();
+    ASSERT_FALSE(references.empty()) << "no reference files in " << HIGHLIGHT_REFERENCE_DIR;
+    for (const ReferenceText& reference : references) {
+        const std::string text = reference.text + "\r\n   \t\r\n";
+        const Tokenizer& t = *reference.tokenizer;
+        std::vector<Token> expected;
+        Tokenizer::Cursor c = t.begin();
+        std::vector<Token> batch(64);
+        while (std::size_t n = t.scan(text, c, batch)) {
+            expected.insert(expected.end(), batch.begin(), batch.begin() + std::ptrdiff_t(n));
+        }
+        // Read decided as far as a cut in the middle, then to the end, with little room.
+        for (std::size_t room : {std::size_t{1}, std::size_t{5}, std::size_t{4096}}) {
+            SCOPED_TRACE(reference.name + ", room " + std::to_string(room));
+            std::vector<Tokenizer::TokenRun> runs(room);
+            std::vector<Token> got;
+            c = t.begin();
+            for (bool decided : {true, false}) {
+                const std::string_view part =
+                    decided ? std::string_view(text).substr(0, text.size() / 2) : text;
+                while (std::size_t n = t.scanTokenRuns(part, c, runs, decided)) {
+                    for (std::size_t i = 0; i < n; ++i) {
+                        const Tokenizer::TokenRun& r = runs[i];
+                        const std::size_t pieces = r.plainBytes ? r.length : 1;
+                        for (std::size_t k = 0; k < pieces; ++k) {
+                            const std::size_t start =
+                                got.empty() ? 0 : got.back().start + got.back().length;
+                            got.push_back(
+                                {start, r.plainBytes ? 1 : r.length, r.value, r.style, 0});
+                        }
+                    }
+                }
+            }
+            ASSERT_EQ(got.size(), expected.size());
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                EXPECT_TRUE(got[i].start == expected[i].start &&
+                            got[i].length == expected[i].length &&
+                            got[i].value == expected[i].value && got[i].style == expected[i].style)
+                    << "token " << i;
+            }
+            EXPECT_EQ(c.pos, text.size());
+        }
+    }
 }
 
 TEST(StyleRuns, ATokenWithoutRoomForItsRunsIsLeftForTheNextCall)

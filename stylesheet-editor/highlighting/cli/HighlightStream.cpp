@@ -66,7 +66,7 @@ struct Block
     std::size_t base = 0; // offset of the block's first byte in the whole text
     std::string text;     // the runs' text; empty for the listing, which needs none
     std::unique_ptr<Tokenizer::StyleRun[]> runs;
-    std::unique_ptr<Token[]> tokens;
+    std::unique_ptr<Tokenizer::TokenRun[]> tokens;
     std::size_t count = 0; // runs or tokens filled
     bool full() const { return count == kBlockItems || text.size() >= kBlockText; }
 };
@@ -87,7 +87,7 @@ public:
                 b.text.reserve(kBlockText + kSlice);
                 b.runs.reset(new Tokenizer::StyleRun[kBlockItems]);
             } else {
-                b.tokens.reset(new Token[kBlockItems]);
+                b.tokens.reset(new Tokenizer::TokenRun[kBlockItems]);
             }
             free_.push_back(all_.back().get());
         }
@@ -193,9 +193,9 @@ public:
     {
         if (!keepText_) {
             Block& b = block(base + cursor.pos);
-            const std::span<Token> room(b.tokens.get() + b.count, kBlockItems - b.count);
-            const std::size_t count = atEnd ? tokenizer.scan(text, cursor, room)
-                                            : tokenizer.scanDecided(text, cursor, room);
+            const std::span<Tokenizer::TokenRun> room(b.tokens.get() + b.count,
+                                                      kBlockItems - b.count);
+            const std::size_t count = tokenizer.scanTokenRuns(text, cursor, room, !atEnd);
             b.count += count;
             if (b.full()) {
                 push();
@@ -287,17 +287,22 @@ public:
             started_ = true;
         }
         for (std::size_t i = 0; i < b.count; ++i) {
-            const Token& token = b.tokens[i];
-            if (p >= full) {
-                out_.bytes.append(stage_.data(), p);
-                out_.flushIfFull();
-                p = stage_.data();
+            const Tokenizer::TokenRun& token = b.tokens[i];
+            // A stretch of plain bytes is that many one-byte tokens of value 0.
+            const std::uint32_t lines = token.plainBytes ? token.length : 1;
+            const std::uint32_t length = token.plainBytes ? 1 : token.length;
+            for (std::uint32_t k = 0; k < lines; ++k) {
+                if (p >= full) {
+                    out_.bytes.append(stage_.data(), p);
+                    out_.flushIfFull();
+                    p = stage_.data();
+                }
+                p = at_.put(p, ' ');
+                p = putSmall(p, length, ' ');
+                p = putSmall(p, token.value, ' ');
+                p = putSmall(p, token.style, '\n');
+                at_.add(length); // tokens follow each other
             }
-            p = at_.put(p, ' ');
-            p = putSmall(p, token.length, ' ');
-            p = putSmall(p, token.value, ' ');
-            p = putSmall(p, token.style, '\n');
-            at_.add(token.length); // tokens follow each other
         }
         out_.bytes.append(stage_.data(), p);
         out_.flushIfFull();
