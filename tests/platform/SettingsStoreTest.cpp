@@ -144,7 +144,7 @@ TEST_F(SettingsStoreTest, StorageThatIsNotARegularFileIsNeitherReadNorWritten)
         EXPECT_THROW(store.readInteger(QStringLiteral("Method")), SettingsError);
         EXPECT_THROW(store.writeInteger(QStringLiteral("Method"), 2), SettingsError);
         EXPECT_EQ(store.location(), path());
-        EXPECT_FALSE(QFileInfo(path()).isFile()) << "the special file is left as it was";
+        EXPECT_FALSE(QFileInfo(path()).isFile()) << "the FIFO, folder or device is left as it was";
     }
     if (haveDevice) {
         EXPECT_FALSE(QFileInfo(device).isFile()) << "the device is still a device";
