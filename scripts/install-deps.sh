@@ -9,7 +9,7 @@ packages=(
     libgl-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick
-    fonts-dejavu-core fonts-liberation
+    fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-urw-base35
     qt6-translations-l10n dpkg-dev desktop-file-utils appstream
     at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
 )
