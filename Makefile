@@ -31,8 +31,9 @@ run: build
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# BENCH_ARGS go to every binary, e.g. BENCH_ARGS=--benchmark_format=csv
 bench: build
-	@bash scripts/run-bench.sh $(BUILD_DIR)
+	@bash scripts/run-bench.sh $(BUILD_DIR) $(BENCH_ARGS)
 
 # The Debian package, built without tests or benchmarks in its own folder.
 PACKAGE_DIR ?= build-deb

@@ -1,6 +1,7 @@
 // Full tokenizing of the corpus (bytes per second) and re-tokenizing after a one-character
 // edit in the middle of a large text.
 
+#include "bench/support/BenchRunner.h"
 #include "stylesheet-editor/highlighting/TokenDocument.h"
 #include "stylesheet-editor/highlighting/Tokenizer.h"
 
@@ -168,4 +169,7 @@ BENCHMARK_CAPTURE(BM_EditAtRandomPlaces, css, "css-10mb.css", SchemeId::Css)
     ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return verbask::bench::runBenchmarks(argc, argv);
+}

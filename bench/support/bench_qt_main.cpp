@@ -2,9 +2,9 @@
 // unless QT_QPA_PLATFORM says otherwise (benchmarks built with VERBASK_BENCH_SCREEN keep
 // the platform the session gives, since they read a real screen), then Google Benchmark.
 
-#include <QApplication>
+#include "bench/support/BenchRunner.h"
 
-#include <benchmark/benchmark.h>
+#include <QApplication>
 
 int main(int argc, char** argv)
 {
@@ -17,11 +17,5 @@ int main(int argc, char** argv)
     // the application exists; nothing changes for benchmarks without a browser.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return verbask::bench::runBenchmarks(argc, argv);
 }

@@ -2,11 +2,11 @@
 
 #include "stylesheet-editor/rulebuilder/ColorToHex.h"
 #include "stylesheet-editor/rulebuilder/ColourDropDown.h"
+#include "stylesheet-editor/rulebuilder/FontFamilies.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,10 +170,16 @@ void RuleBuilderPanel::buildRows()
 
     const int fontTop = rowTop(RuleProperty::FontFamily);
     FontNextSpeedButton = speedButton("FontNextSpeedButton", this, 108, fontTop);
-    FontComboBox = new QFontComboBox(this);
+    FontComboBox = new QComboBox(this);
     FontComboBox->setObjectName(QStringLiteral("FontComboBox"));
-    FontComboBox->setFontFilters(QFontComboBox::ScalableFonts);
     FontComboBox->setEditable(false);
+    // Each name in its own face; the faces are only resolved when the list is drawn.
+    for (const QString& family : installedCssFontFamilies()) {
+        QFont face(family);
+        face.setPointSizeF(FontComboBox->font().pointSizeF());
+        FontComboBox->addItem(family);
+        FontComboBox->setItemData(FontComboBox->count() - 1, face, Qt::FontRole);
+    }
     FontComboBox->setCurrentIndex(-1);
     FontComboBox->setGeometry(kValueLeft, fontTop, 129, 20);
 

@@ -13,7 +13,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QFontComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -73,7 +72,7 @@ private:
     QComboBox* SelectComboBox = nullptr;
     QFrame* selectorBevel = nullptr; // Bevel2
     Row rows_[kRulePropertyCount];
-    QFontComboBox* FontComboBox = nullptr;
+    QComboBox* FontComboBox = nullptr;
     QToolButton* FontNextSpeedButton = nullptr;
     QComboBox* FSizeComboBox = nullptr;
     QComboBox* FizmComboBox = nullptr;

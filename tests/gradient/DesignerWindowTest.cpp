@@ -9,6 +9,7 @@
 #include "gradient/core/GradientText.h"
 #include "platform/desktop/LinkLabel.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,13 +69,7 @@ QByteArray fileBytes(const QString& path)
 }
 
 // The window's controls, found by the names the form gives them.
-template <typename T>
-T* control(const QObject& window, const char* name)
-{
-    T* found = window.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
+using testsupport::control;
 
 struct DesignerControls
 {

@@ -2,6 +2,7 @@
 
 #include "gradient/io/SchemeFile.h"
 #include "gradient/core/SchemeFormat.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,18 +30,8 @@ bool succeeded(const Result& result, QString& error)
     return bool(result);
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using testsupport::readAll;
+using testsupport::writeAll;
 
 std::optional<QStringList> entriesOf(const QString& path)
 {
@@ -209,7 +200,9 @@ TEST(SchemeFile, LinesComeBackByteForByteWhenTheListIsSavedUnchanged)
          "ff0000\r\n",
          {QString(QChar(0xFEFF)) + QStringLiteral("ff0000")},
          {}},
-        {"a second UTF-8 mark alone", "\xEF\xBB\xBF\xEF\xBB\xBF", {QString(QChar(0xFEFF))},
+        {"a second UTF-8 mark alone",
+         "\xEF\xBB\xBF\xEF\xBB\xBF",
+         {QString(QChar(0xFEFF))},
          "\xEF\xBB\xBF\xEF\xBB\xBF\r\n"},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,18 +24,8 @@ using platform::ScriptedDialogs;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testsupport::readAll;
+using testsupport::writeAll;
 
 // The window as the document sees it: a caption, the CSS tab and its editor, and the
 // three fields of the settings group.

@@ -9,6 +9,7 @@
 
 #include "platform/core/SettingsStore.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,18 +26,8 @@ using namespace ostinel;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testsupport::readAll;
+using testsupport::writeAll;
 
 // A 64 KiB tmpfs holding `old` files, then filled to the last byte.
 class FullDisk

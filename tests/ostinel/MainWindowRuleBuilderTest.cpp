@@ -9,6 +9,7 @@
 
 #include "platform/core/TextFile.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -56,9 +57,7 @@ struct Window
     template <typename T = QWidget>
     T* child(const char* name) const
     {
-        auto* w = form->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return testsupport::control<T>(*form, name);
     }
     QAction* action(const char* name) const { return child<QAction>(name); }
     // Lets the program fall idle, so the action update runs.

@@ -8,6 +8,7 @@
 
 #include "platform/core/TextFile.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -42,11 +43,7 @@ const QByteArray kPage = "<html><head><meta charset=\"utf-8\">\r\n"
                          "<link rel=\"stylesheet\" href=\"style.css\"></head>\r\n"
                          "<body><p class=\"note\" id=\"p\">Пример</p></body></html>";
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testsupport::readAll;
 
 // How much of a part of the pane is on view: the splitter moves a part it folds away out
 // of sight rather than making it smaller than it can be.

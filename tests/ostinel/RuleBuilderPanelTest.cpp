@@ -4,17 +4,20 @@
 #include "stylesheet-editor/rulebuilder/BasicColours.h"
 #include "stylesheet-editor/rulebuilder/ColourDropDown.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
-#include <QFontComboBox>
+#include <QFont>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
 
@@ -56,9 +59,7 @@ struct Panel
     template <typename T = QWidget>
     T* child(const char* name) const
     {
-        auto* w = panel->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return testsupport::control<T>(*panel, name);
     }
     void tick(const char* checkBox) const { child<QCheckBox>(checkBox)->setChecked(true); }
     void click(const char* button) const { QTest::mouseClick(child(button), Qt::LeftButton); }
@@ -198,22 +199,37 @@ TEST(RuleBuilderPanel, EditableListsStartWithTheirTexts)
     EXPECT_EQ(p.child<QComboBox>("SelectComboBox")->count(), 40);
 }
 
-TEST(RuleBuilderPanel, FontListHoldsTheScalableFontsWithNoneChosen)
+// Whatever fonts the machine has: the list holds what a stylesheet can name.
+TEST(RuleBuilderPanel, FontListHoldsScalableFamiliesByTheirCssNamesWithNoneChosen)
 {
     Panel p;
-    auto* fonts = p.child<QFontComboBox>("FontComboBox");
+    auto* fonts = p.child<QComboBox>("FontComboBox");
     EXPECT_FALSE(fonts->isEditable());
     EXPECT_EQ(fonts->currentIndex(), -1);
     EXPECT_TRUE(fonts->currentText().isEmpty());
-    EXPECT_EQ(fonts->fontFilters(), QFontComboBox::ScalableFonts);
 
     const QStringList listed = items(fonts);
-    ASSERT_FALSE(listed.isEmpty());
-    QStringList sorted = listed;
-    sorted.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(listed, sorted);
-    for (const QString& family : listed) {
-        EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(family)) << family.toStdString();
+    if (listed.isEmpty()) {
+        GTEST_SKIP() << "no scalable font is installed";
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QSet<QString> seen;
+    for (int i = 0; i < listed.size(); ++i) {
+        const QString& family = listed[i];
+        SCOPED_TRACE(family.toStdString());
+        EXPECT_FALSE(family.contains(QLatin1Char('['))) << "a foundry suffix";
+        EXPECT_FALSE(seen.contains(family.toCaseFolded())) << "listed twice";
+        seen.insert(family.toCaseFolded());
+        if (i > 0) {
+            EXPECT_LE(collator.compare(listed[i - 1], family), 0) << "out of order";
+        }
+        EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(family));
+        for (const char* generic : {"Sans Serif", "Serif", "Monospace"}) {
+            EXPECT_NE(family, QLatin1String(generic));
+        }
+        EXPECT_EQ(fonts->itemData(i, Qt::FontRole).value<QFont>().family(), family)
+            << "each name is drawn in its own face";
     }
 }
 
@@ -393,8 +409,10 @@ TEST(RuleBuilderPanel, InsertButtonsWriteOneDeclaration)
 TEST(RuleBuilderPanel, FontButtonsWriteTheChosenFont)
 {
     Panel p;
-    auto* fonts = p.child<QFontComboBox>("FontComboBox");
-    ASSERT_GT(fonts->count(), 0);
+    auto* fonts = p.child<QComboBox>("FontComboBox");
+    if (fonts->count() == 0) {
+        GTEST_SKIP() << "no scalable font is installed";
+    }
     fonts->setCurrentIndex(fonts->count() - 1);
     const QString family = fonts->currentText();
     p.click("FontNextSpeedButton");

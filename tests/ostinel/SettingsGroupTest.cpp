@@ -8,6 +8,7 @@
 
 #include "platform/core/SettingsStore.h"
 #include "platform/desktop/FilenameEdit.h"
+#include "tests/support/TestFiles.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -55,13 +56,7 @@ protected:
     }
 
     QString file() const { return dir.filePath(QStringLiteral("Harvok/Ostinel.conf")); }
-    void writeIni(const QByteArray& body)
-    {
-        QDir().mkpath(dir.filePath(QStringLiteral("Harvok")));
-        QFile f(file());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[General]\n" + body);
-    }
+    void writeIni(const QByteArray& body) const { testsupport::writeIni(file(), body); }
     bool load()
     {
         platform::SettingsStore store(file());

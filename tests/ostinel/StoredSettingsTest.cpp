@@ -5,6 +5,7 @@
 #include "stylesheet-editor/settings/HighlightOptions.h"
 
 #include "platform/core/SettingsStore.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,13 +64,7 @@ protected:
     QTemporaryDir dir;
     QString file() const { return dir.filePath(QStringLiteral("Harvok/Ostinel.conf")); }
 
-    void writeIni(const QByteArray& body)
-    {
-        QDir().mkpath(dir.filePath(QStringLiteral("Harvok")));
-        QFile f(file());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[General]\n" + body);
-    }
+    void writeIni(const QByteArray& body) const { testsupport::writeIni(file(), body); }
 
     // Loads and says how far the reading got before it stopped (if it did).
     RecordingSink load(bool* stopped = nullptr)

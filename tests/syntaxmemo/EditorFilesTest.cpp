@@ -5,6 +5,7 @@
 #include "platform/core/TextFile.h"
 
 #include "tests/support/EditorTextFixtures.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,10 +23,7 @@ using memotest::typeText;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    return platform::readFileBytes(path).value_or(QByteArray("<unreadable>"));
-}
+using testsupport::readAll;
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "colour-picker/TintrelMain.h"
 #include "colour-picker/TintrelOpt.h"
 #include "colour-picker/UpDown.h"
+#include "tests/support/TestFiles.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -20,13 +21,7 @@
 
 namespace tintrel::testing {
 
-template <typename T>
-T* control(const QObject& window, const char* name)
-{
-    T* found = window.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
+using testsupport::control;
 
 // Runs one of the window's event handlers, as its event would.
 inline void runHandler(QObject& window, const char* handler)

@@ -27,16 +27,19 @@ protected:
     }
 };
 
-// The lines of text a label shows: runs of pixel rows that hold dark text.
+// The lines of text a label shows: bands of pixel rows that hold text. A row holds text
+// where a pixel is clearly darker than the label's background; light typefaces draw their
+// thin strokes in grey, so a fixed darkness would split one line into several bands.
 int shownLines(QWidget* label)
 {
     const QImage image = label->grab().toImage();
+    const int background = qGray(label->palette().color(label->backgroundRole()).rgb());
     int lines = 0;
     bool inLine = false;
     for (int y = 0; y < image.height(); ++y) {
         bool ink = false;
         for (int x = 0; x < image.width() && !ink; ++x) {
-            ink = qGray(image.pixel(x, y)) < 100;
+            ink = qGray(image.pixel(x, y)) < background - 48;
         }
         lines += ink && !inLine ? 1 : 0;
         inLine = ink;
