@@ -14,7 +14,10 @@ namespace {
 // Google Benchmark's CSV writer takes its columns from the counters of the first benchmark
 // it is given and stops the program when a later one reports another counter. This one
 // keeps every run until the end and writes them as one table, so the columns are every
-// counter of the binary and a benchmark without one leaves its cell empty.
+// counter of the binary and a benchmark without one leaves its cell empty. (The library
+// marks its CSV writer deprecated, but it is still the one `--benchmark_format=csv` uses.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 class WholeTableCsvReporter final : public benchmark::CSVReporter
 {
 public:
@@ -34,6 +37,7 @@ public:
 private:
     std::vector<Run> runs_;
 };
+#pragma GCC diagnostic pop
 
 // Whether the command line asks for CSV in the flag `name` ("--name=csv"), the only
 // spelling the library takes.
@@ -63,10 +67,7 @@ bool hasOutputFile(int argc, char** argv)
 
 int runBenchmarks(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
+    // Read before Initialize, which takes the flags it knows out of argv.
     std::unique_ptr<benchmark::BenchmarkReporter> display;
     std::unique_ptr<benchmark::BenchmarkReporter> file;
     if (asksForCsv(argc, argv, "benchmark_format")) {
@@ -74,6 +75,10 @@ int runBenchmarks(int argc, char** argv)
     }
     if (hasOutputFile(argc, argv) && asksForCsv(argc, argv, "benchmark_out_format")) {
         file = std::make_unique<WholeTableCsvReporter>();
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
     }
     benchmark::RunSpecifiedBenchmarks(display.get(), file.get());
     benchmark::Shutdown();
