@@ -4,22 +4,23 @@
 #include "stylesheet-editor/about/SuiteHelp.h"
 #include "stylesheet-editor/actions/ActionImages.h"
 #include "stylesheet-editor/actions/ActionUpdate.h"
-#include "stylesheet-editor/document/CssDocument.h"
-#include "stylesheet-editor/preview/PreviewPane.h"
-#include "stylesheet-editor/settings/SettingsGroup.h"
 #include "stylesheet-editor/actions/IdleUpdate.h"
 #include "stylesheet-editor/actions/ShortcutRouter.h"
 #include "stylesheet-editor/actions/UndoCommands.h"
+#include "stylesheet-editor/document/CssDocument.h"
+#include "stylesheet-editor/preview/PreviewPane.h"
+#include "stylesheet-editor/recovery/RecoveryFiles.h"
 #include "stylesheet-editor/rulebuilder/RuleBuilderPanel.h"
+#include "stylesheet-editor/settings/SettingsGroup.h"
 #include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
 #include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
-#include "stylesheet-editor/highlighting/Scheme.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/desktop/Accessibility.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/WindowFrame.h"
+#include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,9 +30,9 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QShortcut>
-#include <QToolButton>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -58,8 +59,7 @@ QVBoxLayout* bareColumn(QWidget* w)
 
 TMainForm::TMainForm(QWidget* parent)
     : TMainForm(Services{}, parent)
-{
-}
+{}
 
 TMainForm::~TMainForm() = default;
 
@@ -181,8 +181,7 @@ void TMainForm::createActions()
     bind(menus_.PPSCloseStyle, &TMainForm::PPSCloseStyleClick);
     bind(menus_.PPSAllTextStyle, &TMainForm::PPSAllTextStyleClick);
     connect(tools_.OpenToolButton, &QToolButton::clicked, this, &TMainForm::OpenToolButtonClick);
-    connect(tools_.ColorToolButton, &QToolButton::clicked, this,
-            &TMainForm::ColorToolButtonClick);
+    connect(tools_.ColorToolButton, &QToolButton::clicked, this, &TMainForm::ColorToolButtonClick);
 
     // The idle-time update: armed by input in the window and by every change it reads.
     actionUpdate_ = new ActionUpdate(actions_, MainSyntaxMemo, this);
@@ -269,6 +268,8 @@ void TMainForm::createDocumentParts()
     if (!services_.programFolder.isEmpty()) {
         document_->setProgramFolder(services_.programFolder);
     }
+    document_->enableRecovery(services_.recoveryFolder.isEmpty() ? recovery::defaultRecoveryFolder()
+                                                                 : services_.recoveryFolder);
 }
 
 void TMainForm::LoadSettings()
@@ -365,7 +366,8 @@ void TMainForm::SelectAllActionExecute()
 
 void TMainForm::ClearActionExecute()
 {
-    MainSyntaxMemo->clear();
+    // Ctrl+Del deletes a word elsewhere: a slip of the finger must be undoable.
+    MainSyntaxMemo->deleteAll();
 }
 
 void TMainForm::UndoActionExecute()

@@ -475,6 +475,21 @@ void TSyntaxMemo::clear()
     setWholeText(QByteArray());
 }
 
+void TSyntaxMemo::deleteAll()
+{
+    const long length = SendScintilla(SCI_GETLENGTH);
+    // Selected first, so the step begins with the whole text selected: undo shows what
+    // came back, and a grouped undo never joins it to the deletions typed before it.
+    setByteSelection({0, length});
+    beginStep(UndoKind::Deletion);
+    if (length > 0) {
+        replaceBytes(0, length, QByteArray());
+    }
+    SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
+    changedInStep_ = true;
+    endStep();
+}
+
 platform::Result<> TSyntaxMemo::loadFromFile(const QString& path)
 {
     const QString shown = QDir::toNativeSeparators(path);
@@ -513,6 +528,17 @@ QString TSyntaxMemo::text() const
     return QString::fromUtf8(documentBytes());
 }
 
+void TSyntaxMemo::setEncoding(platform::TextEncoding encoding, bool withBom)
+{
+    encoding_ = encoding;
+    hadBom_ = withBom;
+}
+
+bool TSyntaxMemo::textFitsEncoding() const
+{
+    return platform::encodableIn(text(), encoding_);
+}
+
 platform::Result<> TSyntaxMemo::saveToFile(const QString& path)
 {
     QByteArray bytes = documentBytes();
@@ -524,7 +550,7 @@ platform::Result<> TSyntaxMemo::saveToFile(const QString& path)
     } else {
         const QString content = QString::fromUtf8(bytes);
         bytes = platform::encodeText(content, encoding_, hadBom_);
-        if (platform::decodeText(bytes).text != content) {
+        if (!platform::encodableIn(content, encoding_)) {
             // Characters the old code page lacks would be lost: write UTF-8 instead.
             used = platform::TextEncoding::Utf8;
             bytes = platform::encodeText(content, used);

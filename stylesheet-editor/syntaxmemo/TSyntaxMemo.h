@@ -49,6 +49,9 @@ public:
     void setText(const QString& text) override;
     // Empties the text and the undo history.
     void clear() override;
+    // Empties the text as one deletion step that undo brings back whole (its selection
+    // before the step is the whole text). An empty editor still counts as changed.
+    void deleteAll();
     void replaceSelectedText(const QString& text) override;
 
     // Loads a file (UTF-8, or Windows-1251 when it is not valid UTF-8). On failure the
@@ -60,6 +63,12 @@ public:
     // empties the undo history, if one is attached.
     platform::Result<> saveToFile(const QString& path);
     platform::TextEncoding encoding() const { return encoding_; }
+    bool hadBom() const { return hadBom_; }
+    // The encoding the next save writes in, as a restored copy of an unsaved text says.
+    void setEncoding(platform::TextEncoding encoding, bool withBom);
+    // Whether every character of the text has a place in the encoding the file is saved
+    // in; when not, saveToFile writes UTF-8 instead, which a caller asks about first.
+    bool textFitsEncoding() const;
 
     // --- Clipboard ------------------------------------------------------------------
     void cut() override;

@@ -1,0 +1,17 @@
+#pragma once
+// The question before a save would change a file's encoding: a Windows-1251 text that
+// took characters the code page lacks ("中", "ü"; "€" is one of its own) can only be
+// saved whole as UTF-8, and a site that declares windows-1251 would then show its
+// Cyrillic garbled.
+
+class QWidget;
+
+namespace ostinel {
+
+class TSyntaxMemo;
+
+// True when the editor's text can be saved: it fits its encoding, or the user answered
+// Да to saving it in UTF-8. Отмена: nothing may be written.
+bool confirmSaveEncoding(QWidget* parent, const TSyntaxMemo& editor);
+
+} // namespace ostinel
