@@ -45,9 +45,10 @@ public:
     // What tests give the window instead of the user's own.
     struct Services
     {
-        QString settingsFile;  // the settings' INI file; empty: the per-user store
-        QString programFolder; // where New's sample page and the suite are; empty: the
-                               // executable's folder
+        QString settingsFile;   // the settings' INI file; empty: the per-user store
+        QString programFolder;  // where New's sample page and the suite are; empty: the
+                                // executable's folder
+        QString recoveryFolder; // copies of unsaved text; empty: the user's state folder
     };
 
     explicit TMainForm(QWidget* parent = nullptr);
@@ -140,8 +141,8 @@ private:
     about::AboutPanel* AboutPanel = nullptr;
     std::unique_ptr<about::SuiteHelp> help_;
 
-    MainActions actions_;     // the action list: NewAction ... ShiftRightAction
-    MainMenus menus_;         // MainMenu's items and the three context menus
+    MainActions actions_;      // the action list: NewAction ... ShiftRightAction
+    MainMenus menus_;          // MainMenu's items and the three context menus
     MainToolBarButtons tools_; // ToolBar1's buttons
     ShortcutRouter* shortcuts_ = nullptr;
     ActionUpdate* actionUpdate_ = nullptr;

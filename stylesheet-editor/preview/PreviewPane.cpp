@@ -4,6 +4,7 @@
 #include "stylesheet-editor/preview/BrowserSandbox.h"
 
 #include "stylesheet-editor/highlighting/Scheme.h"
+#include "stylesheet-editor/syntaxmemo/EncodingQuestion.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include "platform/core/LimitedFile.h"
@@ -188,6 +189,9 @@ void PreviewPane::showPage()
 
 bool PreviewPane::savePage()
 {
+    if (!confirmSaveEncoding(window(), *editor_)) {
+        return false;
+    }
     if (const auto saved = editor_->saveToFile(pagePath_()); !saved) {
         platform::dialogs().showError(window(), saved.error());
         return false;
