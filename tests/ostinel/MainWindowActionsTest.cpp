@@ -239,7 +239,9 @@ TEST(MainWindowActions, ClearIsOneUndoStepThatBringsTheTextBack)
 
         QTest::keyClick(w.memo, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(w.memo->text(), before);
-        EXPECT_EQ(w.memo->selLength(), before.size()) << "the text came back selected";
+        // Selected whole (editor positions count a line break as one).
+        EXPECT_EQ(w.memo->selStart(), 0);
+        EXPECT_EQ(w.memo->selLength(), before.size() - before.count(QStringLiteral("\r\n")));
         QTest::keyClick(w.memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(w.memo->text(), QString());
     }

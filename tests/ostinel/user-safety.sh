@@ -60,6 +60,8 @@ click_editor() {
     sleep 0.3
     xdotool mousemove --window "$win" 120 160 click 1
     sleep 0.3
+    xdotool key ctrl+Home
+    sleep 0.2
 }
 stop() {
     kill -9 "$pid" 2>/dev/null || true
