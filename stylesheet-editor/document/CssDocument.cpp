@@ -344,12 +344,12 @@ void CssDocument::enableRecovery(const QString& folder)
     delete keeper_;
     keeper_ = new recovery::RecoveryKeeper(
         folder,
-        [this]() -> std::optional<recovery::Snapshot> {
+        [this]() -> std::optional<recovery::RecoveredText> {
             if (!isModified()) {
                 return std::nullopt;
             }
-            return recovery::Snapshot{fileName(), editor_->encoding(), editor_->hadBom(),
-                                      editor_->documentBytes()};
+            return recovery::RecoveredText{fileName(), editor_->encoding(), editor_->hadBom(),
+                                           editor_->documentBytes()};
         },
         this);
 }
@@ -383,7 +383,7 @@ bool CssDocument::offerRecovery()
 void CssDocument::restore(const recovery::RecoveredText& text)
 {
     setFileName(text.path);
-    editor_->setText(text.text);
+    editor_->setText(QString::fromUtf8(text.utf8));
     editor_->setEncoding(text.encoding, text.hadBom);
     markModified();
     // The copy is ours now: kept at once, before the one it came from is deleted.

@@ -66,20 +66,28 @@ QByteArray encodeRecovery(const RecoveredText& text)
     object.insert(QStringLiteral("path"), text.path);
     object.insert(QStringLiteral("encoding"), encodingName(text.encoding));
     object.insert(QStringLiteral("bom"), text.hadBom);
-    object.insert(QStringLiteral("text"), text.text);
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    object.insert(QStringLiteral("bytes"), qint64(text.utf8.size()));
+    QByteArray out = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    out += '\n';
+    out += text.utf8;
+    return out;
 }
 
 std::optional<RecoveredText> decodeRecovery(const QByteArray& bytes)
 {
+    const qsizetype headerEnd = bytes.indexOf('\n');
+    if (headerEnd < 0) {
+        return std::nullopt;
+    }
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes.first(headerEnd), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         return std::nullopt;
     }
     const QJsonObject object = document.object();
+    // The length guards against a copy cut short (it is written whole, but a disk can lie).
     if (object.value(QStringLiteral("format")).toInt() != kFormat ||
-        !object.value(QStringLiteral("text")).isString()) {
+        object.value(QStringLiteral("bytes")).toInteger(-1) != bytes.size() - headerEnd - 1) {
         return std::nullopt;
     }
     RecoveredText text;
@@ -89,7 +97,7 @@ std::optional<RecoveredText> decodeRecovery(const QByteArray& bytes)
                         ? platform::TextEncoding::Windows1251
                         : platform::TextEncoding::Utf8;
     text.hadBom = object.value(QStringLiteral("bom")).toBool();
-    text.text = object.value(QStringLiteral("text")).toString();
+    text.utf8 = bytes.sliced(headerEnd + 1);
     return text;
 }
 

@@ -20,13 +20,15 @@
 namespace ostinel::recovery {
 
 // What a recovery file holds: the document's file name (empty when untitled), the
-// encoding it is saved in, and the text.
+// encoding it is saved in, and the text as the editor holds it (UTF-8, CR LF). The file is
+// one line of JSON with the first three, then the text's bytes as they are: no copy of
+// the text is converted on the way to the disk.
 struct RecoveredText
 {
     QString path;
     platform::TextEncoding encoding = platform::TextEncoding::Utf8;
     bool hadBom = false;
-    QString text;
+    QByteArray utf8;
     friend bool operator==(const RecoveredText&, const RecoveredText&) = default;
 };
 

@@ -2,7 +2,8 @@
 
 namespace ostinel::recovery {
 
-RecoveryKeeper::RecoveryKeeper(QString folder, std::function<std::optional<Snapshot>()> snapshot,
+RecoveryKeeper::RecoveryKeeper(QString folder,
+                               std::function<std::optional<RecoveredText>()> snapshot,
                                QObject* parent)
     : QObject(parent)
     , slot_(std::make_shared<RecoverySlot>(std::move(folder)))
@@ -31,15 +32,14 @@ void RecoveryKeeper::textChanged()
 void RecoveryKeeper::writeNow()
 {
     timer_.stop();
-    std::optional<Snapshot> taken = snapshot_();
+    std::optional<RecoveredText> taken = snapshot_();
     if (!taken) {
         discard();
         return;
     }
     writer_.start([slot = slot_, copy = std::move(*taken)] {
-        RecoveredText text{copy.path, copy.encoding, copy.hadBom, QString::fromUtf8(copy.utf8)};
         // A copy that cannot be written leaves the last one; the next change tries again.
-        (void)slot->write(text);
+        (void)slot->write(copy);
     });
 }
 

@@ -15,24 +15,15 @@
 
 namespace ostinel::recovery {
 
-// What is copied: taken on the user-interface thread, cheap (the editor's bytes as they
-// are); turned into the file on the writer's thread.
-struct Snapshot
-{
-    QString path;
-    platform::TextEncoding encoding = platform::TextEncoding::Utf8;
-    bool hadBom = false;
-    QByteArray utf8;
-};
-
 class RecoveryKeeper : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int kDelayMs = 5000;
 
-    // `snapshot` gives nothing while there is no unsaved text to keep.
-    RecoveryKeeper(QString folder, std::function<std::optional<Snapshot>()> snapshot,
+    // `snapshot` is taken on the user-interface thread and should be cheap (the editor's
+    // bytes as they are); it gives nothing while there is no unsaved text to keep.
+    RecoveryKeeper(QString folder, std::function<std::optional<RecoveredText>()> snapshot,
                    QObject* parent = nullptr);
     ~RecoveryKeeper() override;
 
@@ -50,7 +41,7 @@ public:
 
 private:
     std::shared_ptr<RecoverySlot> slot_;
-    std::function<std::optional<Snapshot>()> snapshot_;
+    std::function<std::optional<RecoveredText>()> snapshot_;
     QTimer timer_;
     QThreadPool writer_;
 };

@@ -9,6 +9,7 @@
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,21 +29,10 @@ using namespace ostinel::document;
 using platform::MessageButtons;
 using platform::MessageResult;
 using platform::ScriptedDialogs;
+using testsupport::readAll;
+using testsupport::writeAll;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // Another program's save: a new file renamed over the old one, as most editors do.
 void replaceByRename(const QString& path, const QByteArray& bytes)
@@ -268,7 +258,7 @@ TEST_F(DocumentSafety, UnsavedTextIsKeptAndGoesWhenSavedOrGivenUp)
     const auto kept = recovery::decodeRecovery(copy.readAll());
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->path, file);
-    EXPECT_EQ(kept->text, QStringLiteral("typed a { }\r\n"));
+    EXPECT_EQ(kept->utf8, QByteArray("typed a { }\r\n"));
     struct stat st
     {};
     ASSERT_EQ(::stat(QFile::encodeName(keeper->filePath()).constData(), &st), 0);
@@ -296,8 +286,8 @@ TEST_F(DocumentSafety, ALostTextIsOfferedAndRestoredAsAModifiedDocument)
     {
         // A program that kept a copy and went without removing it (its lock is gone).
         recovery::RecoverySlot gone(state.path());
-        ASSERT_TRUE(gone.write({file, platform::TextEncoding::Windows1251, false,
-                                QStringLiteral("не сохранено\r\n")}));
+        ASSERT_TRUE(gone.write(
+            {file, platform::TextEncoding::Windows1251, false, QByteArray("не сохранено\r\n")}));
     }
     doc.enableRecovery(state.path());
     dialogs.messageAnswers = {MessageResult::Yes};

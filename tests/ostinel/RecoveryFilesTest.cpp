@@ -52,20 +52,23 @@ TEST(RecoveryFiles, KeepTheTextItsFileAndItsEncoding)
 {
     const RecoveredText cases[] = {
         {QStringLiteral("/home/u/site.css"), TextEncoding::Utf8, false,
-         QStringLiteral("a { color: red }\r\n/* цвет € 中 */")},
+         QByteArray("a { color: red }\r\n/* цвет € 中 */")},
         {QStringLiteral("/home/u/старый.css"), TextEncoding::Windows1251, false,
-         QStringLiteral("b { }")},
-        {QString(), TextEncoding::Utf8, true,
-         QStringLiteral("nul ") + QChar(0) + QStringLiteral(" kept")},
-        {QString(), TextEncoding::Utf8, false, QString()},
+         QByteArray("b { }\n{\"format\":1}\n")},
+        {QString(), TextEncoding::Utf8, true, QByteArray("nul \0 kept", 10)},
+        {QString(), TextEncoding::Utf8, false, QByteArray()},
     };
     for (const RecoveredText& text : cases) {
         const auto back = decodeRecovery(encodeRecovery(text));
         ASSERT_TRUE(back) << text.path.toStdString();
         EXPECT_EQ(*back, text) << text.path.toStdString();
     }
-    for (const char* broken : {"", "{", "[]", "{\"format\":2,\"text\":\"x\"}", "{\"format\":1}"}) {
-        EXPECT_FALSE(decodeRecovery(broken)) << broken;
+    // Not ours, another format, or cut short: left alone rather than offered half.
+    const QByteArray whole = encodeRecovery(cases[0]);
+    for (const QByteArray& broken :
+         {QByteArray(), QByteArray("{\n"), QByteArray("[]\nx"),
+          QByteArray("{\"format\":2,\"bytes\":1}\nx"), whole.chopped(1), whole + 'x'}) {
+        EXPECT_FALSE(decodeRecovery(broken)) << broken.toStdString();
     }
 }
 
@@ -77,11 +80,11 @@ TEST(RecoveryFiles, ArePrivateAndWrittenWhole)
     EXPECT_FALSE(QFileInfo::exists(folder)) << "nothing is made before the first write";
 
     const RecoveredText first{QStringLiteral("/x/site.css"), TextEncoding::Utf8, false,
-                              QStringLiteral("first")};
+                              QByteArray("first")};
     ASSERT_TRUE(slot.write(first));
     EXPECT_EQ(modeOf(folder), 0700u);
     EXPECT_EQ(modeOf(slot.path()), 0600u);
-    const RecoveredText second{first.path, first.encoding, false, QStringLiteral("second")};
+    const RecoveredText second{first.path, first.encoding, false, QByteArray("second")};
     ASSERT_TRUE(slot.write(second));
     EXPECT_EQ(modeOf(slot.path()), 0600u);
     QFile file(slot.path());
@@ -98,13 +101,13 @@ TEST(RecoveryFiles, OnlyTheFilesOfProgramsThatAreGoneAreTaken)
 {
     QTemporaryDir folder;
     const RecoveredText lost{QStringLiteral("/x/lost.css"), TextEncoding::Windows1251, false,
-                             QStringLiteral("typed before the kill")};
+                             QByteArray("typed before the kill")};
     killedWriter(folder.path(), lost);
 
     // A live program's file: this process's own slot, held by its lock.
     RecoverySlot live(folder.path());
     ASSERT_TRUE(live.write({QStringLiteral("/x/live.css"), TextEncoding::Utf8, false,
-                            QStringLiteral("still being edited")}));
+                            QByteArray("still being edited")}));
 
     std::vector<Orphan> orphans = takeOrphans(folder.path());
     ASSERT_EQ(orphans.size(), 1u);

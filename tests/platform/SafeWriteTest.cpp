@@ -5,6 +5,9 @@
 
 #include "platform/core/SafeWrite.h"
 
+#include "tests/support/FullDisk.h"
+#include "tests/support/TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,27 +17,16 @@
 
 #include <grp.h>
 #include <pwd.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
+using testsupport::FullDisk;
+using testsupport::readAll;
+using testsupport::writeAll;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 struct stat statOf(const QString& path)
 {
@@ -198,42 +190,6 @@ TEST_F(Writer, AReadOnlyFileIsRefusedAndKept)
     EXPECT_FALSE(writeWholeFile(file, "new", options));
     EXPECT_EQ(readAll(file), QByteArray("old"));
 }
-
-namespace {
-
-// A 64 KiB tmpfs, filled to the last byte once the files under test are on it.
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        mounted_ = ::mount("tmpfs", native(dir_.path()).constData(), "tmpfs", 0, "size=64k") == 0;
-    }
-    ~FullDisk()
-    {
-        if (mounted_) {
-            ::umount2(native(dir_.path()).constData(), MNT_DETACH);
-        }
-    }
-    bool mounted() const { return mounted_; }
-    QString path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
-    void fill()
-    {
-        QFile filler(path("filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(1024, 'f');
-        while (filler.write(block) == block.size()) {
-        }
-        while (filler.write("f", 1) == 1) {
-        }
-    }
-
-private:
-    QTemporaryDir dir_;
-    bool mounted_ = false;
-};
-
-} // namespace
 
 TEST_F(Writer, AFullDiskPartWayThroughAnInPlaceWriteLeavesTheOldBytes)
 {
