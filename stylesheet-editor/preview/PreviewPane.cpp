@@ -104,7 +104,7 @@ PreviewPane::PreviewPane(std::function<QString()> pagePath, QWidget* parent)
     toolBar_->setMovable(false);
     saveButton_ = new QToolButton(toolBar_);
     saveButton_->setObjectName(QStringLiteral("EditorSaveToolButton"));
-    saveButton_->setToolTip(QStringLiteral("Сохранить html"));
+    saveButton_->setToolTip(tr("Сохранить html"));
     saveButton_->setAutoRaise(true);
     toolBar_->addWidget(saveButton_);
     toolBar_->addSeparator();
@@ -181,17 +181,22 @@ void PreviewPane::showPage()
             browser_->load(QUrl::fromLocalFile(absolute));
         }
     }
-    if (const auto loaded = editor_->loadFromFile(absolute); !loaded) {
+    const platform::Result<QByteArray> loaded = pageFile_.read(absolute);
+    if (!loaded) {
         platform::dialogs().showError(window(), loaded.error());
+        return;
     }
+    editor_->setDocumentBytes(*loaded);
 }
 
 bool PreviewPane::savePage()
 {
-    if (const auto saved = editor_->saveToFile(pagePath_()); !saved) {
+    if (const auto saved = pageFile_.write(pagePath_(), editor_->documentBytes()); !saved) {
         platform::dialogs().showError(window(), saved.error());
         return false;
     }
+    // The page keeps no undo across a save.
+    editor_->clearUndoHistory();
     if (browser_) {
         browser_->reload();
     }

@@ -4,8 +4,6 @@
 #include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
 #include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 
-#include "platform/core/EditorText.h"
-#include "platform/core/LimitedFile.h"
 #include "platform/core/TextFile.h"
 #include "platform/desktop/WindowFrame.h"
 
@@ -14,8 +12,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -31,8 +27,6 @@ namespace {
 constexpr int kGutterMargin = 1;
 constexpr int kBookmarkMask = 0x3FF; // markers 0-9 are the bookmarks
 const QColor kFocusLineBack(0xE8, 0xEE, 0xF8);
-// Beyond this a file is refused instead of exhausting memory.
-constexpr qint64 kMaxFileBytes = qint64(256) * 1024 * 1024;
 
 QPixmap bookmarkGlyph(int number)
 {
@@ -475,28 +469,9 @@ void TSyntaxMemo::clear()
     setWholeText(QByteArray());
 }
 
-platform::Result<> TSyntaxMemo::loadFromFile(const QString& path)
+void TSyntaxMemo::setDocumentBytes(const QByteArray& utf8CrLf)
 {
-    const QString shown = QDir::toNativeSeparators(path);
-    const platform::LimitedRead read = platform::readLimitedFile(path, kMaxFileBytes);
-    switch (read.refusal) {
-    case platform::ReadRefusal::None:
-        break;
-    case platform::ReadRefusal::TooLarge:
-        return platform::Failure{QStringLiteral("File '%1' is too large to edit").arg(shown)};
-    case platform::ReadRefusal::NotRegular:
-        // A FIFO or a device would block or never end; say why it is refused.
-        return platform::Failure{
-            QStringLiteral("File '%1' cannot be opened for reading. %2").arg(shown, read.reason)};
-    default:
-        return platform::Failure{
-            QStringLiteral("File '%1' cannot be opened for reading").arg(shown)};
-    }
-    platform::EditorText text = platform::editorTextFromBytes(read.bytes);
-    setWholeText(text.utf8);
-    encoding_ = text.encoding;
-    hadBom_ = text.hadBom;
-    return {};
+    setWholeText(utf8CrLf);
 }
 
 QByteArray TSyntaxMemo::documentBytes() const
@@ -511,35 +486,6 @@ QByteArray TSyntaxMemo::documentBytes() const
 QString TSyntaxMemo::text() const
 {
     return QString::fromUtf8(documentBytes());
-}
-
-platform::Result<> TSyntaxMemo::saveToFile(const QString& path)
-{
-    QByteArray bytes = documentBytes();
-    platform::TextEncoding used = encoding_;
-    if (encoding_ == platform::TextEncoding::Utf8) {
-        if (hadBom_) {
-            bytes.prepend("\xEF\xBB\xBF");
-        }
-    } else {
-        const QString content = QString::fromUtf8(bytes);
-        bytes = platform::encodeText(content, encoding_, hadBom_);
-        if (platform::decodeText(bytes).text != content) {
-            // Characters the old code page lacks would be lost: write UTF-8 instead.
-            used = platform::TextEncoding::Utf8;
-            bytes = platform::encodeText(content, used);
-        }
-    }
-    if (const auto written = platform::writeFileBytes(path, bytes); !written) {
-        return platform::Failure{QStringLiteral("Cannot create file \"%1\". %2")
-                                     .arg(QDir::toNativeSeparators(path), written.error())};
-    }
-    encoding_ = used;
-    if (history_) {
-        history_->clear();
-        emit undoHistoryChanged();
-    }
-    return {};
 }
 
 // --- Clipboard -------------------------------------------------------------------------
@@ -702,6 +648,14 @@ void TSyntaxMemo::putUndoHistory(std::unique_ptr<UndoHistory> history)
     takenHistory_ = nullptr;
     history_ = std::move(history);
     emit undoHistoryChanged();
+}
+
+void TSyntaxMemo::clearUndoHistory()
+{
+    if (history_) {
+        history_->clear();
+        emit undoHistoryChanged();
+    }
 }
 
 void TSyntaxMemo::beginUpdate()

@@ -10,7 +10,6 @@
 #include "stylesheet-editor/syntaxmemo/MemoOptions.h"
 #include "stylesheet-editor/syntaxmemo/UndoHistory.h"
 
-#include "platform/core/TextFile.h"
 #include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -51,15 +50,9 @@ public:
     void clear() override;
     void replaceSelectedText(const QString& text) override;
 
-    // Loads a file (UTF-8, or Windows-1251 when it is not valid UTF-8). On failure the
-    // editor is left as it was and the result says why.
-    platform::Result<> loadFromFile(const QString& path);
-    // Saves the text in the encoding it was loaded in (CR LF line breaks; UTF-8 when the
-    // text has characters Windows-1251 lacks) through a temporary file, so a failed save
-    // leaves the old file whole. A successful save
-    // empties the undo history, if one is attached.
-    platform::Result<> saveToFile(const QString& path);
-    platform::TextEncoding encoding() const { return encoding_; }
+    // Replaces the whole text as setText does with UTF-8 whose line breaks are all CR LF
+    // already (a file's text, see platform::EditorFile), without converting it again.
+    void setDocumentBytes(const QByteArray& utf8CrLf);
 
     // --- Clipboard ------------------------------------------------------------------
     void cut() override;
@@ -83,6 +76,8 @@ public:
     // longer matches the text and is emptied.
     std::unique_ptr<UndoHistory> takeUndoHistory();
     void putUndoHistory(std::unique_ptr<UndoHistory> history);
+    // Empties the attached history (a document saved without keeping undo).
+    void clearUndoHistory();
 
     // Repainting is held from the outermost beginUpdate to its endUpdate.
     void beginUpdate();
@@ -232,8 +227,6 @@ private:
     bool changedInStep_ = false;
     int updateDepth_ = 0;
 
-    platform::TextEncoding encoding_ = platform::TextEncoding::Utf8;
-    bool hadBom_ = false;
     int indentStep_ = 1;
     MemoOptions options_ = defaultMemoOptions();
     bool showFocusLine_ = false;
