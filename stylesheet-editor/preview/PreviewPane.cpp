@@ -156,8 +156,8 @@ bool PreviewPane::makeBrowser()
     if (!module.make) {
         browserFailed_ = true;
         platform::dialogs().showError(
-            window(), QStringLiteral("The page cannot be shown: the browser's library could not be "
-                                     "loaded. The HTML editor works without it.\n\n%1")
+            window(), tr("The page cannot be shown: the browser's library could not be "
+                         "loaded. The HTML editor works without it.\n\n%1")
                           .arg(module.error));
         return false;
     }

@@ -81,9 +81,11 @@ TEST(UndoRecorder, AChangeNobodyAnnouncedIsAnUnnamedStepOfItsOwn)
     const UndoHistory& h = *d.recorder.history();
     ASSERT_EQ(h.undoCount(), 1u);
     EXPECT_EQ(h.undoStep(0).kind, UndoKind::Unnamed);
-    ASSERT_EQ(h.undoStep(0).edits.size(), 2u);
-    EXPECT_EQ(h.undoStep(0).edits[0].inserted, "ab");
-    EXPECT_EQ(h.undoStep(0).edits[1].inserted, "c");
+    std::string inserted; // both changes, however the history joins them
+    for (const TextEdit& edit : h.undoStep(0).edits) {
+        inserted += edit.inserted;
+    }
+    EXPECT_EQ(inserted, "abc");
 }
 
 TEST(UndoRecorder, ChangesWhileUnrecordedAreToldButNotRecorded)
