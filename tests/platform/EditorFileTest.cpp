@@ -7,6 +7,7 @@
 #include "platform/core/TextFile.h"
 
 #include "tests/support/EditorTextFixtures.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,13 +21,9 @@
 
 using platform::EditorFile;
 using platform::TextEncoding;
+using testsupport::readAll;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    return platform::readFileBytes(path).value_or(QByteArray("<unreadable>"));
-}
 
 QByteArray bytesOf(const std::string& s)
 {
