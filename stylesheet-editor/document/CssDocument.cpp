@@ -9,43 +9,21 @@
 #include <QTabWidget>
 #include <QWidget>
 
-#include <memory>
-
 namespace ostinel::document {
 
 namespace {
 
-const QString kAskText = QStringLiteral("Текущий файл был изменен. Сохранить измения?");
-const QString kAskCaption = QStringLiteral("Подтверждение");
-const QString kOpenTitle = QStringLiteral("Открытие файлов Css");
-const QString kOpenFilter = QStringLiteral("Файлы Css|*.css|Все файлы|*.*");
-const QString kSaveFilter = QStringLiteral("Файлы Css|*.css");
+const char* const kAskText = QT_TRANSLATE_NOOP("ostinel::document::CssDocument",
+                                               "Текущий файл был изменен. Сохранить измения?");
+const char* const kAskCaption =
+    QT_TRANSLATE_NOOP("ostinel::document::CssDocument", "Подтверждение");
+const char* const kOpenTitle =
+    QT_TRANSLATE_NOOP("ostinel::document::CssDocument", "Открытие файлов Css");
+const char* const kOpenFilter =
+    QT_TRANSLATE_NOOP("ostinel::document::CssDocument", "Файлы Css|*.css|Все файлы|*.*");
+const char* const kSaveFilter =
+    QT_TRANSLATE_NOOP("ostinel::document::CssDocument", "Файлы Css|*.css");
 const QString kSaveExtension = QStringLiteral("css");
-
-// Puts a taken-out undo history back into its editor when the save is over, whatever
-// way it ends.
-class HistoryLoan
-{
-public:
-    explicit HistoryLoan(TSyntaxMemo* editor)
-        : editor_(editor)
-        , history_(editor->takeUndoHistory())
-    {}
-    ~HistoryLoan() { giveBack(); }
-    HistoryLoan(const HistoryLoan&) = delete;
-    HistoryLoan& operator=(const HistoryLoan&) = delete;
-
-    void giveBack()
-    {
-        if (history_) {
-            editor_->putUndoHistory(std::move(history_));
-        }
-    }
-
-private:
-    TSyntaxMemo* editor_;
-    std::unique_ptr<UndoHistory> history_;
-};
 
 } // namespace
 
@@ -104,7 +82,7 @@ bool CssDocument::askSaveChanges()
     if (!isModified()) {
         return true;
     }
-    switch (platform::dialogs().message(window_, kAskText, kAskCaption,
+    switch (platform::dialogs().message(window_, tr(kAskText), tr(kAskCaption),
                                         platform::MessageIcon::Question,
                                         platform::MessageButtons::YesNoCancel)) {
     case platform::MessageResult::Yes:
@@ -138,8 +116,8 @@ bool CssDocument::open()
         return false;
     }
     platform::FileDialogOptions options;
-    options.title = kOpenTitle;
-    options.filter = kOpenFilter;
+    options.title = tr(kOpenTitle);
+    options.filter = tr(kOpenFilter);
     const std::optional<QString> path = platform::dialogs().openFile(window_, options);
     if (!path) {
         return false;
@@ -149,10 +127,12 @@ bool CssDocument::open()
 
 bool CssDocument::openPath(const QString& path)
 {
-    if (const auto loaded = editor_->loadFromFile(path); !loaded) {
+    const platform::Result<QByteArray> loaded = file_.read(path);
+    if (!loaded) {
         showError(loaded.error());
         return false;
     }
+    editor_->setDocumentBytes(*loaded);
     setFileName(path);
     setTabCaption(kCssTabCaption);
     if (fields_.setCssSamplePath) {
@@ -168,15 +148,8 @@ bool CssDocument::saveCss()
         return saveCssAs();
     }
     const bool keepUndo = fields_.keepUndoOnSave && fields_.keepUndoOnSave();
-    if (keepUndo) {
-        if (!saveKeepUndo(name, editor_)) {
-            return false;
-        }
-    } else {
-        if (const auto saved = editor_->saveToFile(name); !saved) {
-            showError(saved.error());
-            return false;
-        }
+    if (keepUndo ? !saveKeepUndo(name, editor_) : !saveEmptyingUndo(name)) {
+        return false;
     }
     setTabCaption(kCssTabCaption);
     return true;
@@ -184,28 +157,32 @@ bool CssDocument::saveCss()
 
 bool CssDocument::saveKeepUndo(const QString& path, TSyntaxMemo* editor)
 {
-    platform::Result<> saved;
-    {
-        HistoryLoan loan(editor);
-        saved = editor->saveToFile(path);
-    }
+    const platform::Result<> saved = file_.write(path, editor->documentBytes());
     if (!saved) {
         showError(saved.error());
     }
     return bool(saved);
 }
 
+bool CssDocument::saveEmptyingUndo(const QString& path)
+{
+    if (!saveKeepUndo(path, editor_)) {
+        return false;
+    }
+    editor_->clearUndoHistory();
+    return true;
+}
+
 bool CssDocument::saveCssAs()
 {
     platform::FileDialogOptions options;
-    options.filter = kSaveFilter;
+    options.filter = tr(kSaveFilter);
     options.defaultExtension = kSaveExtension;
     const std::optional<QString> path = platform::dialogs().saveFile(window_, options);
     if (!path) {
         return false;
     }
-    if (const auto saved = editor_->saveToFile(*path); !saved) {
-        showError(saved.error());
+    if (!saveEmptyingUndo(*path)) {
         return false;
     }
     setFileName(*path);

@@ -104,7 +104,7 @@ PreviewPane::PreviewPane(std::function<QString()> pagePath, QWidget* parent)
     toolBar_->setMovable(false);
     saveButton_ = new QToolButton(toolBar_);
     saveButton_->setObjectName(QStringLiteral("EditorSaveToolButton"));
-    saveButton_->setToolTip(QStringLiteral("Сохранить html"));
+    saveButton_->setToolTip(tr("Сохранить html"));
     saveButton_->setAutoRaise(true);
     toolBar_->addWidget(saveButton_);
     toolBar_->addSeparator();
@@ -156,8 +156,8 @@ bool PreviewPane::makeBrowser()
     if (!module.make) {
         browserFailed_ = true;
         platform::dialogs().showError(
-            window(), QStringLiteral("The page cannot be shown: the browser's library could not be "
-                                     "loaded. The HTML editor works without it.\n\n%1")
+            window(), tr("The page cannot be shown: the browser's library could not be "
+                         "loaded. The HTML editor works without it.\n\n%1")
                           .arg(module.error));
         return false;
     }
@@ -181,17 +181,22 @@ void PreviewPane::showPage()
             browser_->load(QUrl::fromLocalFile(absolute));
         }
     }
-    if (const auto loaded = editor_->loadFromFile(absolute); !loaded) {
+    const platform::Result<QByteArray> loaded = pageFile_.read(absolute);
+    if (!loaded) {
         platform::dialogs().showError(window(), loaded.error());
+        return;
     }
+    editor_->setDocumentBytes(*loaded);
 }
 
 bool PreviewPane::savePage()
 {
-    if (const auto saved = editor_->saveToFile(pagePath_()); !saved) {
+    if (const auto saved = pageFile_.write(pagePath_(), editor_->documentBytes()); !saved) {
         platform::dialogs().showError(window(), saved.error());
         return false;
     }
+    // The page keeps no undo across a save.
+    editor_->clearUndoHistory();
     if (browser_) {
         browser_->reload();
     }

@@ -7,6 +7,7 @@
 #include "gradient/Ugrad.h"
 #include "gradient/core/ColourList.h"
 #include "gradient/core/GradientText.h"
+#include "platform/core/LimitedFile.h"
 #include "platform/desktop/LinkLabel.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/support/TestFiles.h"
@@ -754,7 +755,7 @@ TEST_F(DesignerWindow, APipeOrADeviceIsRefusedWithoutWaiting)
     ui->LoadGradient1->trigger();
     ASSERT_EQ(dialogs.errors().size(), 2);
     for (const QString& error : dialogs.errors()) {
-        EXPECT_TRUE(error.contains(QStringLiteral("not a regular file"))) << error.toStdString();
+        EXPECT_TRUE(error.contains(platform::notRegularReason())) << error.toStdString();
     }
     EXPECT_EQ(form->colourEntries(), kStart);
 }
