@@ -8,8 +8,8 @@
 
 int main(int argc, char** argv)
 {
-    // The preview's browser shares its GL context with the windows.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No OpenGL set-up here: the preview's browser makes the shared context it needs the
+    // first time it is shown, so a start without the preview loads no OpenGL driver.
     QApplication app(argc, argv);
     platform::startProgram(app, {.name = QStringLiteral("Ostinel"),
                                  .organisation = QStringLiteral("Harvok"),
