@@ -6,7 +6,7 @@
 #   xvfb-run -a -s "-screen 0 1280x1024x24" bench/ostinel-window/startup.sh [build-dir] [runs]
 #
 # The two programs start in turn (Ostinel, Geany, Ostinel, ...) on the same X server, with
-# openbox as the window manager when it is installed and none otherwise. The time runs from
+# no window manager (STARTUP_WM=openbox runs them under openbox). The time runs from
 # just before a program is started to the X server's notice that its window is mapped (read
 # from xev, x11-utils); the resident memory and the OpenGL libraries mapped into the process
 # (its maps file in procfs) are read at that moment, and the memory again one second later.
@@ -36,13 +36,14 @@ if [ "$(id -u)" -eq 0 ]; then
     export QTWEBENGINE_DISABLE_SANDBOX=1
 fi
 
-if command -v openbox >/dev/null; then
-    openbox >/dev/null 2>&1 &
+if [ -n "${STARTUP_WM:-}" ]; then
+    command -v "$STARTUP_WM" >/dev/null || { echo "startup: $STARTUP_WM not installed" >&2; exit 1; }
+    "$STARTUP_WM" >/dev/null 2>&1 &
     wm_pid=$!
     sleep 1
-    echo "window manager: openbox"
+    echo "window manager: $STARTUP_WM"
 else
-    echo "window manager: none (openbox is not installed)"
+    echo "window manager: none"
 fi
 geany=$(command -v geany || true)
 if [ -n "$geany" ]; then
@@ -81,14 +82,14 @@ start() {
     xev -root -event substructure >"$events" &
     local xev_pid=$!
     exec 3<"$events"
-    sleep 0.3 # xev is listening
+    sleep 1 # xev is listening, even on a busy machine
     local load start_ns shown_ns line
     load=$(load_average)
     start_ns=$(now_ns)
     "$@" >/dev/null 2>&1 &
     started_pid=$!
     shown_ns=""
-    while IFS= read -r -t 30 line <&3; do
+    while IFS= read -r -t 60 line <&3; do
         if [[ $line == MapNotify* ]]; then
             shown_ns=$(now_ns)
             break
@@ -97,7 +98,7 @@ start() {
     kill "$xev_pid" 2>/dev/null || true
     wait "$xev_pid" 2>/dev/null || true
     exec 3<&-
-    [ -n "$shown_ns" ] || { echo "startup: $name showed no window in 30 s" >&2; exit 1; }
+    [ -n "$shown_ns" ] || { echo "startup: $name showed no window in 60 s" >&2; exit 1; }
     local at_show gl after seconds
     at_show=$(rss_mb "$started_pid")
     gl=$(gl_libs "$started_pid")
