@@ -5,7 +5,8 @@
 #   XVFB      the binary needs a real X server: it runs as one test under xvfb-run
 #             on a 24-bit screen instead of one ctest entry per test case
 #   OWN_MAIN  the binary brings its own main (one that makes its application as a
-#             program does); it is given neither gtest's nor the Qt test main
+#             program does, including tests/support/SanitizerDefaults.h); it is given
+#             neither gtest's nor the Qt test main
 include(GoogleTest)
 
 set(VERBASK_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)

@@ -15,6 +15,8 @@
 #include "platform/core/TextFile.h"
 #include "platform/testing/ScriptedDialogs.h"
 
+#include "tests/support/SanitizerDefaults.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
