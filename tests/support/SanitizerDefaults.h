@@ -1,9 +1,7 @@
 #pragma once
-// Included by the one file of a test binary that holds its main(): the sanitizer runtime
-// reads these when the binary is built with the sanitizers, and a static library's object
+// Sanitizer defaults for the test binaries (read only when built with the sanitizers),
+// included by the one file of a binary that holds its main(): a static library's object
 // holding only them would never be linked in.
-//
-// Sanitizer defaults for the test binaries (read only when built with the sanitizers).
 // Chromium, inside Qt WebEngine, frees some objects through a base of another size on
 // purpose; that is not ours to fix. Leaks inside system libraries are not ours either.
 extern "C" const char* __asan_default_options()
