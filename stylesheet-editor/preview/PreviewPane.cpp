@@ -1,5 +1,6 @@
 #include "stylesheet-editor/preview/PreviewPane.h"
 
+#include "stylesheet-editor/preview/BrowserGraphics.h"
 #include "stylesheet-editor/preview/BrowserModule.h"
 #include "stylesheet-editor/preview/BrowserSandbox.h"
 
@@ -152,6 +153,7 @@ bool PreviewPane::makeBrowser()
     if (browserFailed_) {
         return false;
     }
+    prepareBrowserGraphics();
     const BrowserModule module = loadBrowserModule(browserModuleFiles_);
     if (!module.make) {
         browserFailed_ = true;
