@@ -19,8 +19,6 @@
 #include <QShortcut>
 #include <QToolButton>
 
-#include <cmath>
-
 namespace gradient {
 
 namespace {
@@ -43,16 +41,6 @@ QFrame* separator(QWidget* parent, int left, const char* name)
     bevel->setLineWidth(1);
     bevel->setGeometry(left, 1, 2, 25);
     return bevel;
-}
-
-// The output font's size in whole points; a font given in pixels counts at 96 dots per
-// inch, as the window's own font is (11 pixels are 8 points).
-int fontPoints(const QFont& font)
-{
-    if (font.pointSizeF() > 0) {
-        return static_cast<int>(std::lround(font.pointSizeF()));
-    }
-    return static_cast<int>(std::lround(font.pixelSize() * 72.0 / 96.0));
 }
 
 } // namespace
@@ -158,143 +146,56 @@ void TForm1::createControls()
     connect(htmlBox, &HtmlTextBox::mouseMoved, this, &TForm1::Memo1MouseMove);
 }
 
+QAction* TForm1::addCommand(const char* hint, ToolPicture picture, QKeyCombination key,
+                            void (TForm1::*run)(), const char* buttonName, QWidget* buttonParent,
+                            const QRect& buttonPlace)
+{
+    // No text: the button shows its picture only and says its hint.
+    auto* action = new QAction(this);
+    action->setToolTip(tr(hint));
+    action->setIcon(toolIcon(picture));
+    connect(action, &QAction::triggered, this, run);
+
+    // The flat buttons take no focus: the command's key works wherever the focus is,
+    // unless the focused control uses the key itself. The key belongs to the button, which
+    // runs the action, because screen readers announce a button's own key only.
+    auto* button = new QToolButton(buttonParent);
+    button->setObjectName(QLatin1String(buttonName));
+    button->setDefaultAction(action);
+    button->setShortcut(QKeySequence(key));
+    button->setAutoRaise(true);
+    button->setGeometry(buttonPlace);
+    button->setIconSize(QSize(16, 16));
+    button->setFocusPolicy(Qt::NoFocus);
+    return action;
+}
+
 void TForm1::createCommands()
 {
-    // The flat buttons take no focus: each command has a key of its own as well, which
-    // works wherever the focus is, unless the focused control uses the key itself.
-    struct Command
-    {
-        QAction* TForm1::*action;
-        const char* actionName;
-        const char* hint;
-        ToolPicture picture;
-        QKeyCombination key;
-        void (TForm1::*run)();
-        const char* buttonName;
-        QFrame* TForm1::*buttonParent;
-        QPoint buttonAt;
-        int buttonHeight;
-    };
-    const Command commands[] = {
-        {&TForm1::getGradientAction,
-         "getGradientAction",
-         QT_TR_NOOP("Получить градиент"),
-         ToolPicture::GetGradient,
-         Qt::Key_F5,
-         &TForm1::GetGradient,
-         "Button3",
-         &TForm1::toolBar,
-         {1, 1},
-         25},
-        {&TForm1::addColourAction,
-         "addColourAction",
-         QT_TR_NOOP("Добавить цвет"),
-         ToolPicture::AddColor,
-         Qt::Key_Insert,
-         &TForm1::AddColor,
-         "Button1",
-         &TForm1::toolBar,
-         {29, 1},
-         25},
-        {&TForm1::deleteColourAction,
-         "deleteColourAction",
-         QT_TR_NOOP("Удалить цвет"),
-         ToolPicture::DeleteColor,
-         Qt::Key_Delete,
-         &TForm1::DeleteColor,
-         "Button6",
-         &TForm1::toolBar,
-         {54, 1},
-         25},
-        {&TForm1::modifyColourAction,
-         "modifyColourAction",
-         QT_TR_NOOP("Изменить цвет"),
-         ToolPicture::ModifyColor,
-         Qt::Key_F2,
-         &TForm1::ModifyColor,
-         "Button7",
-         &TForm1::toolBar,
-         {79, 1},
-         25},
-        {&TForm1::invertAction,
-         "invertAction",
-         QT_TR_NOOP("Инвертировать цвета"),
-         ToolPicture::InvertColors,
-         Qt::CTRL | Qt::Key_I,
-         &TForm1::InvertColors,
-         "Button8",
-         &TForm1::toolBar,
-         {104, 1},
-         25},
-        {&TForm1::fontAction,
-         "fontAction",
-         QT_TR_NOOP("Изменить шрифт..."),
-         ToolPicture::Font,
-         Qt::CTRL | Qt::Key_F,
-         &TForm1::ChangeFont,
-         "Button4",
-         &TForm1::toolBar,
-         {133, 1},
-         25},
-        {&TForm1::loadSchemeAction,
-         "loadSchemeAction",
-         QT_TR_NOOP("Загрузить цветовую схему..."),
-         ToolPicture::LoadScheme,
-         Qt::CTRL | Qt::Key_O,
-         &TForm1::LoadGradient,
-         "Button9",
-         &TForm1::toolBar,
-         {158, 1},
-         25},
-        {&TForm1::saveSchemeAction,
-         "saveSchemeAction",
-         QT_TR_NOOP("Сохранить цветовую схему..."),
-         ToolPicture::SaveScheme,
-         Qt::CTRL | Qt::Key_S,
-         &TForm1::SaveGradient,
-         "Button10",
-         &TForm1::toolBar,
-         {183, 1},
-         25},
-        {&TForm1::moveUpAction,
-         "moveUpAction",
-         QT_TR_NOOP("Переместить цвет вверх"),
-         ToolPicture::MoveUp,
-         Qt::CTRL | Qt::Key_Up,
-         &TForm1::MoveColorUp,
-         "Button2",
-         &TForm1::topPanel,
-         {200, 35},
-         22},
-        {&TForm1::moveDownAction,
-         "moveDownAction",
-         QT_TR_NOOP("Переместить цвет вниз"),
-         ToolPicture::MoveDown,
-         Qt::CTRL | Qt::Key_Down,
-         &TForm1::MoveColorDown,
-         "Button5",
-         &TForm1::topPanel,
-         {200, 159},
-         22},
-    };
-    for (const Command& command : commands) {
-        // No text: the button shows its picture only and says its hint.
-        auto* action = new QAction(this);
-        action->setObjectName(QLatin1String(command.actionName));
-        action->setToolTip(tr(command.hint));
-        action->setIcon(toolIcon(command.picture));
-        action->setShortcut(QKeySequence(command.key));
-        connect(action, &QAction::triggered, this, command.run);
-        this->*command.action = action;
-
-        auto* button = new QToolButton(this->*command.buttonParent);
-        button->setObjectName(QLatin1String(command.buttonName));
-        button->setDefaultAction(action);
-        button->setAutoRaise(true);
-        button->setGeometry(QRect(command.buttonAt, QSize(25, command.buttonHeight)));
-        button->setIconSize(QSize(16, 16));
-        button->setFocusPolicy(Qt::NoFocus);
-    }
+    addCommand(QT_TR_NOOP("Получить градиент"), ToolPicture::GetGradient, Qt::Key_F5,
+               &TForm1::GetGradient, "Button3", toolBar, {1, 1, 25, 25});
+    addCommand(QT_TR_NOOP("Добавить цвет"), ToolPicture::AddColor, Qt::Key_Insert,
+               &TForm1::AddColor, "Button1", toolBar, {29, 1, 25, 25});
+    deleteColourAction =
+        addCommand(QT_TR_NOOP("Удалить цвет"), ToolPicture::DeleteColor, Qt::Key_Delete,
+                   &TForm1::DeleteColor, "Button6", toolBar, {54, 1, 25, 25});
+    modifyColourAction =
+        addCommand(QT_TR_NOOP("Изменить цвет"), ToolPicture::ModifyColor, Qt::Key_F2,
+                   &TForm1::ModifyColor, "Button7", toolBar, {79, 1, 25, 25});
+    addCommand(QT_TR_NOOP("Инвертировать цвета"), ToolPicture::InvertColors, Qt::CTRL | Qt::Key_I,
+               &TForm1::InvertColors, "Button8", toolBar, {104, 1, 25, 25});
+    addCommand(QT_TR_NOOP("Изменить шрифт..."), ToolPicture::Font, Qt::CTRL | Qt::Key_F,
+               &TForm1::ChangeFont, "Button4", toolBar, {133, 1, 25, 25});
+    loadSchemeAction = addCommand(QT_TR_NOOP("Загрузить цветовую схему..."),
+                                  ToolPicture::LoadScheme, Qt::CTRL | Qt::Key_O,
+                                  &TForm1::LoadGradient, "Button9", toolBar, {158, 1, 25, 25});
+    saveSchemeAction = addCommand(QT_TR_NOOP("Сохранить цветовую схему..."),
+                                  ToolPicture::SaveScheme, Qt::CTRL | Qt::Key_S,
+                                  &TForm1::SaveGradient, "Button10", toolBar, {183, 1, 25, 25});
+    addCommand(QT_TR_NOOP("Переместить цвет вверх"), ToolPicture::MoveUp, Qt::CTRL | Qt::Key_Up,
+               &TForm1::MoveColorUp, "Button2", topPanel, {200, 35, 25, 22});
+    addCommand(QT_TR_NOOP("Переместить цвет вниз"), ToolPicture::MoveDown, Qt::CTRL | Qt::Key_Down,
+               &TForm1::MoveColorDown, "Button5", topPanel, {200, 159, 25, 22});
 }
 
 void TForm1::createPopupMenu()
@@ -349,13 +250,7 @@ void TForm1::resizeEvent(QResizeEvent* event)
 
 TextStyle TForm1::textStyle() const
 {
-    TextStyle style;
-    style.face = GradientFont.family();
-    style.points = fontPoints(GradientFont);
-    style.bold = GradientFont.bold();
-    style.italic = GradientFont.italic();
-    style.underline = GradientFont.underline();
-    return style;
+    return textStyleOf(GradientFont);
 }
 
 void TForm1::Design()

@@ -3,6 +3,7 @@
 // and the background colour go in; the HTML text and the preview come out, rebuilt by
 // Design whenever an input changes.
 
+#include "gradient/ToolIcons.h"
 #include "gradient/core/ColourList.h"
 #include "gradient/core/GradientText.h"
 #include "gradient/scheme/SchemeFileCommands.h"
@@ -85,6 +86,10 @@ private:
     void FormCreate();
     void createControls();
     void createCommands();
+    // One action per command, run by its tool button, its key and any menu item.
+    QAction* addCommand(const char* hint, ToolPicture picture, QKeyCombination key,
+                        void (TForm1::*run)(), const char* buttonName, QWidget* buttonParent,
+                        const QRect& buttonPlace);
     void createPopupMenu();
     // Names for screen readers and a key that opens the pop-up menu.
     void makeAccessible();
@@ -109,17 +114,11 @@ private:
     HtmlTextBox* htmlBox = nullptr;         // Memo1
     PopupMenu* popupMenu = nullptr;         // PopupMenu1
 
-    // One action per command: its tool button, menu item and key all run it.
-    QAction* getGradientAction = nullptr;
-    QAction* addColourAction = nullptr;
+    // The commands the pop-up menu offers besides their tool buttons.
     QAction* deleteColourAction = nullptr;
     QAction* modifyColourAction = nullptr;
-    QAction* invertAction = nullptr;
-    QAction* fontAction = nullptr;
     QAction* loadSchemeAction = nullptr;
     QAction* saveSchemeAction = nullptr;
-    QAction* moveUpAction = nullptr;
-    QAction* moveDownAction = nullptr;
 
     // The colour list and its selection; the list box shows them.
     ColourListModel* colourModel = nullptr;

@@ -63,6 +63,11 @@ TEST_F(DesignerAccessibility, ThePreviewIsAnImageAndTheButtonsSayTheirHints)
     EXPECT_EQ(node->text(QAccessible::Name), button->toolTip());
     // The window looks as before: no caption appeared on the picture buttons.
     EXPECT_TRUE(button->text().isEmpty());
+    // The key of the button's command is said with it.
+    ASSERT_NE(node->actionInterface(), nullptr);
+    EXPECT_EQ(
+        node->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList{QStringLiteral("F5")});
 }
 
 TEST_F(DesignerAccessibility, FlatButtonCommandsHaveKeys)
