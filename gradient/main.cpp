@@ -9,7 +9,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Дизайнер текстового градиента"));
+    QApplication::setApplicationName(
+        QCoreApplication::translate("gradient::TForm1", "Дизайнер текстового градиента"));
     QApplication::setWindowIcon(gradient::programIcon());
     platform::installRussianQtTranslations(app);
     // Ties the windows to the desktop entry (its icon and name in the task bar).
