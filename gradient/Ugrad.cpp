@@ -79,7 +79,8 @@ TForm1::~TForm1()
 
 void TForm1::watchInputs()
 {
-    // The text line is no input here: typing rebuilds nothing until "Получить градиент".
+    // The text line is no input here: typing rebuilds nothing until the get-gradient
+    // command asks for it.
     connect(colourModel, &ColourListModel::edited, this, &TForm1::Design);
     connect(this, &TForm1::outputStyleChanged, this, &TForm1::Design);
 }
