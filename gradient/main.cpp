@@ -10,7 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     platform::startProgram(
-        app, {.name = QCoreApplication::translate("main", "Дизайнер текстового градиента"),
+        app, {.name = QCoreApplication::translate("gradient::TForm1", "Дизайнер текстового градиента"),
               .desktopFileName = QStringLiteral("org.verbask.Gradient"),
               .icon = gradient::programIcon()});
     // The window's face is rarely installed here; a metric-compatible narrow sans keeps
