@@ -1,9 +1,12 @@
 # Test registration shared by every test folder.
 #
-# verbask_add_gtest(<target> SOURCES ... [LIBRARIES ...] [QT] [XVFB])
-#   QT    the test binary gets a QApplication (offscreen platform unless XVFB)
-#   XVFB  the binary needs a real X server: it runs as one test under xvfb-run
-#         on a 24-bit screen instead of one ctest entry per test case
+# verbask_add_gtest(<target> SOURCES ... [LIBRARIES ...] [QT] [XVFB] [OWN_MAIN])
+#   QT        the test binary gets a QApplication (offscreen platform unless XVFB)
+#   XVFB      the binary needs a real X server: it runs as one test under xvfb-run
+#             on a 24-bit screen instead of one ctest entry per test case
+#   OWN_MAIN  the binary brings its own main (one that makes its application as a
+#             program does, including tests/support/SanitizerDefaults.h); it is given
+#             neither gtest's nor the Qt test main
 include(GoogleTest)
 
 set(VERBASK_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
@@ -25,10 +28,12 @@ set(VERBASK_TEST_ENV ${VERBASK_TEST_ENV_COMMON} "QT_QPA_PLATFORM=offscreen")
 find_program(XVFB_RUN xvfb-run)
 
 function(verbask_add_gtest target)
-    cmake_parse_arguments(ARG "QT;XVFB" "TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "QT;XVFB;OWN_MAIN" "TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock)
-    if(ARG_QT OR ARG_XVFB)
+    if(ARG_OWN_MAIN)
+        target_link_libraries(${target} PRIVATE Qt6::Widgets)
+    elseif(ARG_QT OR ARG_XVFB)
         target_link_libraries(${target} PRIVATE verbask_test_main)
     else()
         target_link_libraries(${target} PRIVATE GTest::gtest_main)

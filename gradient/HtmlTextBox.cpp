@@ -94,7 +94,17 @@ bool isLineEnd(QChar ch)
 
 HtmlTextBox::HtmlTextBox(QWidget* parent)
     : QPlainTextEdit(parent)
-{}
+{
+    viewport()->setMouseTracking(true);
+}
+
+bool HtmlTextBox::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        emit mouseMoved();
+    }
+    return QPlainTextEdit::viewportEvent(event);
+}
 
 qreal HtmlTextBox::lineWidth() const
 {

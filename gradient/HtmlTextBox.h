@@ -31,7 +31,12 @@ public:
     // The width a line may take before it is broken, in pixels.
     qreal lineWidth() const;
 
+signals:
+    // The mouse moved over the text.
+    void mouseMoved();
+
 protected:
+    bool viewportEvent(QEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,7 +1,7 @@
 #include "gradient/ToolIcons.h"
 #include "gradient/Ugrad.h"
 
-#include "platform/desktop/QtTranslations.h"
+#include "platform/desktop/ProgramStart.h"
 
 #include <QApplication>
 #include <QFont>
@@ -9,11 +9,10 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Дизайнер текстового градиента"));
-    QApplication::setWindowIcon(gradient::programIcon());
-    platform::installRussianQtTranslations(app);
-    // Ties the windows to the desktop entry (its icon and name in the task bar).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.verbask.Gradient"));
+    platform::startProgram(app, {.name = QCoreApplication::translate(
+                                     "gradient::TForm1", "Дизайнер текстового градиента"),
+                                 .desktopFileName = QStringLiteral("org.verbask.Gradient"),
+                                 .icon = gradient::programIcon()});
     // The window's face is rarely installed here; a metric-compatible narrow sans keeps
     // the about text inside its box where the default sans would be cut off.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

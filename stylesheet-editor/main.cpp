@@ -1,7 +1,7 @@
 #include "stylesheet-editor/MainCss.h"
 #include "stylesheet-editor/document/CssDocument.h"
 
-#include "platform/desktop/QtTranslations.h"
+#include "platform/desktop/ProgramStart.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -9,14 +9,12 @@
 
 int main(int argc, char** argv)
 {
-    // The preview's browser shares its GL context with the windows.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No OpenGL set-up here: the preview's browser makes the shared context it needs the
+    // first time it is shown, so a start without the preview loads no OpenGL driver.
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ostinel"));
-    QApplication::setOrganizationName(QStringLiteral("Harvok"));
-    platform::installRussianQtTranslations(app);
-    // Ties the windows to the desktop entry (its icon and name in the task bar).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.verbask.Ostinel"));
+    platform::startProgram(app, {.name = QStringLiteral("Ostinel"),
+                                 .organisation = QStringLiteral("Harvok"),
+                                 .desktopFileName = QStringLiteral("org.verbask.Ostinel")});
 
     ostinel::TMainForm window;
     window.showStartup();

@@ -107,7 +107,7 @@ void BM_WindowDesign(benchmark::State& state)
 {
     TForm1 form;
     form.show();
-    auto* textField = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* textField = form.findChild<QLineEdit*>(); // the window's one text field
     textField->setMaxLength(kLength * 2);
     textField->setText(line(kLength, kMixed));
     form.setColourList({fiftyColours(), -1});

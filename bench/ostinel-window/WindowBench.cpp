@@ -14,6 +14,7 @@
 #include "stylesheet-editor/actions/ShortcutRouter.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
+#include "platform/core/EditorFile.h"
 #include "platform/core/TextFile.h"
 
 #include <QCoreApplication>
@@ -83,9 +84,9 @@ struct LoadedWindow
         // About the size of the editor in the editor's own benchmark (1200 x 900).
         form->resize(1500, 1000);
         form->show();
-        css->loadFromFile(cssPath);
+        css->setDocumentBytes(platform::EditorFile().read(cssPath).value_or(QByteArray()));
         if (html) {
-            html->loadFromFile(htmlPath);
+            html->setDocumentBytes(platform::EditorFile().read(htmlPath).value_or(QByteArray()));
         }
         // Caret in the middle of the CSS text, in a rule; history and selection as after
         // some typing.

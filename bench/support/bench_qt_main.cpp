@@ -13,9 +13,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 #endif
-    // As the programs do: a browser shares its GL context with the windows. Set before
-    // the application exists; nothing changes for benchmarks without a browser.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // As the programs do, no shared OpenGL context is asked for at start: the preview
+    // makes it with its first browser, and a benchmark of it pays for it there.
     QApplication app(argc, argv);
     return verbask::bench::runBenchmarks(argc, argv);
 }

@@ -15,6 +15,7 @@
 #include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
+#include "platform/core/EditorFile.h"
 #include "platform/core/TextFile.h"
 
 #include "bench/support/Rss.h"
@@ -85,6 +86,16 @@ struct Editor
         memo->resize(1200, 900);
         memo->show();
         QApplication::processEvents();
+    }
+
+    // Opens a file as the window does: read, then the text handed to the editor.
+    bool load(const QString& path)
+    {
+        const auto text = platform::EditorFile().read(path);
+        if (text) {
+            memo->setDocumentBytes(*text);
+        }
+        return bool(text);
     }
 
     // Paints what is shown, which styles every visible line that is not styled yet.
@@ -215,7 +226,7 @@ void BM_OpenFirstScreen(benchmark::State& state)
         state.PauseTiming();
         Editor e;
         state.ResumeTiming();
-        if (!e.memo->loadFromFile(path)) {
+        if (!e.load(path)) {
             state.SkipWithError("cannot load");
             break;
         }
@@ -247,7 +258,7 @@ void BM_OpenWhollyTokenized(benchmark::State& state)
         state.PauseTiming();
         Editor e;
         state.ResumeTiming();
-        e.memo->loadFromFile(path);
+        e.load(path);
         e.paint();
         auto* lexer = static_cast<SchemeLexer*>(e.memo->lexer());
         while (!lexer->tokensComplete()) {
@@ -271,7 +282,7 @@ BENCHMARK(BM_OpenWhollyTokenized)
 void BM_TypeCharacterInTheMiddle(benchmark::State& state)
 {
     Editor e;
-    e.memo->loadFromFile(fileOf(state));
+    e.load(fileOf(state));
     e.caretToMiddle();
     const bool withPaint = state.range(1) != 0;
     int typed = 0;
@@ -303,7 +314,7 @@ BENCHMARK(BM_TypeCharacterInTheMiddle)
 void BM_CaretToLineEndAndBack(benchmark::State& state)
 {
     Editor e;
-    e.memo->loadFromFile(fileOf(state));
+    e.load(fileOf(state));
     e.caretToMiddle();
     for (auto _ : state) {
         e.key(Qt::Key_End);
@@ -336,7 +347,7 @@ void BM_MemoryForTheFile(benchmark::State& state)
         Editor e;
         e.paint();
         empty = rssKilobytes();
-        e.memo->loadFromFile(path);
+        e.load(path);
         e.paint();
         QCoreApplication::processEvents(); // the whole file tokenized
         loaded = rssKilobytes();

@@ -4,6 +4,8 @@
 
 #include <QTextBoundaryFinder>
 
+#include <cmath>
+
 namespace gradient {
 
 namespace {
@@ -189,6 +191,19 @@ QString designText(const QString& text, const QStringList& entries, const TextSt
     const auto colours =
         characterColours(static_cast<std::uint64_t>(characters.size()), entryColours(entries));
     return designText(characters, colours, style);
+}
+
+TextStyle textStyleOf(const QFont& font)
+{
+    TextStyle style;
+    style.face = font.family();
+    style.points = font.pointSizeF() > 0
+                       ? static_cast<int>(std::lround(font.pointSizeF()))
+                       : static_cast<int>(std::lround(font.pixelSize() * 72.0 / 96.0));
+    style.bold = font.bold();
+    style.italic = font.italic();
+    style.underline = font.underline();
+    return style;
 }
 
 } // namespace gradient

@@ -2,6 +2,7 @@
 // The HTML text of a gradient: every character of the line in a font tag of its own
 // colour, inside the face, heading and style tags of the output font.
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -54,6 +55,10 @@ struct TextStyle
     bool italic = false;
     bool underline = false;
 };
+
+// The style of `font`. Its size counts in whole points; a font given in pixels counts at
+// 96 dots per inch, as the window's own font is (11 pixels are 8 points).
+TextStyle textStyleOf(const QFont& font);
 
 // The output text for `characters` coloured with `colours` (0xRRGGBB, one per
 // character): the tag lines joined by CR LF; the pieces of all characters form one

@@ -1,5 +1,6 @@
 #include "platform/core/LimitedFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -116,7 +117,8 @@ bool isSpecialFile(const QString& path)
 
 QString notRegularReason()
 {
-    return QStringLiteral("It is not a regular file (a pipe or a device, for example).");
+    return QCoreApplication::translate("platform::LimitedFile",
+                                       "Это не обычный файл (например, канал или устройство).");
 }
 
 QString folderReason()

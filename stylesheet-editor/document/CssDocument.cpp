@@ -16,46 +16,24 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <memory>
-
 namespace ostinel::document {
 
 namespace {
 
-const QString kAskText = QStringLiteral("Текущий файл был изменен. Сохранить измения?");
-const QString kAskCaption = QStringLiteral("Подтверждение");
-const QString kOpenTitle = QStringLiteral("Открытие файлов Css");
-const QString kOpenFilter = QStringLiteral("Файлы Css|*.css|Все файлы|*.*");
-const QString kSaveFilter = QStringLiteral("Файлы Css|*.css");
+const char* const kAskText = QT_TRANSLATE_NOOP("ostinel::document::CssDocument",
+                                               "Текущий файл был изменен. Сохранить измения?");
+const char* const kAskCaption =
+    QT_TRANSLATE_NOOP("ostinel::document::CssDocument", "Подтверждение");
+const char* const kOpenTitle =
+    QT_TRANSLATE_NOOP("ostinel::document::CssDocument", "Открытие файлов Css");
+const char* const kOpenFilter =
+    QT_TRANSLATE_NOOP("ostinel::document::CssDocument", "Файлы Css|*.css|Все файлы|*.*");
+const char* const kSaveFilter =
+    QT_TRANSLATE_NOOP("ostinel::document::CssDocument", "Файлы Css|*.css");
 const QString kSaveExtension = QStringLiteral("css");
 // How long the file must stay quiet after a notice before it is looked at: programs
 // that save in several steps are done by then.
 constexpr int kSettleMs = 250;
-
-// Puts a taken-out undo history back into its editor when the save is over, whatever
-// way it ends.
-class HistoryLoan
-{
-public:
-    explicit HistoryLoan(TSyntaxMemo* editor)
-        : editor_(editor)
-        , history_(editor->takeUndoHistory())
-    {}
-    ~HistoryLoan() { giveBack(); }
-    HistoryLoan(const HistoryLoan&) = delete;
-    HistoryLoan& operator=(const HistoryLoan&) = delete;
-
-    void giveBack()
-    {
-        if (history_) {
-            editor_->putUndoHistory(std::move(history_));
-        }
-    }
-
-private:
-    TSyntaxMemo* editor_;
-    std::unique_ptr<UndoHistory> history_;
-};
 
 } // namespace
 
@@ -158,7 +136,7 @@ bool CssDocument::askSaveChanges()
     if (!isModified()) {
         return true;
     }
-    switch (platform::dialogs().message(window_, kAskText, kAskCaption,
+    switch (platform::dialogs().message(window_, tr(kAskText), tr(kAskCaption),
                                         platform::MessageIcon::Question,
                                         platform::MessageButtons::YesNoCancel)) {
     case platform::MessageResult::Yes:
@@ -195,8 +173,8 @@ bool CssDocument::open()
         return false;
     }
     platform::FileDialogOptions options;
-    options.title = kOpenTitle;
-    options.filter = kOpenFilter;
+    options.title = tr(kOpenTitle);
+    options.filter = tr(kOpenFilter);
     const std::optional<QString> path = platform::dialogs().openFile(window_, options);
     if (!path) {
         return false;
@@ -206,10 +184,12 @@ bool CssDocument::open()
 
 bool CssDocument::openPath(const QString& path)
 {
-    if (const auto loaded = editor_->loadFromFile(path); !loaded) {
+    const platform::Result<QByteArray> loaded = file_.read(path);
+    if (!loaded) {
         showError(loaded.error());
         return false;
     }
+    editor_->setDocumentBytes(*loaded);
     setFileName(path);
     setTabCaption(kCssTabCaption);
     if (keeper_) {
@@ -248,36 +228,22 @@ bool CssDocument::confirmOverwriteChanged(const QString& path)
     }
     const QString text =
         tr("Файл «%1» изменён другой программой. Записать текст поверх него?").arg(shownName());
-    return platform::dialogs().message(window_, text, kAskCaption, platform::MessageIcon::Warning,
-                                       platform::MessageButtons::YesNoDefaultNo) ==
-           platform::MessageResult::Yes;
+    return platform::dialogs().message(
+               window_, text, tr(kAskCaption), platform::MessageIcon::Warning,
+               platform::MessageButtons::YesNoDefaultNo) == platform::MessageResult::Yes;
 }
 
 bool CssDocument::writeTo(const QString& path, bool keepUndo)
 {
-    if (!confirmSaveEncoding(window_, *editor_)) {
+    if (!confirmSaveEncoding(window_, file_, editor_->documentBytes())) {
         return false;
     }
-    if (keepUndo) {
-        return saveKeepUndo(path, editor_);
-    }
-    if (const auto saved = editor_->saveToFile(path); !saved) {
-        showError(saved.error());
-        return false;
-    }
-    if (keeper_) {
-        keeper_->discard();
-    }
-    return true;
+    return keepUndo ? saveKeepUndo(path, editor_) : saveEmptyingUndo(path);
 }
 
 bool CssDocument::saveKeepUndo(const QString& path, TSyntaxMemo* editor)
 {
-    platform::Result<> saved;
-    {
-        HistoryLoan loan(editor);
-        saved = editor->saveToFile(path);
-    }
+    const platform::Result<> saved = file_.write(path, editor->documentBytes());
     if (!saved) {
         showError(saved.error());
         return false;
@@ -288,10 +254,19 @@ bool CssDocument::saveKeepUndo(const QString& path, TSyntaxMemo* editor)
     return true;
 }
 
+bool CssDocument::saveEmptyingUndo(const QString& path)
+{
+    if (!saveKeepUndo(path, editor_)) {
+        return false;
+    }
+    editor_->clearUndoHistory();
+    return true;
+}
+
 bool CssDocument::saveCssAs()
 {
     platform::FileDialogOptions options;
-    options.filter = kSaveFilter;
+    options.filter = tr(kSaveFilter);
     options.defaultExtension = kSaveExtension;
     // Starts on the current file, so a save under a new name begins from the old one.
     if (const QString current = fileName(); !current.isEmpty()) {
@@ -309,9 +284,9 @@ bool CssDocument::saveCssAs()
         }
         const QString text =
             tr("Файл «%1» уже существует. Заменить его?").arg(QFileInfo(*path).fileName());
-        if (platform::dialogs().message(window_, text, kAskCaption, platform::MessageIcon::Question,
-                                        platform::MessageButtons::YesNoDefaultNo) ==
-            platform::MessageResult::Yes) {
+        if (platform::dialogs().message(
+                window_, text, tr(kAskCaption), platform::MessageIcon::Question,
+                platform::MessageButtons::YesNoDefaultNo) == platform::MessageResult::Yes) {
             break;
         }
         // Нет: back to the dialog, on the name just chosen.
@@ -348,7 +323,7 @@ void CssDocument::enableRecovery(const QString& folder)
             if (!isModified()) {
                 return std::nullopt;
             }
-            return recovery::RecoveredText{fileName(), editor_->encoding(), editor_->hadBom(),
+            return recovery::RecoveredText{fileName(), file_.encoding(), file_.hasBom(),
                                            editor_->documentBytes()};
         },
         this);
@@ -365,9 +340,9 @@ bool CssDocument::offerRecovery()
         const QString name = path.isEmpty() ? tr("без имени") : QDir::toNativeSeparators(path);
         const QString text =
             tr("Найден несохранённый текст от прошлого запуска (%1). Восстановить его?").arg(name);
-        const auto answer =
-            platform::dialogs().message(window_, text, kAskCaption, platform::MessageIcon::Question,
-                                        platform::MessageButtons::YesNo);
+        const auto answer = platform::dialogs().message(window_, text, tr(kAskCaption),
+                                                        platform::MessageIcon::Question,
+                                                        platform::MessageButtons::YesNo);
         if (answer == platform::MessageResult::Yes) {
             restore(orphan.text());
             orphan.discard();
@@ -383,8 +358,8 @@ bool CssDocument::offerRecovery()
 void CssDocument::restore(const recovery::RecoveredText& text)
 {
     setFileName(text.path);
-    editor_->setText(QString::fromUtf8(text.utf8));
-    editor_->setEncoding(text.encoding, text.hadBom);
+    editor_->setDocumentBytes(text.utf8);
+    file_.setEncoding(text.encoding, text.hadBom);
     markModified();
     // The copy is ours now: kept at once, before the one it came from is deleted.
     if (keeper_) {
@@ -428,10 +403,12 @@ void CssDocument::reloadKeepingLine()
     int index = 0;
     editor_->getCursorPosition(&line, &index);
     const QString name = fileName();
-    if (const auto loaded = editor_->loadFromFile(name); !loaded) {
+    const platform::Result<QByteArray> loaded = file_.read(name);
+    if (!loaded) {
         showError(loaded.error());
         return;
     }
+    editor_->setDocumentBytes(*loaded);
     line = std::min(line, std::max(0, editor_->lines() - 1));
     editor_->setCursorPosition(line, 0);
     editor_->ensureLineVisible(line);
@@ -452,14 +429,14 @@ void CssDocument::windowActivated()
             tr("Файл «%1» удалён другой программой. Текст остаётся в редакторе: сохраните его, "
                "чтобы не потерять.")
                 .arg(name),
-            kAskCaption, platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+            tr(kAskCaption), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
     } else if (what == OnDisk::Changed) {
         const QString text = tr("Файл «%1» изменён другой программой. Загрузить его заново? "
                                 "Несохранённые изменения будут потеряны.")
                                  .arg(name);
-        if (platform::dialogs().message(window_, text, kAskCaption, platform::MessageIcon::Question,
-                                        platform::MessageButtons::YesNo) ==
-            platform::MessageResult::Yes) {
+        if (platform::dialogs().message(
+                window_, text, tr(kAskCaption), platform::MessageIcon::Question,
+                platform::MessageButtons::YesNo) == platform::MessageResult::Yes) {
             reloadKeepingLine();
         }
     }

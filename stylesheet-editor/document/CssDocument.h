@@ -4,7 +4,9 @@
 //
 // The document has no object of its own: its file name is the window caption, its
 // modified marker the CSS tab's caption, its text and undo history the editor's (see
-// DocumentCaptions.h). Dialogs and error boxes go through platform::dialogs().
+// DocumentCaptions.h). The document reads and writes the file (platform::EditorFile,
+// which keeps the encoding it was read in) and decides when a save empties the undo
+// history. Dialogs and error boxes go through platform::dialogs().
 //
 // A command the user cancels stops silently. A save that fails, or a save dialog that
 // is cancelled after the user answered Yes to the question, stops the command that asked,
@@ -15,6 +17,7 @@
 // modified, and asked about again before Save would write over it. With recovery on, the
 // unsaved text is copied to a private recovery file a few seconds after each change.
 
+#include "platform/core/EditorFile.h"
 #include "platform/core/FileStamp.h"
 
 #include <QObject>
@@ -77,8 +80,8 @@ public:
     bool openPath(const QString& path);
     bool saveCss();
     bool saveCssAs();
-    // Saves the editor's text to `path` and leaves its undo history as it was. The
-    // history is back in the editor before any error is shown.
+    // Saves the editor's text to `path` in the encoding the document's file was read in,
+    // and leaves its undo history as it was; a failure is shown.
     bool saveKeepUndo(const QString& path, TSyntaxMemo* editor);
 
     // The question before the window closes; false keeps the window open. True also
@@ -108,6 +111,8 @@ private:
     void setTabCaption(const QString& caption);
     void setFileName(const QString& path);
     void showError(const QString& text);
+    // A save after which undo starts afresh (Save As, Save without keeping undo).
+    bool saveEmptyingUndo(const QString& path);
     // Writes the editor's text to `path` after the encoding question; keeps or empties
     // the undo history.
     bool writeTo(const QString& path, bool keepUndo);
@@ -132,6 +137,7 @@ private:
     QWidget* cssTab_;
     DocumentFields fields_;
     QString programFolder_;
+    platform::EditorFile file_;
 };
 
 } // namespace document

@@ -1,5 +1,6 @@
 #include "stylesheet-editor/preview/PreviewPane.h"
 
+#include "stylesheet-editor/preview/BrowserGraphics.h"
 #include "stylesheet-editor/preview/BrowserModule.h"
 #include "stylesheet-editor/preview/BrowserSandbox.h"
 
@@ -105,7 +106,7 @@ PreviewPane::PreviewPane(std::function<QString()> pagePath, QWidget* parent)
     toolBar_->setMovable(false);
     saveButton_ = new QToolButton(toolBar_);
     saveButton_->setObjectName(QStringLiteral("EditorSaveToolButton"));
-    saveButton_->setToolTip(QStringLiteral("Сохранить html"));
+    saveButton_->setToolTip(tr("Сохранить html"));
     saveButton_->setAutoRaise(true);
     toolBar_->addWidget(saveButton_);
     toolBar_->addSeparator();
@@ -153,12 +154,13 @@ bool PreviewPane::makeBrowser()
     if (browserFailed_) {
         return false;
     }
+    prepareBrowserGraphics();
     const BrowserModule module = loadBrowserModule(browserModuleFiles_);
     if (!module.make) {
         browserFailed_ = true;
         platform::dialogs().showError(
-            window(), QStringLiteral("The page cannot be shown: the browser's library could not be "
-                                     "loaded. The HTML editor works without it.\n\n%1")
+            window(), tr("The page cannot be shown: the browser's library could not be "
+                         "loaded. The HTML editor works without it.\n\n%1")
                           .arg(module.error));
         return false;
     }
@@ -182,20 +184,26 @@ void PreviewPane::showPage()
             browser_->load(QUrl::fromLocalFile(absolute));
         }
     }
-    if (const auto loaded = editor_->loadFromFile(absolute); !loaded) {
+    const platform::Result<QByteArray> loaded = pageFile_.read(absolute);
+    if (!loaded) {
         platform::dialogs().showError(window(), loaded.error());
+        return;
     }
+    editor_->setDocumentBytes(*loaded);
 }
 
 bool PreviewPane::savePage()
 {
-    if (!confirmSaveEncoding(window(), *editor_)) {
+    const QByteArray page = editor_->documentBytes();
+    if (!confirmSaveEncoding(window(), pageFile_, page)) {
         return false;
     }
-    if (const auto saved = editor_->saveToFile(pagePath_()); !saved) {
+    if (const auto saved = pageFile_.write(pagePath_(), page); !saved) {
         platform::dialogs().showError(window(), saved.error());
         return false;
     }
+    // The page keeps no undo across a save.
+    editor_->clearUndoHistory();
     if (browser_) {
         browser_->reload();
     }

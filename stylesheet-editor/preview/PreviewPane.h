@@ -11,6 +11,8 @@
 #include "stylesheet-editor/preview/EditorPanelHeight.h"
 #include "stylesheet-editor/preview/PreviewBrowser.h"
 
+#include "platform/core/EditorFile.h"
+
 #include <QWidget>
 
 #include <QStringList>
@@ -84,6 +86,7 @@ private:
     QToolBar* toolBar_ = nullptr;
     QToolButton* saveButton_ = nullptr;
     TSyntaxMemo* editor_ = nullptr;
+    platform::EditorFile pageFile_; // the page's encoding, kept for its save
     QStringList browserModuleFiles_;
     bool browserFailed_ = false;
     std::unique_ptr<PreviewBrowser> browser_;

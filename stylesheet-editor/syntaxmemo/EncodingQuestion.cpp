@@ -1,16 +1,15 @@
 #include "stylesheet-editor/syntaxmemo/EncodingQuestion.h"
 
-#include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
-
+#include "platform/core/EditorFile.h"
 #include "platform/desktop/Dialogs.h"
 
 #include <QCoreApplication>
 
 namespace ostinel {
 
-bool confirmSaveEncoding(QWidget* parent, const TSyntaxMemo& editor)
+bool confirmSaveEncoding(QWidget* parent, const platform::EditorFile& file, const QByteArray& utf8)
 {
-    if (editor.textFitsEncoding()) {
+    if (file.textFitsEncoding(utf8)) {
         return true;
     }
     const QString text = QCoreApplication::translate(

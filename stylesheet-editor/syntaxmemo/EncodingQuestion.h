@@ -4,14 +4,17 @@
 // saved whole as UTF-8, and a site that declares windows-1251 would then show its
 // Cyrillic garbled.
 
+class QByteArray;
 class QWidget;
+
+namespace platform {
+class EditorFile;
+}
 
 namespace ostinel {
 
-class TSyntaxMemo;
-
-// True when the editor's text can be saved: it fits its encoding, or the user answered
-// Да to saving it in UTF-8. Отмена: nothing may be written.
-bool confirmSaveEncoding(QWidget* parent, const TSyntaxMemo& editor);
+// True when the editor's text (`utf8`) can be saved to `file`: it fits its encoding, or the user
+// answered Да to saving it in UTF-8. Отмена: nothing may be written.
+bool confirmSaveEncoding(QWidget* parent, const platform::EditorFile& file, const QByteArray& utf8);
 
 } // namespace ostinel

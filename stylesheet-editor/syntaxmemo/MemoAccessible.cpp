@@ -1,5 +1,7 @@
 #include "stylesheet-editor/syntaxmemo/MemoAccessible.h"
 
+#include "stylesheet-editor/syntaxmemo/MemoBytes.h"
+
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 namespace ostinel {
@@ -9,6 +11,28 @@ using Sci = QsciScintillaBase;
 MemoAccessible::MemoAccessible(TSyntaxMemo* memo)
     : QAccessibleWidget(memo, QAccessible::EditableText)
 {}
+
+void MemoAccessible::attach(TSyntaxMemo* memo)
+{
+    // Installed after QScintilla's own accessible factory (the base class installs it),
+    // so it is asked first: QScintilla's accessible counts the characters from the start of
+    // the document at every caret move and paint, which makes a large file crawl even with
+    // no screen reader listening.
+    static const bool installed = [] {
+        QAccessible::installFactory(MemoAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    QObject::connect(memo, &QsciScintillaBase::SCN_UPDATEUI, memo, [memo](int updated) {
+        if ((updated & QsciScintillaBase::SC_UPDATE_SELECTION) && QAccessible::isActive()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(memo);
+            if (QAccessibleTextInterface* text = iface ? iface->textInterface() : nullptr) {
+                QAccessibleTextCursorEvent moved(memo, text->cursorPosition());
+                QAccessible::updateAccessibility(&moved);
+            }
+        }
+    });
+}
 
 QAccessibleInterface* MemoAccessible::create(const QString& className, QObject* object)
 {
@@ -138,10 +162,7 @@ QString MemoAccessible::text(int startOffset, int endOffset) const
     if (end <= start) {
         return {};
     }
-    QByteArray bytes(end - start + 1, Qt::Uninitialized);
-    memo()->SendScintilla(Sci::SCI_GETTEXTRANGE, start, end, bytes.data());
-    bytes.chop(1);
-    return QString::fromUtf8(bytes);
+    return QString::fromUtf8(documentRange(*memo(), start, end));
 }
 
 int MemoAccessible::characterCount() const

@@ -18,6 +18,9 @@ public:
 
     // The factory that gives TSyntaxMemo widgets this accessible (QAccessible::installFactory).
     static QAccessibleInterface* create(const QString& className, QObject* object);
+    // For a new editor: installs the factory (once, after QScintilla's own, so it is asked
+    // first) and tells assistive technology of caret moves while it listens.
+    static void attach(TSyntaxMemo* memo);
 
     // QAccessibleInterface
     void* interface_cast(QAccessible::InterfaceType type) override;

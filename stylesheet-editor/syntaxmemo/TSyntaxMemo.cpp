@@ -1,108 +1,33 @@
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
+#include "stylesheet-editor/syntaxmemo/BlockIndent.h"
+#include "stylesheet-editor/syntaxmemo/KeyEdits.h"
 #include "stylesheet-editor/syntaxmemo/MemoAccessible.h"
-#include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
+#include "stylesheet-editor/syntaxmemo/MemoAppearance.h"
+#include "stylesheet-editor/syntaxmemo/MemoBookmarks.h"
+#include "stylesheet-editor/syntaxmemo/MemoBytes.h"
+#include "stylesheet-editor/syntaxmemo/MemoClipboard.h"
+#include "stylesheet-editor/syntaxmemo/MemoCommands.h"
+#include "stylesheet-editor/syntaxmemo/MemoFonts.h"
+#include "stylesheet-editor/syntaxmemo/MemoPrinting.h"
 #include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
+#include "stylesheet-editor/syntaxmemo/WindowKeys.h"
 
-#include "platform/core/EditorText.h"
-#include "platform/core/LimitedFile.h"
 #include "platform/core/TextFile.h"
-#include "platform/desktop/WindowFrame.h"
 
-#include <Qsci/qscicommandset.h>
-
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileInfo>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
-#include <QPainter>
-#include <QScreen>
 
 namespace ostinel {
 
-namespace {
-
-constexpr int kGutterMargin = 1;
-constexpr int kBookmarkMask = 0x3FF; // markers 0-9 are the bookmarks
-const QColor kFocusLineBack(0xE8, 0xEE, 0xF8);
-// Beyond this a file is refused instead of exhausting memory.
-constexpr qint64 kMaxFileBytes = qint64(256) * 1024 * 1024;
-
-QPixmap bookmarkGlyph(int number)
-{
-    QPixmap pm(13, 13);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(0, 0, 128));
-    p.setBrush(QColor(255, 255, 192));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 12, 12), 2, 2);
-    QFont f = platform::designFont(QStringLiteral("Sans Serif"), 10);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(0, 0, 13, 13), Qt::AlignCenter, QString::number(number));
-    return pm;
-}
-
-// Scintilla sizes its fonts in points: a face given by its pixel height becomes the point
-// size that is that many pixels on this screen.
-QFont scintillaFont(const QString& family, int pixelHeight)
-{
-    QFont font(family);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    font.setPointSizeF(pixelHeight * 72.0 / (dpi > 0 ? dpi : 96.0));
-    return font;
-}
-
-// A scheme's point sizes are those of a 96 dpi screen: 10 points are a face 13 pixels high.
-QFont schemeFont(const highlighting::SchemeFont& font)
-{
-    return scintillaFont(QString::fromUtf8(font.face.data(), qsizetype(font.face.size())),
-                         qRound(font.pointSize * 96.0 / 72.0));
-}
-
-// The text font; a monospace face with Cyrillic where the scheme's face is missing.
-QFont textFont(const highlighting::SchemeFont& face)
-{
-    QFont font = schemeFont(face);
-    font.setStyleHint(QFont::TypeWriter);
-    if (!QFontInfo(font).fixedPitch()) {
-        const qreal size = font.pointSizeF();
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setFamilies(
-            {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"), font.family()});
-        font.setPointSizeF(size);
-    }
-    return font;
-}
-
-bool isBlankAt(const QByteArray& line, qsizetype i, int* width)
-{
-    if (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
-        *width = 1;
-        return true;
-    }
-    if (i + 1 < line.size() && line[i] == '\xC2' && line[i + 1] == '\xA0') {
-        *width = 2; // no-break space
-        return true;
-    }
-    return false;
-}
-
-} // namespace
-
-// Undo and redo write through this into the document.
-class TSyntaxMemo::Target : public EditTarget
+class TSyntaxMemo::Recording : public EditTarget, public UndoRecorder::Document
 {
 public:
-    explicit Target(TSyntaxMemo& memo)
+    explicit Recording(TSyntaxMemo& memo)
         : memo_(memo)
     {}
     void eraseBytes(std::int64_t position, std::int64_t length) override
@@ -114,6 +39,11 @@ public:
         memo_.replaceBytes(position, 0,
                            QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
     }
+    Selection selection() const override { return memo_.editorSelection(); }
+    std::string bytes(std::int64_t start, std::int64_t end) const override
+    {
+        return documentRange(memo_, start, end).toStdString();
+    }
 
 private:
     TSyntaxMemo& memo_;
@@ -121,7 +51,9 @@ private:
 
 TSyntaxMemo::TSyntaxMemo(QWidget* parent)
     : QsciScintilla(parent)
-    , target_(std::make_unique<Target>(*this))
+    , recording_(std::make_unique<Recording>(*this))
+    , recorder_(std::make_unique<UndoRecorder>(*recording_))
+    , bookmarks_(std::make_unique<MemoBookmarks>(*this))
 {
     configure();
 }
@@ -130,58 +62,7 @@ TSyntaxMemo::~TSyntaxMemo() = default;
 
 void TSyntaxMemo::configure()
 {
-    // Installed after QScintilla's own accessible factory (the base class installs it),
-    // so it is asked first: QScintilla's accessible counts the characters from the start of
-    // the document at every caret move and paint, which makes a large file crawl even with
-    // no screen reader listening.
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(MemoAccessible::create);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
-
-    setUtf8(true);
-    setEolMode(EolWindows);
-    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1UL);
-    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
-    SendScintilla(SCI_SETMODEVENTMASK,
-                  static_cast<unsigned long>(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
-    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX,
-                  static_cast<unsigned long>(SC_LINECHARACTERINDEX_UTF16));
-
-    // Every key goes through our own table (setKeyMap); QScintilla's bindings would act
-    // behind the history's back.
-    standardCommands()->clearKeys();
-    standardCommands()->clearAlternateKeys();
-
-    setPaper(Qt::white);
-    setMarginWidth(0, 0);
-    setMarginLineNumbers(0, false);
-    setMarginType(kGutterMargin, SymbolMarginColor);
-    setMarginMarkerMask(kGutterMargin, kBookmarkMask);
-    setMarginWidth(2, 0);
-    for (int n = 0; n < 10; ++n) {
-        markerDefine(bookmarkGlyph(n), n);
-    }
-    setWrapMode(WrapNone);
-    setIndentationWidth(0); // indentation width follows the tab width
-    // Both scroll bars always shown, as a memo with both shows them.
-    SendScintilla(SCI_SETHSCROLLBAR, 1UL);
-    SendScintilla(SCI_SETVSCROLLBAR, 1UL);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
-    // Long lines. Scintilla measures a whole line whenever it changes, in pieces cut
-    // where the style changes, and remembers the widths of short pieces in a cache of 1024
-    // by default; a minified stylesheet has thousands of different tokens on its one line,
-    // so nearly every piece was measured again after each key. The larger cache keeps them
-    // (about 1 MB when full).
-    SendScintilla(SCI_SETPOSITIONCACHE, 65536UL);
-    // QScintilla answers every caret move with the caret's column, counted character by
-    // character from the start of the line (milliseconds per move far along a long line),
-    // only to emit cursorPositionChanged and to match braces; the editor uses neither.
-    disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
+    setUpScintilla(*this);
 
     connect(this,
             qOverload<int, int, const char*, int, int, int, int, int, int, int>(
@@ -191,49 +72,22 @@ void TSyntaxMemo::configure()
                 onModified(position, type, length);
             });
 
-    // The commands both schemes carry, until a scheme's own are given.
-    keys_ = std::make_shared<const MemoKeyMap>(
-        MemoKeyMap::fromScheme(highlighting::standardKeyBindings()));
+    keys_.setActionsCarry([this](QKeyCombination key) { return actionsCarry(key); });
 
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if ((updated & SC_UPDATE_SELECTION) && QAccessible::isActive()) {
-            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this);
-            if (QAccessibleTextInterface* text = iface ? iface->textInterface() : nullptr) {
-                QAccessibleTextCursorEvent moved(this, text->cursorPosition());
-                QAccessible::updateAccessibility(&moved);
-            }
-        }
-    });
+    MemoAccessible::attach(this);
 
     // The settings both schemes carry, until a scheme is given.
     applyEditorSettings(*settings_);
 }
 
-// Everything of a scheme's editor settings the editor shows. The word-wrap column (0), the
-// tab columns (none) and the left margin's colour (the text's white) need no call of
-// their own.
 void TSyntaxMemo::applyEditorSettings(const highlighting::EditorSettings& settings)
 {
     settings_ = &settings;
-    textFont_ = textFont(settings.font);
-    setFont(textFont_);
-    setColor(schemeColour(settings.font.colour));
-    SendScintilla(SCI_SETMARGINLEFT, 0UL, long(settings.marginWidth));
-    setEdgeColumn(settings.rightMargin);
-    setTabWidth(settings.tabWidth);
+    textFont_ = schemeTextFont(settings.font);
+    showEditorSettings(*this, settings, textFont_);
     setIndentStep(settings.indentStep);
-    applyEditorColours();
+    showEditorColours(*this, settings);
     setOptions(settings.options);
-}
-
-// The gutter's font and colour and the selection colours (setLexer resets them).
-void TSyntaxMemo::applyEditorColours()
-{
-    setMarginsFont(schemeFont(settings_->gutterFont));
-    setMarginBackgroundColor(kGutterMargin, schemeColour(settings_->gutterColour));
-    setSelectionForegroundColor(schemeColour(settings_->selectedForeground));
-    setSelectionBackgroundColor(schemeColour(settings_->selectedBackground));
-    setCaretLineBackgroundColor(kFocusLineBack);
 }
 
 // --- Change recording ----------------------------------------------------------------
@@ -257,12 +111,7 @@ void TSyntaxMemo::setByteSelection(Selection s)
 
 void TSyntaxMemo::beginStep(UndoKind kind)
 {
-    if (stepDepth_++ == 0) {
-        changedInStep_ = false;
-    }
-    if (history_ && !applyingHistory_) {
-        history_->beginStep(kind, editorSelection());
-    }
+    recorder_->beginStep(kind);
 }
 
 void TSyntaxMemo::endStep()
@@ -270,12 +119,7 @@ void TSyntaxMemo::endStep()
     if (lexer_) {
         lexer_->catchUp();
     }
-    flushPendingInsert();
-    if (history_ && !applyingHistory_ && history_->stepOpen()) {
-        history_->endStep(editorSelection());
-    }
-    if (--stepDepth_ == 0 && changedInStep_) {
-        changedInStep_ = false;
+    if (recorder_->endStep()) {
         emit textChange();
         emit undoHistoryChanged();
     }
@@ -295,75 +139,38 @@ void TSyntaxMemo::onModified(int position, int type, int length)
     }
     // A change nobody announced (one of QScintilla's own commands) is a step of its own,
     // closed once the command is done.
-    if (stepDepth_ == 0) {
-        beginStep(UndoKind::Unnamed);
-        implicitStep_ = true;
+    if (recorder_->noteChange(position, length, inserting)) {
         QMetaObject::invokeMethod(this, &TSyntaxMemo::closeImplicitStep, Qt::QueuedConnection);
     }
-    flushPendingInsert();
-    if (history_ && !applyingHistory_) {
-        if (inserting) {
-            // The bytes are not given before they go in: they are read once they are there.
-            pendingInsert_ = Selection{position, position + length};
-        } else {
-            QByteArray buffer(length + 1, Qt::Uninitialized);
-            SendScintilla(SCI_GETTEXTRANGE, long(position), long(position + length), buffer.data());
-            history_->noteErase(position, std::string_view(buffer.constData(), length));
-        }
-    }
-    ++changeCount_;
-    changedInStep_ = true;
     if (lexer_) {
         lexer_->documentWillChange(position, deleting ? length : 0, inserting ? length : 0);
     }
-    // Last: the step begun above asked for the positions of the selection.
-    noteChangeAt(position);
-}
-
-void TSyntaxMemo::flushPendingInsert()
-{
-    if (!pendingInsert_) {
-        return;
-    }
-    const Selection range = *pendingInsert_;
-    pendingInsert_.reset();
-    if (!history_) {
-        return;
-    }
-    const qsizetype length = qsizetype(range.end - range.start);
-    QByteArray buffer(length + 1, Qt::Uninitialized);
-    SendScintilla(SCI_GETTEXTRANGE, long(range.start), long(range.end), buffer.data());
-    history_->noteInsert(range.start, std::string_view(buffer.constData(), std::size_t(length)));
+    // Last: a step begun above asked for the positions of the selection.
+    positions_.noteChangeAt(position);
 }
 
 void TSyntaxMemo::closeImplicitStep()
 {
-    if (implicitStep_) {
-        implicitStep_ = false;
+    if (recorder_->takeImplicitStep()) {
         endStep();
     }
 }
 
 void TSyntaxMemo::replaceBytes(qint64 position, qint64 length, const QByteArray& bytes)
 {
-    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(position),
-                  long(position + length));
-    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()),
-                  bytes.isEmpty() ? "" : bytes.constData());
+    replaceDocumentRange(*this, position, length, bytes);
 }
 
 void TSyntaxMemo::setWholeText(const QByteArray& utf8CrLf)
 {
-    applyingHistory_ = true;
+    const UndoRecorder::Unrecorded replacing(*recorder_);
     beginStep(UndoKind::Unnamed);
-    SendScintilla(SCI_MARKERDELETEALL, -1);
+    bookmarks_->clearAll();
     // The lexer tokenizes the new text whole afterwards, not the change step by step.
     SchemeLexer* lexer = std::exchange(lexer_, nullptr);
     replaceBytes(0, SendScintilla(SCI_GETLENGTH), utf8CrLf);
     lexer_ = lexer;
-    if (history_) {
-        history_->clear();
-    }
+    recorder_->clearHistory();
     SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
     // The caret is at the start: shown without asking where it is, which would lay out
     // the first line before it is styled (a minified file's one line measured unstyled
@@ -375,9 +182,8 @@ void TSyntaxMemo::setWholeText(const QByteArray& utf8CrLf)
     }
     // Replacing the text is a change even when the text stays the same (clearing an
     // empty editor): the document counts as edited.
-    changedInStep_ = true;
+    recorder_->markChanged();
     endStep();
-    applyingHistory_ = false;
 }
 
 // --- Text ------------------------------------------------------------------------------
@@ -403,61 +209,36 @@ void TSyntaxMemo::insertAndShow(qint64 position, qint64 length, const QByteArray
     SendScintilla(SCI_CHOOSECARETX);
 }
 
-// Keys that type or erase a character change the text through insertAndShow instead of
-// Scintilla's own commands, which show the caret before the lexer has styled the change
-// (one more layout of the whole line). Several selections, a rectangular one and word
-// wrap (the line is wrapped again before the caret is shown) are left to Scintilla.
-bool TSyntaxMemo::editsPlainly() const
-{
-    return SendScintilla(SCI_GETSELECTIONS) == 1 && !SendScintilla(SCI_SELECTIONISRECTANGLE) &&
-           SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE, 0UL) == 0 &&
-           SendScintilla(SCI_GETWRAPMODE) == SC_WRAP_NONE;
-}
-
 bool TSyntaxMemo::eraseCharacter(unsigned message)
 {
-    if ((message != SCI_CLEAR && message != SCI_DELETEBACK) || !editsPlainly() ||
-        SendScintilla(SCI_GETBACKSPACEUNINDENTS)) {
-        return false;
+    const std::optional<Selection> erased = erasedRange(*this, message);
+    if (erased) {
+        insertAndShow(erased->start, erased->end - erased->start, QByteArray());
     }
-    // The selection, else the character after (Delete) or before (Backspace) the caret;
-    // CR LF is one character.
-    Selection sel = byteSelection();
-    if (sel.start == sel.end) {
-        if (message == SCI_CLEAR) {
-            sel.end = SendScintilla(SCI_POSITIONAFTER, static_cast<unsigned long>(sel.start));
-        } else {
-            sel.start = SendScintilla(SCI_POSITIONBEFORE, static_cast<unsigned long>(sel.end));
-        }
-    }
-    insertAndShow(sel.start, sel.end - sel.start, QByteArray());
-    return true;
+    return erased.has_value();
 }
 
 void TSyntaxMemo::typeText(QKeyEvent* e)
 {
-    if (!editsPlainly()) {
-        beginStep(UndoKind::Typing);
-        QsciScintilla::keyPressEvent(e);
-        endStep();
-        return;
-    }
-    const QString text = e->text();
-    const QByteArray bytes = platform::normaliseToCrLf(text).toUtf8();
     beginStep(UndoKind::Typing);
-    Selection sel = byteSelection();
-    if (sel.start == sel.end && overwriteMode()) {
-        // Overwriting replaces as many characters as are typed, never the line break.
-        const long lineEnd =
-            SendScintilla(SCI_GETLINEENDPOSITION,
-                          static_cast<unsigned long>(SendScintilla(
-                              SCI_LINEFROMPOSITION, static_cast<unsigned long>(sel.start))));
-        for (qsizetype n = text.toUcs4().size(); n > 0 && sel.end < lineEnd; --n) {
-            sel.end = SendScintilla(SCI_POSITIONAFTER, static_cast<unsigned long>(sel.end));
-        }
+    if (!editsPlainly(*this)) {
+        QsciScintilla::keyPressEvent(e);
+    } else {
+        const QString text = e->text();
+        const Selection sel = typedRange(*this, text.toUcs4().size(), overwriteMode());
+        insertAndShow(sel.start, sel.end - sel.start, platform::normaliseToCrLf(text).toUtf8());
     }
-    insertAndShow(sel.start, sel.end - sel.start, bytes);
     endStep();
+}
+
+void TSyntaxMemo::typeTab()
+{
+    QString insert = QStringLiteral("\t");
+    if (!(options_ & smoUseTAB)) {
+        const long column = SendScintilla(SCI_GETCOLUMN, SendScintilla(SCI_GETCURRENTPOS));
+        insert = QString(tabWidth() - column % tabWidth(), QLatin1Char(' '));
+    }
+    replaceSelection(insert, UndoKind::Typing);
 }
 
 void TSyntaxMemo::replaceSelectedText(const QString& text)
@@ -486,41 +267,18 @@ void TSyntaxMemo::deleteAll()
         replaceBytes(0, length, QByteArray());
     }
     SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
-    changedInStep_ = true;
+    recorder_->markChanged();
     endStep();
 }
 
-platform::Result<> TSyntaxMemo::loadFromFile(const QString& path)
+void TSyntaxMemo::setDocumentBytes(const QByteArray& utf8CrLf)
 {
-    const QString shown = QDir::toNativeSeparators(path);
-    const platform::LimitedRead read = platform::readLimitedFile(path, kMaxFileBytes);
-    switch (read.refusal) {
-    case platform::ReadRefusal::None:
-        break;
-    case platform::ReadRefusal::TooLarge:
-        return platform::Failure{QStringLiteral("File '%1' is too large to edit").arg(shown)};
-    case platform::ReadRefusal::NotRegular:
-        // A FIFO or a device would block or never end; say why it is refused.
-        return platform::Failure{
-            QStringLiteral("File '%1' cannot be opened for reading. %2").arg(shown, read.reason)};
-    default:
-        return platform::Failure{
-            QStringLiteral("File '%1' cannot be opened for reading").arg(shown)};
-    }
-    platform::EditorText text = platform::editorTextFromBytes(read.bytes);
-    setWholeText(text.utf8);
-    encoding_ = text.encoding;
-    hadBom_ = text.hadBom;
-    return {};
+    setWholeText(utf8CrLf);
 }
 
 QByteArray TSyntaxMemo::documentBytes() const
 {
-    const long length = SendScintilla(SCI_GETLENGTH);
-    QByteArray bytes(length + 1, Qt::Uninitialized);
-    SendScintilla(SCI_GETTEXTRANGE, 0L, length, bytes.data());
-    bytes.chop(1);
-    return bytes;
+    return documentRange(*this, 0, SendScintilla(SCI_GETLENGTH));
 }
 
 QString TSyntaxMemo::text() const
@@ -528,72 +286,21 @@ QString TSyntaxMemo::text() const
     return QString::fromUtf8(documentBytes());
 }
 
-void TSyntaxMemo::setEncoding(platform::TextEncoding encoding, bool withBom)
-{
-    encoding_ = encoding;
-    hadBom_ = withBom;
-}
-
-bool TSyntaxMemo::textFitsEncoding() const
-{
-    return platform::encodableIn(text(), encoding_);
-}
-
-platform::Result<> TSyntaxMemo::saveToFile(const QString& path)
-{
-    QByteArray bytes = documentBytes();
-    platform::TextEncoding used = encoding_;
-    if (encoding_ == platform::TextEncoding::Utf8) {
-        if (hadBom_) {
-            bytes.prepend("\xEF\xBB\xBF");
-        }
-    } else {
-        const QString content = QString::fromUtf8(bytes);
-        bytes = platform::encodeText(content, encoding_, hadBom_);
-        if (!platform::encodableIn(content, encoding_)) {
-            // Characters the old code page lacks would be lost: write UTF-8 instead.
-            used = platform::TextEncoding::Utf8;
-            bytes = platform::encodeText(content, used);
-        }
-    }
-    if (const auto written = platform::writeFileBytes(path, bytes); !written) {
-        return platform::Failure{QStringLiteral("Cannot create file \"%1\". %2")
-                                     .arg(QDir::toNativeSeparators(path), written.error())};
-    }
-    encoding_ = used;
-    if (history_) {
-        history_->clear();
-        emit undoHistoryChanged();
-    }
-    return {};
-}
-
 // --- Clipboard -------------------------------------------------------------------------
-
-QByteArray TSyntaxMemo::rtfOfSelection() const
-{
-    const Selection sel = byteSelection();
-    if (!lexer_ || sel.start == sel.end) {
-        return {};
-    }
-    return lexer_->rtf(sel.start, sel.end);
-}
 
 QMimeData* TSyntaxMemo::toMimeData(const QByteArray& text, bool rectangular) const
 {
     QMimeData* mime = QsciScintilla::toMimeData(text, rectangular);
-    const QByteArray rtf = rtfOfSelection();
-    if (!rtf.isEmpty()) {
-        mime->setData(QStringLiteral("text/rtf"), rtf);
-        mime->setData(QStringLiteral("application/rtf"), rtf);
+    const Selection sel = byteSelection();
+    if (lexer_ && sel.start != sel.end) {
+        addRtf(*mime, lexer_->rtf(sel.start, sel.end));
     }
     return mime;
 }
 
 QByteArray TSyntaxMemo::fromMimeData(const QMimeData* source, bool& rectangular) const
 {
-    const QByteArray raw = QsciScintilla::fromMimeData(source, rectangular);
-    return platform::normaliseToCrLf(QString::fromUtf8(raw)).toUtf8();
+    return incomingBytes(QsciScintilla::fromMimeData(source, rectangular));
 }
 
 void TSyntaxMemo::copy()
@@ -602,10 +309,8 @@ void TSyntaxMemo::copy()
         return;
     }
     const Selection sel = byteSelection();
-    QByteArray bytes(sel.end - sel.start + 1, Qt::Uninitialized);
-    SendScintilla(SCI_GETTEXTRANGE, long(sel.start), long(sel.end), bytes.data());
-    bytes.chop(1);
-    QApplication::clipboard()->setMimeData(toMimeData(bytes, false));
+    QApplication::clipboard()->setMimeData(
+        toMimeData(documentRange(*this, sel.start, sel.end), false));
 }
 
 void TSyntaxMemo::cut()
@@ -623,11 +328,11 @@ void TSyntaxMemo::cut()
 
 void TSyntaxMemo::paste()
 {
-    const QMimeData* mime = QApplication::clipboard()->mimeData();
-    if (!mime || !mime->hasText()) {
+    const std::optional<QString> text = clipboardText();
+    if (!text) {
         return;
     }
-    replaceSelection(mime->text(), UndoKind::Paste);
+    replaceSelection(*text, UndoKind::Paste);
     SendScintilla(SCI_SCROLLCARET);
 }
 
@@ -643,91 +348,84 @@ void TSyntaxMemo::selectAll(bool select)
 
 // --- Undo ------------------------------------------------------------------------------
 
-bool TSyntaxMemo::undoOne()
+// One step back (forward) with the selection it began (ended) with.
+bool TSyntaxMemo::replayOne(bool undoing)
 {
-    if (!history_ || !history_->canUndo()) {
+    UndoHistory* history = recorder_->history();
+    if (!history || !(undoing ? history->canUndo() : history->canRedo())) {
         return false;
     }
-    applyingHistory_ = true;
+    const UndoRecorder::Unrecorded replaying(*recorder_);
     beginStep(UndoKind::Unnamed);
-    const UndoStep* step = history_->undo(*target_);
-    setByteSelection({bytePosition(int(step->before.start)), bytePosition(int(step->before.end))});
+    const UndoStep* step = undoing ? history->undo(*recording_) : history->redo(*recording_);
+    const Selection sel = undoing ? step->before : step->after;
+    setByteSelection({bytePosition(int(sel.start)), bytePosition(int(sel.end))});
     endStep();
-    applyingHistory_ = false;
     return true;
 }
 
-bool TSyntaxMemo::redoOne()
+void TSyntaxMemo::replaySteps(std::size_t count, bool undoing)
 {
-    if (!history_ || !history_->canRedo()) {
-        return false;
+    beginUpdate();
+    for (std::size_t i = 0; i < count && replayOne(undoing); ++i) {
     }
-    applyingHistory_ = true;
-    beginStep(UndoKind::Unnamed);
-    const UndoStep* step = history_->redo(*target_);
-    setByteSelection({bytePosition(int(step->after.start)), bytePosition(int(step->after.end))});
-    endStep();
-    applyingHistory_ = false;
-    return true;
+    endUpdate();
+    SendScintilla(SCI_SCROLLCARET);
 }
 
 void TSyntaxMemo::undo()
 {
-    undoSteps(1);
+    replaySteps(1, true);
 }
 
 void TSyntaxMemo::redo()
 {
-    redoSteps(1);
+    replaySteps(1, false);
 }
 
 void TSyntaxMemo::undoSteps(std::size_t count)
 {
-    beginUpdate();
-    for (std::size_t i = 0; i < count && undoOne(); ++i) {
-    }
-    endUpdate();
-    SendScintilla(SCI_SCROLLCARET);
+    replaySteps(count, true);
 }
 
 void TSyntaxMemo::redoSteps(std::size_t count)
 {
-    beginUpdate();
-    for (std::size_t i = 0; i < count && redoOne(); ++i) {
-    }
-    endUpdate();
-    SendScintilla(SCI_SCROLLCARET);
+    replaySteps(count, false);
 }
 
 std::optional<UndoKind> TSyntaxMemo::nextUndoKind() const
 {
-    return history_ ? history_->nextUndoKind() : std::nullopt;
+    return undoHistory() ? undoHistory()->nextUndoKind() : std::nullopt;
 }
 
 std::optional<UndoKind> TSyntaxMemo::nextRedoKind() const
 {
-    return history_ ? history_->nextRedoKind() : std::nullopt;
+    return undoHistory() ? undoHistory()->nextRedoKind() : std::nullopt;
+}
+
+const UndoHistory* TSyntaxMemo::undoHistory() const
+{
+    return recorder_->history();
 }
 
 std::unique_ptr<UndoHistory> TSyntaxMemo::takeUndoHistory()
 {
-    flushPendingInsert();
-    takenHistory_ = history_.get();
-    changeCountAtTake_ = changeCount_;
-    auto taken = std::move(history_);
+    auto taken = recorder_->take();
     emit undoHistoryChanged();
     return taken;
 }
 
 void TSyntaxMemo::putUndoHistory(std::unique_ptr<UndoHistory> history)
 {
-    // Steps recorded against another text would edit the wrong bytes.
-    if (history && (history.get() != takenHistory_ || changeCount_ != changeCountAtTake_)) {
-        history->clear();
-    }
-    takenHistory_ = nullptr;
-    history_ = std::move(history);
+    recorder_->put(std::move(history));
     emit undoHistoryChanged();
+}
+
+void TSyntaxMemo::clearUndoHistory()
+{
+    if (recorder_->clearHistory()) {
+        emit undoHistoryChanged();
+    }
 }
 
 void TSyntaxMemo::beginUpdate()
@@ -745,91 +443,209 @@ void TSyntaxMemo::endUpdate()
     }
 }
 
-// --- Positions -------------------------------------------------------------------------
+// --- Keys and events -------------------------------------------------------------------
+
+void TSyntaxMemo::setKeyMap(std::shared_ptr<const MemoKeyMap> keys)
+{
+    keys_.setKeyMap(std::move(keys));
+}
+
+bool TSyntaxMemo::runCommand(EditorCommand which, bool extendSelection)
+{
+    const MemoCommand* c = memoCommand(which);
+    if (!c) {
+        return false;
+    }
+    switch (c->kind) {
+    case MemoCommand::Move:
+        SendScintilla(extendSelection ? c->extendMessage : c->message);
+        break;
+    case MemoCommand::Delete:
+        beginStep(UndoKind::Deletion);
+        if (!eraseCharacter(c->message)) {
+            SendScintilla(c->message);
+        }
+        endStep();
+        break;
+    case MemoCommand::Other:
+        c->run(*this);
+        break;
+    }
+    return true;
+}
+
+// Without a window key table: the context menu's actions and the window's own.
+bool TSyntaxMemo::actionsCarry(QKeyCombination key) const
+{
+    const QKeySequence wanted(key);
+    const auto carries = [&wanted](const QList<QAction*>& actions) {
+        for (const QAction* a : actions) {
+            if (a->shortcuts().contains(wanted)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (popupMenu_ && carries(popupMenu_->actions())) {
+        return true;
+    }
+    const QWidget* w = window();
+    return w != this && carries(w->actions());
+}
+
+bool TSyntaxMemo::event(QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        e->setAccepted(keys_.takesShortcut(ke->key(), ke->keyCombination()));
+        return true;
+    }
+    return QsciScintilla::event(e);
+}
+
+void TSyntaxMemo::keyPressEvent(QKeyEvent* e)
+{
+    if (!runKey(keys_.keyPressed(e->key(), e->keyCombination(), e->text()), e)) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+bool TSyntaxMemo::runKey(const KeyAction& action, QKeyEvent* e)
+{
+    switch (action.kind) {
+    case KeyAction::Ignore:
+        return false;
+    case KeyAction::HandToWindow:
+        keys_.windowKeys()->runKey(action.key, this);
+        break;
+    case KeyAction::Swallow:
+        break;
+    case KeyAction::Command:
+        runCommand(action.command, action.extend);
+        break;
+    case KeyAction::NewLine:
+        beginStep(UndoKind::Typing);
+        SendScintilla(SCI_NEWLINE);
+        endStep();
+        break;
+    case KeyAction::Tab:
+        typeTab();
+        break;
+    case KeyAction::Type:
+        typeText(e);
+        break;
+    }
+    return true;
+}
+
+void TSyntaxMemo::inputMethodEvent(QInputMethodEvent* e)
+{
+    beginStep(UndoKind::Typing);
+    QsciScintilla::inputMethodEvent(e);
+    endStep();
+}
+
+void TSyntaxMemo::mousePressEvent(QMouseEvent* e)
+{
+    keys_.cancelSequence();
+    // Without dragging out, a click inside the selection only places the caret.
+    if (e->button() == Qt::LeftButton && !(options_ & smoOLEDragSource) &&
+        !(e->modifiers() & Qt::ShiftModifier)) {
+        const long pos =
+            SendScintilla(SCI_POSITIONFROMPOINTCLOSE, static_cast<unsigned long>(e->position().x()),
+                          long(e->position().y()));
+        const Selection sel = byteSelection();
+        if (pos >= sel.start && pos < sel.end) {
+            SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(pos));
+        }
+    }
+    // A middle click pastes the X11 selection.
+    beginStep(UndoKind::Paste);
+    QsciScintilla::mousePressEvent(e);
+    endStep();
+}
+
+void TSyntaxMemo::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (!(options_ & smoWordSelect)) {
+        e->accept(); // the caret stays where the first click put it
+        return;
+    }
+    QsciScintilla::mouseDoubleClickEvent(e);
+}
+
+void TSyntaxMemo::mouseMoveEvent(QMouseEvent* e)
+{
+    // Dragging text out starts here and, for a move, removes it here when the drop is done.
+    beginStep(UndoKind::DragDrop);
+    QsciScintilla::mouseMoveEvent(e);
+    endStep();
+}
+
+void TSyntaxMemo::dropEvent(QDropEvent* e)
+{
+    beginStep(UndoKind::DragDrop);
+    QsciScintilla::dropEvent(e);
+    endStep();
+}
+
+void TSyntaxMemo::contextMenuEvent(QContextMenuEvent* e)
+{
+    if (popupMenu_) {
+        popupMenu_->exec(e->globalPos());
+        return;
+    }
+    QMenu menu(this);
+    const bool selected = selLength() > 0;
+    menu.addAction(tr("Undo"), this, &TSyntaxMemo::undo)->setEnabled(nextUndoKind().has_value());
+    menu.addAction(tr("Redo"), this, &TSyntaxMemo::redo)->setEnabled(nextRedoKind().has_value());
+    menu.addSeparator();
+    menu.addAction(tr("Cut"), this, &TSyntaxMemo::cut)->setEnabled(selected);
+    menu.addAction(tr("Copy"), this, &TSyntaxMemo::copy)->setEnabled(selected);
+    menu.addAction(tr("Paste"), this, &TSyntaxMemo::paste)->setEnabled(clipboardText().has_value());
+    menu.addSeparator();
+    menu.addAction(tr("Select All"), this, [this] { selectAll(); });
+    menu.exec(e->globalPos());
+}
+
+// --- Bookmarks and printing ------------------------------------------------------------
+
+void TSyntaxMemo::setBookmark(int number)
+{
+    bookmarks_->set(number);
+}
+
+void TSyntaxMemo::gotoBookmark(int number)
+{
+    bookmarks_->go(number);
+}
+
+int TSyntaxMemo::bookmarkLine(int number) const
+{
+    return bookmarks_->line(number);
+}
+
+void TSyntaxMemo::printSelection()
+{
+    std::optional<std::pair<int, int>> lines;
+    if (selLength() > 0) {
+        const auto [first, last] = selectedLines(byteSelection());
+        lines = std::pair{int(first), int(last)};
+    }
+    printLines(*this, options_, window()->windowTitle(), lines);
+}
 
 int TSyntaxMemo::editorPosition(qint64 bytePosition) const
 {
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(bytePosition));
-    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    // Counting code units costs time in proportion to the bytes counted: from the anchor
-    // when it is on the same line and nearer than the line's start.
-    if (anchor_.byte >= 0 && anchor_.line == line &&
-        qAbs(bytePosition - anchor_.byte) < bytePosition - lineStart) {
-        const qint64 from = qMin(bytePosition, anchor_.byte);
-        const qint64 to = qMax(bytePosition, anchor_.byte);
-        const long units =
-            SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(from), long(to));
-        const int position =
-            int(bytePosition >= anchor_.byte ? anchor_.position + units : anchor_.position - units);
-        anchor_ = {bytePosition, line, position};
-        return position;
-    }
-    const long lineIndex =
-        SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
-                      long(SC_LINECHARACTERINDEX_UTF16));
-    const long units = SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart),
-                                     long(bytePosition));
-    // Every line break before this line is CR LF: two code units, one position.
-    const int position = int(lineIndex + units - line);
-    anchor_ = {bytePosition, line, position};
-    return position;
-}
-
-// The text is about to change from `position` on. The anchor stays valid when the change
-// lies behind it; a change before it on its line moves it back to the change, counting
-// the bytes between while they are still there.
-void TSyntaxMemo::noteChangeAt(qint64 position)
-{
-    if (anchor_.byte < 0 || position >= anchor_.byte) {
-        return;
-    }
-    constexpr qint64 kNearBytes = 64 * 1024;
-    if (anchor_.byte - position > kNearBytes ||
-        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)) != anchor_.line) {
-        anchor_ = {};
-        return;
-    }
-    const long units =
-        SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(position), long(anchor_.byte));
-    anchor_.byte = position;
-    anchor_.position -= int(units);
+    return positions_.editorPosition(bytePosition);
 }
 
 qint64 TSyntaxMemo::bytePosition(int editorPosition) const
 {
-    if (editorPosition <= 0) {
-        return 0;
-    }
-    const auto lineStartPosition = [this](long line) {
-        return SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
-                             long(SC_LINECHARACTERINDEX_UTF16)) -
-               line;
-    };
-    // The last line whose start is at or before the position.
-    long lo = 0;
-    long hi = SendScintilla(SCI_GETLINECOUNT) - 1;
-    while (lo < hi) {
-        const long mid = lo + (hi - lo + 1) / 2;
-        if (lineStartPosition(mid) <= editorPosition) {
-            lo = mid;
-        } else {
-            hi = mid - 1;
-        }
-    }
-    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lo));
-    const long lineEnd = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(lo));
-    // Within a line positions are code units: counted from the line's start, or from the
-    // anchor when it is on this line and nearer.
-    long from = lineStart;
-    long offset = editorPosition - lineStartPosition(lo);
-    if (anchor_.byte >= 0 && anchor_.line == lo &&
-        qAbs(editorPosition - anchor_.position) < offset) {
-        from = long(anchor_.byte);
-        offset = editorPosition - anchor_.position;
-    }
-    const long byte =
-        SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(from), offset);
-    return (byte < lineStart || byte > lineEnd) ? lineEnd : byte;
+    return positions_.bytePosition(editorPosition);
 }
 
 int TSyntaxMemo::selStart() const
@@ -883,35 +699,20 @@ void TSyntaxMemo::setIndentStep(int columns)
 
 std::pair<long, long> TSyntaxMemo::selectedLines(Selection sel) const
 {
-    const long first = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(sel.start));
-    long last = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(sel.end));
-    // A selection that ends at the very start of a line does not cover that line.
-    if (last > first &&
-        SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(last)) == sel.end) {
-        --last;
-    }
-    return {first, last};
+    return coveredLines(*this, sel.start, sel.end);
 }
 
 void TSyntaxMemo::blockIndent()
 {
-    const Selection sel = byteSelection();
-    if (sel.start == sel.end) {
-        return;
-    }
-    const auto [first, last] = selectedLines(sel);
-    const QByteArray spaces(indentStep_, ' ');
-    beginUpdate();
-    beginStep(UndoKind::Unnamed);
-    for (long line = first; line <= last; ++line) {
-        replaceBytes(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)), 0,
-                     spaces);
-    }
-    endStep();
-    endUpdate();
+    changeSelectedLines(indentLines);
 }
 
 void TSyntaxMemo::blockUnindent()
+{
+    changeSelectedLines(unindentLines);
+}
+
+void TSyntaxMemo::changeSelectedLines(void (*change)(QsciScintillaBase&, long, long, int))
 {
     const Selection sel = byteSelection();
     if (sel.start == sel.end) {
@@ -920,22 +721,7 @@ void TSyntaxMemo::blockUnindent()
     const auto [first, last] = selectedLines(sel);
     beginUpdate();
     beginStep(UndoKind::Unnamed);
-    for (long line = first; line <= last; ++line) {
-        const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-        const long end = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
-        const long probe = qMin(end, start + 2L * indentStep_);
-        QByteArray head(probe - start + 1, Qt::Uninitialized);
-        SendScintilla(SCI_GETTEXTRANGE, start, probe, head.data());
-        head.chop(1);
-        qsizetype bytes = 0;
-        int width = 0;
-        for (int n = 0; n < indentStep_ && isBlankAt(head, bytes, &width); ++n) {
-            bytes += width;
-        }
-        if (bytes > 0) {
-            replaceBytes(start, bytes, QByteArray());
-        }
-    }
+    change(*this, first, last, indentStep_);
     endStep();
     endUpdate();
 }
@@ -945,20 +731,7 @@ void TSyntaxMemo::blockUnindent()
 void TSyntaxMemo::setOptions(MemoOptions options)
 {
     options_ = options;
-    setAutoIndent(options & smoAutoIndent);
-    setEdgeMode((options & smoShowRMargin) ? EdgeLine : EdgeNone);
-    setMarginWidth(kGutterMargin, (options & smoShowGutter) ? settings_->gutterWidth : 0);
-    if (options & smoLineNumbers) {
-        setMarginLineNumbers(0, true);
-        setMarginWidth(0, QStringLiteral("00000"));
-    } else {
-        setMarginLineNumbers(0, false);
-        setMarginWidth(0, 0);
-    }
-    setWrapMode((options & smoWordWrap) ? WrapWord : WrapNone);
-    setWhitespaceVisibility((options & smoShowAllChars) ? WsVisible : WsInvisible);
-    setEolVisibility(options & smoShowAllChars);
-    setIndentationsUseTabs(options & smoUseTAB);
+    showOptions(*this, options, settings_->gutterWidth);
     applyCaretStyle();
     applyHighlighting();
 }
@@ -1015,7 +788,7 @@ void TSyntaxMemo::setSchemeLexer(SchemeLexer* lexer)
     if (lexer_) {
         lexer_->documentReset();
     }
-    applyEditorColours();
+    showEditorColours(*this, *settings_);
     applyHighlighting();
 }
 

@@ -7,10 +7,11 @@
 // kind and the selections around it. Positions in this interface ("editor positions")
 // count characters as QString does, with every line break as one position.
 
+#include "stylesheet-editor/syntaxmemo/MemoKeyDispatch.h"
 #include "stylesheet-editor/syntaxmemo/MemoOptions.h"
-#include "stylesheet-editor/syntaxmemo/UndoHistory.h"
+#include "stylesheet-editor/syntaxmemo/MemoPositions.h"
+#include "stylesheet-editor/syntaxmemo/UndoRecorder.h"
 
-#include "platform/core/TextFile.h"
 #include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -25,8 +26,8 @@ class QMenu;
 
 namespace ostinel {
 
+class MemoBookmarks;
 class MemoKeyMap;
-class WindowKeys;
 class SchemeLexer;
 
 class TSyntaxMemo : public QsciScintilla
@@ -54,21 +55,9 @@ public:
     void deleteAll();
     void replaceSelectedText(const QString& text) override;
 
-    // Loads a file (UTF-8, or Windows-1251 when it is not valid UTF-8). On failure the
-    // editor is left as it was and the result says why.
-    platform::Result<> loadFromFile(const QString& path);
-    // Saves the text in the encoding it was loaded in (CR LF line breaks; UTF-8 when the
-    // text has characters Windows-1251 lacks) through a temporary file, so a failed save
-    // leaves the old file whole. A successful save
-    // empties the undo history, if one is attached.
-    platform::Result<> saveToFile(const QString& path);
-    platform::TextEncoding encoding() const { return encoding_; }
-    bool hadBom() const { return hadBom_; }
-    // The encoding the next save writes in, as a restored copy of an unsaved text says.
-    void setEncoding(platform::TextEncoding encoding, bool withBom);
-    // Whether every character of the text has a place in the encoding the file is saved
-    // in; when not, saveToFile writes UTF-8 instead, which a caller asks about first.
-    bool textFitsEncoding() const;
+    // Replaces the whole text as setText does with UTF-8 whose line breaks are all CR LF
+    // already (a file's text, see platform::EditorFile), without converting it again.
+    void setDocumentBytes(const QByteArray& utf8CrLf);
 
     // --- Clipboard ------------------------------------------------------------------
     void cut() override;
@@ -86,12 +75,14 @@ public:
     std::optional<UndoKind> nextRedoKind() const;
     // The history while attached (null while taken out): its steps with their kinds and
     // selections (editor positions).
-    const UndoHistory* undoHistory() const { return history_.get(); }
+    const UndoHistory* undoHistory() const;
     // An editor without a history records nothing; putting the same history back
     // restores undo and redo. A history put back after the text changed without it no
     // longer matches the text and is emptied.
     std::unique_ptr<UndoHistory> takeUndoHistory();
     void putUndoHistory(std::unique_ptr<UndoHistory> history);
+    // Empties the attached history (a document saved without keeping undo).
+    void clearUndoHistory();
 
     // Repainting is held from the outermost beginUpdate to its endUpdate.
     void beginUpdate();
@@ -152,8 +143,8 @@ public:
     // The window's key table: keys it carries go to the window instead of the editor's
     // commands (a disabled command of the window still keeps its key from the editor).
     // Without one, only the keys of the context menu and of the window's own actions do.
-    void setWindowKeys(WindowKeys* keys) { windowKeys_ = keys; }
-    WindowKeys* windowKeys() const { return windowKeys_; }
+    void setWindowKeys(WindowKeys* keys) { keys_.setWindowKeys(keys); }
+    WindowKeys* windowKeys() const { return keys_.windowKeys(); }
 
     // Byte offsets in the document <-> editor positions.
     int editorPosition(qint64 bytePosition) const;
@@ -182,12 +173,11 @@ protected:
     QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
 
 private:
-    class Target;
-    friend class Target;
+    // Undo writes through it into the document; the recorder reads the document through it.
+    class Recording;
 
     void configure();
     void onModified(int position, int type, int length);
-    void flushPendingInsert();
     void closeImplicitStep();
     Selection byteSelection() const;
     void setByteSelection(Selection s);
@@ -197,52 +187,33 @@ private:
     void replaceBytes(qint64 position, qint64 length, const QByteArray& bytes);
     // Replaces the bytes, has the lexer style what changed and moves the caret behind them.
     void insertAndShow(qint64 position, qint64 length, const QByteArray& bytes);
+    // Carries out what the key dispatch decided; false: the key is not the editor's.
+    bool runKey(const KeyAction& action, QKeyEvent* e);
     // The text of a key typed: over the selection, or over the characters after the caret
     // in overwrite mode.
     void typeText(QKeyEvent* e);
+    void typeTab();
     // Delete (SCI_CLEAR) and Backspace (SCI_DELETEBACK) as Scintilla runs them; false when
     // Scintilla has to run the command itself.
     bool eraseCharacter(unsigned message);
-    bool editsPlainly() const;
     void setWholeText(const QByteArray& utf8CrLf);
-    bool undoOne();
-    bool redoOne();
-    bool windowCarriesKey(const QKeyCombination& key) const;
-    bool handleKey(QKeyEvent* e);
+    bool replayOne(bool undoing);
+    void replaySteps(std::size_t count, bool undoing);
+    bool actionsCarry(QKeyCombination key) const;
     std::pair<long, long> selectedLines(Selection sel) const;
+    // One undo step over the lines the selection covers; nothing without a selection.
+    void changeSelectedLines(void (*change)(QsciScintillaBase&, long, long, int));
     void applyCaretStyle();
     void applyHighlighting();
     void applyEditorSettings(const highlighting::EditorSettings& settings);
-    void applyEditorColours();
-    QByteArray rtfOfSelection() const;
 
-    // The last byte offset editorPosition computed, with its result: editorPosition and
-    // bytePosition count UTF-16 code units from there instead of from the start of the
-    // line, which is megabytes long on a minified stylesheet. Moved back or dropped when
-    // the text changes before it (noteChangeAt).
-    struct PositionAnchor
-    {
-        qint64 byte = -1; // none
-        long line = 0;
-        int position = 0;
-    };
-    mutable PositionAnchor anchor_;
-    void noteChangeAt(qint64 position);
-
-    std::unique_ptr<UndoHistory> history_ = std::make_unique<UndoHistory>();
-    std::unique_ptr<Target> target_;
-    UndoHistory* takenHistory_ = nullptr; // identity of the history taken out
-    quint64 changeCount_ = 0;
-    quint64 changeCountAtTake_ = 0;
-    int stepDepth_ = 0;
-    bool applyingHistory_ = false;
-    bool implicitStep_ = false;
-    std::optional<Selection> pendingInsert_; // bytes gone in, not yet noted in the history
-    bool changedInStep_ = false;
+    MemoPositions positions_{*this};
+    std::unique_ptr<Recording> recording_;
+    std::unique_ptr<UndoRecorder> recorder_;
+    std::unique_ptr<MemoBookmarks> bookmarks_;
+    MemoKeyDispatch keys_;
     int updateDepth_ = 0;
 
-    platform::TextEncoding encoding_ = platform::TextEncoding::Utf8;
-    bool hadBom_ = false;
     int indentStep_ = 1;
     MemoOptions options_ = defaultMemoOptions();
     bool showFocusLine_ = false;
@@ -250,10 +221,7 @@ private:
     SchemeLexer* ownLexer_ = nullptr; // the one setScheme made
     const highlighting::EditorSettings* settings_ = &highlighting::standardEditorSettings();
     QFont textFont_;
-    std::shared_ptr<const MemoKeyMap> keys_;
-    int pendingPrefix_ = 0; // first key of a two-key sequence being typed
     QMenu* popupMenu_ = nullptr;
-    WindowKeys* windowKeys_ = nullptr;
 };
 
 } // namespace ostinel

@@ -1,13 +1,12 @@
 // The designer window as a screen reader meets it: every control named, the image's
 // role, and each command of the flat buttons reachable from the keyboard.
 
-#include "gradient/Ugrad.h"
 #include "platform/testing/AccessibleTree.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/gradient/DesignerControls.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -15,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace gradient;
+using gradient::tests::DesignerControls;
 
 namespace {
 
@@ -27,7 +27,8 @@ protected:
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        list = form->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+        ui = std::make_unique<DesignerControls>(*form);
+        list = ui->colourListBox;
         ASSERT_NE(list, nullptr);
     }
 
@@ -40,7 +41,8 @@ protected:
 
     platform::ScriptedDialogs dialogs;
     std::unique_ptr<TForm1> form;
-    QListWidget* list = nullptr;
+    std::unique_ptr<DesignerControls> ui;
+    ColourListBox* list = nullptr;
 };
 
 TEST_F(DesignerAccessibility, EveryControlAndMenuItemHasAName)
@@ -52,22 +54,26 @@ TEST_F(DesignerAccessibility, EveryControlAndMenuItemHasAName)
 
 TEST_F(DesignerAccessibility, ThePreviewIsAnImageAndTheButtonsSayTheirHints)
 {
-    QAccessibleInterface* preview =
-        QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(QStringLiteral("Image1")));
+    QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(ui->preview);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->role(), QAccessible::Graphic);
 
-    auto* button = form->findChild<QToolButton*>(QStringLiteral("Button3"));
+    QToolButton* button = ui->getGradientButton;
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(button);
     EXPECT_EQ(node->text(QAccessible::Name), button->toolTip());
     // The window looks as before: no caption appeared on the picture buttons.
     EXPECT_TRUE(button->text().isEmpty());
+    // The key of the button's command is said with it.
+    ASSERT_NE(node->actionInterface(), nullptr);
+    EXPECT_EQ(
+        node->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList{QStringLiteral("F5")});
 }
 
 TEST_F(DesignerAccessibility, FlatButtonCommandsHaveKeys)
 {
     list->setFocus();
-    list->setCurrentRow(0);
+    ui->selectRow(0);
     const QStringList start = form->colourEntries();
 
     press(Qt::Key_Down, Qt::ControlModifier); // move down
@@ -97,20 +103,20 @@ TEST_F(DesignerAccessibility, FlatButtonCommandsHaveKeys)
 
 TEST_F(DesignerAccessibility, DeleteInTheTextFieldStillEditsTheText)
 {
-    auto* text = form->findChild<QWidget*>(QStringLiteral("Edit1"));
+    QLineEdit* text = ui->textField;
     text->setFocus();
     const QStringList start = form->colourEntries();
-    list->setCurrentRow(0);
+    ui->selectRow(0);
     text->setFocus();
     QTest::keyClick(text, Qt::Key_Home);
     QTest::keyClick(text, Qt::Key_Delete);
     EXPECT_EQ(form->colourEntries(), start);
-    EXPECT_EQ(text->property("text").toString(), QStringLiteral("ведите Ваш текст..."));
+    EXPECT_EQ(text->text(), QStringLiteral("ведите Ваш текст..."));
 }
 
 TEST_F(DesignerAccessibility, ThePopupMenuOpensFromTheKeyboard)
 {
-    auto* menu = form->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    QMenu* menu = ui->popupMenu;
     list->setFocus();
     QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_TRUE(menu->isVisible());

@@ -1,15 +1,12 @@
 // The designer window driven offscreen: start-up, list commands and their messages,
 // scheme files through the dialogs, font and background, the pop-up menu and its keys.
 
-#include "gradient/ColourListBox.h"
-#include "gradient/HtmlTextBox.h"
-#include "gradient/PreviewImage.h"
-#include "gradient/Ugrad.h"
 #include "gradient/core/ColourList.h"
 #include "gradient/core/GradientText.h"
+#include "platform/core/LimitedFile.h"
 #include "platform/desktop/LinkLabel.h"
 #include "platform/testing/ScriptedDialogs.h"
-#include "tests/support/TestFiles.h"
+#include "tests/gradient/DesignerControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +36,7 @@
 #endif
 
 using namespace gradient;
+using gradient::tests::DesignerControls;
 using platform::ScriptedDialogs;
 
 namespace {
@@ -67,72 +65,6 @@ QByteArray fileBytes(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// The window's controls, found by the names the form gives them.
-using testsupport::control;
-
-struct DesignerControls
-{
-    explicit DesignerControls(const TForm1& f)
-        : Panel1(control<QFrame>(f, "Panel1"))
-        , CoolBar1(control<QFrame>(f, "CoolBar1"))
-        , Button1(control<QToolButton>(f, "Button1"))
-        , Button2(control<QToolButton>(f, "Button2"))
-        , Button3(control<QToolButton>(f, "Button3"))
-        , Button4(control<QToolButton>(f, "Button4"))
-        , Button5(control<QToolButton>(f, "Button5"))
-        , Button6(control<QToolButton>(f, "Button6"))
-        , Button7(control<QToolButton>(f, "Button7"))
-        , Button8(control<QToolButton>(f, "Button8"))
-        , Button9(control<QToolButton>(f, "Button9"))
-        , Button10(control<QToolButton>(f, "Button10"))
-        , ListBox1(control<ColourListBox>(f, "ListBox1"))
-        , GroupBox1(control<QGroupBox>(f, "GroupBox1"))
-        , Label1(control<QLabel>(f, "Label1"))
-        , agURLLabel1(control<platform::LinkLabel>(f, "agURLLabel1"))
-        , Edit1(control<QLineEdit>(f, "Edit1"))
-        , Image1(control<PreviewImage>(f, "Image1"))
-        , Memo1(control<HtmlTextBox>(f, "Memo1"))
-        , PopupMenu1(control<QMenu>(f, "PopupMenu1"))
-        , Modifycolor1(control<QAction>(f, "Modifycolor1"))
-        , Deletecolor1(control<QAction>(f, "Deletecolor1"))
-        , LoadGradient1(control<QAction>(f, "LoadGradient1"))
-        , SaveGradient1(control<QAction>(f, "SaveGradient1"))
-        , Backcolor1(control<QAction>(f, "Backcolor1"))
-        , SelectAll1(control<QAction>(f, "SelectAll1"))
-        , Copytoclipboard1(control<QAction>(f, "Copytoclipboard1"))
-        , Exit1(control<QAction>(f, "Exit1"))
-    {}
-
-    QFrame* Panel1;
-    QFrame* CoolBar1;
-    QToolButton* Button1;
-    QToolButton* Button2;
-    QToolButton* Button3;
-    QToolButton* Button4;
-    QToolButton* Button5;
-    QToolButton* Button6;
-    QToolButton* Button7;
-    QToolButton* Button8;
-    QToolButton* Button9;
-    QToolButton* Button10;
-    ColourListBox* ListBox1;
-    QGroupBox* GroupBox1;
-    QLabel* Label1;
-    platform::LinkLabel* agURLLabel1;
-    QLineEdit* Edit1;
-    PreviewImage* Image1;
-    HtmlTextBox* Memo1;
-    QMenu* PopupMenu1;
-    QAction* Modifycolor1;
-    QAction* Deletecolor1;
-    QAction* LoadGradient1;
-    QAction* SaveGradient1;
-    QAction* Backcolor1;
-    QAction* SelectAll1;
-    QAction* Copytoclipboard1;
-    QAction* Exit1;
-};
 
 class DesignerWindow : public ::testing::Test
 {
@@ -178,11 +110,11 @@ protected:
     {
         form->setColourList({entries, -1});
         if (selected >= 0) {
-            ui->ListBox1->setCurrentRow(selected);
+            ui->selectRow(selected);
         }
     }
 
-    bool listHasFocus() const { return form->focusWidget() == ui->ListBox1; }
+    bool listHasFocus() const { return form->focusWidget() == ui->colourListBox; }
 
     ScriptedDialogs dialogs;
     std::unique_ptr<TForm1> form;
@@ -197,39 +129,39 @@ TEST_F(DesignerWindow, StartsWithTheLayoutAndTheFirstGradient)
     EXPECT_EQ(form->size(), QSize(537, 425));
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "a fixed border";
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(ui->Edit1->text(), kStartingText);
-    EXPECT_EQ(ui->Edit1->geometry(), QRect(228, 161, 307, 21)) << "441 capped at 307";
-    EXPECT_EQ(ui->Image1->size(), QSize(531, 36));
+    EXPECT_EQ(ui->textField->text(), kStartingText);
+    EXPECT_EQ(ui->textField->geometry(), QRect(228, 161, 307, 21)) << "441 capped at 307";
+    EXPECT_EQ(ui->preview->size(), QSize(531, 36));
     EXPECT_EQ(form->previewImage().size(), QSize(531, 36));
-    EXPECT_EQ(ui->Memo1->geometry(), QRect(1, 41, 535, 198));
-    EXPECT_EQ(ui->Memo1->toolTip(), QStringLiteral("HTML text"));
-    EXPECT_EQ(ui->GroupBox1->title(), QStringLiteral("Дизайнер текстового градиента v1.00"));
-    EXPECT_EQ(ui->agURLLabel1->mapTo(ui->GroupBox1, QPoint(0, 0)), QPoint(8, 70));
+    EXPECT_EQ(ui->htmlBox->geometry(), QRect(1, 41, 535, 198));
+    EXPECT_EQ(ui->htmlBox->toolTip(), QStringLiteral("HTML text"));
+    EXPECT_EQ(ui->aboutBox->title(), QStringLiteral("Дизайнер текстового градиента v1.00"));
+    EXPECT_EQ(ui->siteLink->mapTo(ui->aboutBox, QPoint(0, 0)), QPoint(8, 70));
 
     const std::pair<QToolButton*, const char*> hints[] = {
-        {ui->Button3, "Получить градиент"},
-        {ui->Button1, "Добавить цвет"},
-        {ui->Button6, "Удалить цвет"},
-        {ui->Button7, "Изменить цвет"},
-        {ui->Button8, "Инвертировать цвета"},
-        {ui->Button4, "Изменить шрифт..."},
-        {ui->Button9, "Загрузить цветовую схему..."},
-        {ui->Button10, "Сохранить цветовую схему..."},
-        {ui->Button2, "Переместить цвет вверх"},
-        {ui->Button5, "Переместить цвет вниз"},
+        {ui->getGradientButton, "Получить градиент"},
+        {ui->addColourButton, "Добавить цвет"},
+        {ui->deleteColourButton, "Удалить цвет"},
+        {ui->modifyColourButton, "Изменить цвет"},
+        {ui->invertButton, "Инвертировать цвета"},
+        {ui->fontButton, "Изменить шрифт..."},
+        {ui->loadSchemeButton, "Загрузить цветовую схему..."},
+        {ui->saveSchemeButton, "Сохранить цветовую схему..."},
+        {ui->moveUpButton, "Переместить цвет вверх"},
+        {ui->moveDownButton, "Переместить цвет вниз"},
     };
     int left = -1;
     for (const auto& [button, hint] : hints) {
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(hint));
         EXPECT_FALSE(button->icon().isNull()) << hint;
-        if (button->parentWidget() == ui->CoolBar1) {
+        if (button->parentWidget() == ui->toolBar) {
             EXPECT_GT(button->x(), left) << "left to right";
             left = button->x();
         }
     }
 
     QStringList captions;
-    for (QAction* action : ui->PopupMenu1->actions()) {
+    for (QAction* action : ui->popupMenu->actions()) {
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
         EXPECT_TRUE(action->isEnabled());
     }
@@ -237,8 +169,8 @@ TEST_F(DesignerWindow, StartsWithTheLayoutAndTheFirstGradient)
               QStringList({"Изменить цвет...", "Удалить цвет...", "-",
                            "Загрузить цветовую схему...", "Сохранить цветовую схему...", "-",
                            "Фоновый цвет...", "-", "Выделить все", "Копировать", "-", "Выйти"}));
-    EXPECT_EQ(ui->SelectAll1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-    EXPECT_EQ(ui->Copytoclipboard1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    EXPECT_EQ(ui->selectAllItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_EQ(ui->copyItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
 
     EXPECT_EQ(form->colourEntries(), kStart);
     EXPECT_EQ(form->selectedRow(), -1);
@@ -252,15 +184,15 @@ TEST_F(DesignerWindow, StartsWithTheLayoutAndTheFirstGradient)
 TEST_F(DesignerWindow, AddingAColourSelectsItAndRebuilds)
 {
     dialogs.colorAnswers = {QColor(255, 0, 0), std::nullopt};
-    QTest::mouseClick(ui->Button1, Qt::LeftButton);
+    QTest::mouseClick(ui->addColourButton, Qt::LeftButton);
     EXPECT_EQ(form->colourEntries(), QStringList({"0000ff", "00ff00", "ff0000", "ff0000"}));
     EXPECT_EQ(form->selectedRow(), 3);
     EXPECT_EQ(form->memoText(), expectedHtml(kStartingText, form->colourEntries()));
     EXPECT_TRUE(listHasFocus());
 
     // Cancelling adds nothing and says nothing; the dialog opened on the last colour.
-    ui->Memo1->setFocus();
-    ui->Button1->click();
+    ui->htmlBox->setFocus();
+    ui->addColourButton->click();
     EXPECT_EQ(form->colourEntries().size(), 4);
     EXPECT_TRUE(dialogs.messages().isEmpty());
     ASSERT_EQ(dialogs.calls.size(), 2u);
@@ -272,20 +204,20 @@ TEST_F(DesignerWindow, AddingAColourSelectsItAndRebuilds)
 TEST_F(DesignerWindow, ChangingNeedsASelectionAndAConfirmedColour)
 {
     dialogs.colorAnswers = {QColor(255, 0, 0)};
-    ui->Button7->click();
+    ui->modifyColourButton->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("Не выбран ни один цвет"));
     EXPECT_EQ(dialogs.colorAnswers.size(), 1u) << "no dialog without a selection";
     EXPECT_EQ(form->colourEntries(), kStart);
 
     setList(kStart, 0);
-    ui->Modifycolor1->trigger();
+    ui->modifyColourItem->trigger();
     EXPECT_EQ(form->colourEntries(), QStringList({"FF0000", "00ff00", "ff0000"}));
     EXPECT_EQ(form->selectedRow(), 0);
     EXPECT_EQ(form->memoText(), expectedHtml(kStartingText, form->colourEntries()));
     EXPECT_EQ(dialogs.messages().size(), 1);
 
     dialogs.colorAnswers = {std::nullopt};
-    ui->Button7->click();
+    ui->modifyColourButton->click();
     EXPECT_EQ(dialogs.messages().size(), 2) << "a cancelled change says nothing was chosen";
     EXPECT_EQ(lastMessage(), QStringLiteral("Не выбран ни один цвет"));
     EXPECT_EQ(form->colourEntries().constFirst(), QStringLiteral("FF0000"));
@@ -294,24 +226,24 @@ TEST_F(DesignerWindow, ChangingNeedsASelectionAndAConfirmedColour)
 
 TEST_F(DesignerWindow, DeletingSelectsThePreviousRowAndTheLastDeleteEmptiesTheOutputs)
 {
-    ui->Button6->click();
+    ui->deleteColourButton->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("Не выбран ни один цвет"));
     EXPECT_EQ(form->colourEntries(), kStart);
 
     setList(kStart, 2);
-    ui->Deletecolor1->trigger();
+    ui->deleteColourItem->trigger();
     EXPECT_EQ(form->colourEntries(), QStringList({"0000ff", "00ff00"}));
     EXPECT_EQ(form->selectedRow(), 1);
     EXPECT_EQ(form->memoText(), expectedHtml(kStartingText, form->colourEntries()));
 
     setList(kStart, 0);
-    ui->Button6->click();
+    ui->deleteColourButton->click();
     EXPECT_EQ(form->colourEntries(), QStringList({"00ff00", "ff0000"}));
     EXPECT_EQ(form->selectedRow(), -1);
 
     setList({"123456"}, 0);
     const int shown = static_cast<int>(dialogs.messages().size());
-    ui->Button6->click();
+    ui->deleteColourButton->click();
     EXPECT_TRUE(form->colourEntries().isEmpty());
     EXPECT_EQ(dialogs.messages().size(), shown + 1);
     EXPECT_EQ(lastMessage(), QStringLiteral("Нет цвета в списке!"));
@@ -324,27 +256,27 @@ TEST_F(DesignerWindow, DeletingSelectsThePreviousRowAndTheLastDeleteEmptiesTheOu
 
 TEST_F(DesignerWindow, MovingCarriesTheColourAndSaysNothingAtTheEnds)
 {
-    ui->Button2->click();
-    ui->Button5->click();
+    ui->moveUpButton->click();
+    ui->moveDownButton->click();
     EXPECT_EQ(dialogs.messages(),
               QStringList({"Не выбран ни один цвет", "Не выбран ни один цвет"}));
 
     setList(kStart, 1);
-    QTest::mouseClick(ui->Button2, Qt::LeftButton);
+    QTest::mouseClick(ui->moveUpButton, Qt::LeftButton);
     EXPECT_EQ(form->colourEntries(), QStringList({"00ff00", "0000ff", "ff0000"}));
     EXPECT_EQ(form->selectedRow(), 0);
     EXPECT_EQ(form->memoText(), expectedHtml(kStartingText, form->colourEntries()));
     const QString before = form->memoText();
-    ui->Memo1->appendPlainText(QStringLiteral("user edit"));
-    ui->Button2->click();
+    ui->htmlBox->appendPlainText(QStringLiteral("user edit"));
+    ui->moveUpButton->click();
     EXPECT_EQ(form->selectedRow(), 0);
     EXPECT_TRUE(form->memoText().endsWith(QStringLiteral("user edit"))) << "no rebuild at the top";
 
     setList(kStart, 2);
-    ui->Button5->click();
+    ui->moveDownButton->click();
     EXPECT_EQ(form->colourEntries(), kStart);
     setList(kStart, 0);
-    QTest::mouseClick(ui->Button5, Qt::LeftButton);
+    QTest::mouseClick(ui->moveDownButton, Qt::LeftButton);
     EXPECT_EQ(form->colourEntries(), QStringList({"00ff00", "0000ff", "ff0000"}));
     EXPECT_EQ(form->selectedRow(), 1);
     EXPECT_EQ(dialogs.messages().size(), 2);
@@ -354,15 +286,15 @@ TEST_F(DesignerWindow, MovingCarriesTheColourAndSaysNothingAtTheEnds)
 TEST_F(DesignerWindow, InvertingMirrorsTheListAndKeepsTheSelectedColour)
 {
     setList({"111111", "222222", "333333", "444444"}, 1);
-    ui->Memo1->setFocus();
-    ui->Button8->click();
+    ui->htmlBox->setFocus();
+    ui->invertButton->click();
     EXPECT_EQ(form->colourEntries(), QStringList({"444444", "333333", "222222", "111111"}));
     EXPECT_EQ(form->selectedRow(), 2);
     EXPECT_EQ(form->memoText(), expectedHtml(kStartingText, form->colourEntries()));
-    EXPECT_EQ(form->focusWidget(), ui->Memo1) << "inverting leaves the focus alone";
+    EXPECT_EQ(form->focusWidget(), ui->htmlBox) << "inverting leaves the focus alone";
 
     setList({}, -1);
-    ui->Button8->click();
+    ui->invertButton->click();
     EXPECT_EQ(dialogs.messages(), QStringList{"Нет цвета в списке!"});
 }
 
@@ -371,18 +303,18 @@ TEST_F(DesignerWindow, GetGradientNeedsTwoColoursAndAppliesTheTypedText)
     setList({"ff0000"}, -1);
     form->Design();
     const QString oneColour = form->memoText();
-    ui->Edit1->setText(QStringLiteral("new"));
-    QTest::mouseClick(ui->Button3, Qt::LeftButton);
+    ui->textField->setText(QStringLiteral("new"));
+    QTest::mouseClick(ui->getGradientButton, Qt::LeftButton);
     EXPECT_EQ(lastMessage(), QStringLiteral("Необходимо как минимум два цвета!"));
     EXPECT_EQ(form->memoText(), oneColour) << "the outputs stay";
 
     dialogs.colorAnswers = {QColor(0, 0, 255)};
-    ui->Button1->click();
+    ui->addColourButton->click();
     EXPECT_EQ(form->memoText(), expectedHtml(QStringLiteral("new"), {"ff0000", "0000ff"}));
-    ui->Edit1->setText(QStringLiteral("typed"));
+    ui->textField->setText(QStringLiteral("typed"));
     EXPECT_EQ(form->memoText(), expectedHtml(QStringLiteral("new"), {"ff0000", "0000ff"}))
         << "typing alone rebuilds nothing";
-    ui->Button3->click();
+    ui->getGradientButton->click();
     EXPECT_EQ(form->memoText(), expectedHtml(QStringLiteral("typed"), {"ff0000", "0000ff"}));
 }
 
@@ -392,7 +324,7 @@ TEST_F(DesignerWindow, FontAndBackgroundRebuildTheOutputs)
     bold.setPointSize(14);
     bold.setBold(true);
     dialogs.fontAnswers = {platform::FontChoice{bold, Qt::darkGreen}, std::nullopt};
-    ui->Button4->click();
+    ui->fontButton->click();
     TextStyle style;
     style.face = QStringLiteral("DejaVu Serif");
     style.points = 14;
@@ -402,7 +334,7 @@ TEST_F(DesignerWindow, FontAndBackgroundRebuildTheOutputs)
     EXPECT_EQ(lines.mid(1, 2), QStringList({"<h3>", "<b>"}));
     EXPECT_EQ(lines.mid(4), QStringList({"</b>", "</h3>", "</font>"}));
 
-    ui->Button4->click();
+    ui->fontButton->click();
     ASSERT_EQ(dialogs.calls.size(), 2u);
     EXPECT_EQ(dialogs.calls[0].initialFont.font.family(), QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(dialogs.calls[1].initialFont.font, bold) << "opens on the current output font";
@@ -413,11 +345,11 @@ TEST_F(DesignerWindow, FontAndBackgroundRebuildTheOutputs)
     const QColor corner = form->previewImage().pixelColor(530, 35);
     EXPECT_EQ(corner, QColor(Qt::white));
     dialogs.colorAnswers = {QColor(0x20, 0x30, 0x40), std::nullopt};
-    ui->Backcolor1->trigger();
+    ui->backColourItem->trigger();
     EXPECT_EQ(form->backColor(), QColor(0x20, 0x30, 0x40));
     EXPECT_EQ(form->previewImage().pixelColor(530, 35), QColor(0x20, 0x30, 0x40));
     EXPECT_EQ(form->memoText(), html) << "the background never reaches the HTML";
-    ui->Backcolor1->trigger();
+    ui->backColourItem->trigger();
     EXPECT_EQ(form->backColor(), QColor(0x20, 0x30, 0x40));
     EXPECT_EQ(dialogs.calls.back().initialColor, QColor(0x20, 0x30, 0x40));
 }
@@ -426,18 +358,18 @@ TEST_F(DesignerWindow, ListRowsArePaintedInTheirColours)
 {
     setList({"ffff00", "not a colour", "0000ff"}, -1);
     const int height = measureItem();
-    EXPECT_EQ(height, ColourRowDelegate::rowHeight(ui->ListBox1->font()));
+    EXPECT_EQ(height, ColourRowDelegate::rowHeight(ui->colourListBox->font()));
     EXPECT_EQ(height, QFontMetrics(form->font()).size(Qt::TextSingleLine, "Wg").height() + 2);
-    const QRect row0 = ui->ListBox1->visualItemRect(ui->ListBox1->item(0));
+    const QRect row0 = ui->colourListBox->visualRect(ui->colourListBox->model()->index(0, 0));
     EXPECT_EQ(row0.height(), height);
 
-    const QImage shot = ui->ListBox1->viewport()->grab().toImage();
+    const QImage shot = ui->colourListBox->viewport()->grab().toImage();
     auto rowPixel = [&](int row) {
-        const QRect r = ui->ListBox1->visualItemRect(ui->ListBox1->item(row));
+        const QRect r = ui->colourListBox->visualRect(ui->colourListBox->model()->index(row, 0));
         return shot.pixelColor(r.right() - 3, r.center().y());
     };
     EXPECT_EQ(rowPixel(0), QColor(255, 255, 0));
-    EXPECT_EQ(rowPixel(1), ui->ListBox1->palette().color(QPalette::Base));
+    EXPECT_EQ(rowPixel(1), ui->colourListBox->palette().color(QPalette::Base));
     EXPECT_EQ(rowPixel(2), QColor(0, 0, 255));
     bool blueText = false;
     for (int x = row0.left(); x < row0.left() + 40; ++x) {
@@ -460,26 +392,26 @@ TEST_F(DesignerWindow, SchemeFilesLoadAndSaveThroughTheDialogs)
 
     setList(kStart, 1);
     dialogs.openAnswers = {path};
-    ui->Button9->click();
+    ui->loadSchemeButton->click();
     EXPECT_EQ(form->colourEntries(), QStringList({"FF0000", "0000ff"}));
     EXPECT_EQ(form->selectedRow(), -1);
     EXPECT_EQ(form->memoText(), expectedHtml(kStartingText, {"FF0000", "0000ff"}));
     const auto& open = dialogs.calls.back().file;
     EXPECT_EQ(open.filter, QStringLiteral("Цветовая схема|*.grd"));
     EXPECT_EQ(open.defaultExtension, QStringLiteral("grd"));
-    ui->Button7->click();
+    ui->modifyColourButton->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("Не выбран ни один цвет")) << "nothing selected";
 
     const QString saved = dir.filePath(QStringLiteral("saved.grd"));
     dialogs.saveAnswers = {saved};
-    ui->SaveGradient1->trigger();
+    ui->saveSchemeItem->trigger();
     EXPECT_EQ(fileBytes(saved), QByteArray("FF0000\r\n0000ff\r\n"));
     EXPECT_EQ(dialogs.calls.back().file.filter, QStringLiteral("Цветовая схема|*.grd"));
 
     // Cancelled dialogs change nothing.
     const std::size_t calls = dialogs.calls.size();
-    ui->LoadGradient1->trigger();
-    ui->Button10->click();
+    ui->loadSchemeItem->trigger();
+    ui->saveSchemeButton->click();
     EXPECT_EQ(dialogs.calls.size(), calls + 2);
     EXPECT_EQ(form->colourEntries(), QStringList({"FF0000", "0000ff"}));
 }
@@ -489,9 +421,9 @@ TEST_F(DesignerWindow, SchemeDialogsOpenInTheGradientsFolder)
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    ui->Button9->click();
+    ui->loadSchemeButton->click();
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("Gradients")));
-    ui->Button10->click();
+    ui->saveSchemeButton->click();
     QDir::setCurrent(previous);
     ASSERT_EQ(dialogs.calls.size(), 2u);
     EXPECT_EQ(QDir(dialogs.calls[0].file.initialDir), QDir(dir.path())) << "no folder yet";
@@ -506,8 +438,8 @@ TEST_F(DesignerWindow, UnreadableOrUnwritableFilesAreReportedAndChangeNothing)
     const QString html = form->memoText();
     const QString missing = dir.filePath(QStringLiteral("missing.grd"));
     dialogs.openAnswers = {missing};
-    ui->Memo1->appendPlainText(QStringLiteral("edit"));
-    ui->Button9->click();
+    ui->htmlBox->appendPlainText(QStringLiteral("edit"));
+    ui->loadSchemeButton->click();
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(
         dialogs.errors()[0].startsWith(QStringLiteral("Cannot open file \"%1\"").arg(missing)));
@@ -517,7 +449,7 @@ TEST_F(DesignerWindow, UnreadableOrUnwritableFilesAreReportedAndChangeNothing)
 
     const QString nowhere = dir.filePath(QStringLiteral("none/x.grd"));
     dialogs.saveAnswers = {nowhere};
-    ui->Button10->click();
+    ui->saveSchemeButton->click();
     ASSERT_EQ(dialogs.errors().size(), 2);
     EXPECT_TRUE(
         dialogs.errors()[1].startsWith(QStringLiteral("Cannot create file \"%1\"").arg(nowhere)));
@@ -526,7 +458,7 @@ TEST_F(DesignerWindow, UnreadableOrUnwritableFilesAreReportedAndChangeNothing)
     const QString empty = dir.filePath(QStringLiteral("empty.grd"));
     QFile(empty).open(QIODevice::WriteOnly);
     dialogs.openAnswers = {empty};
-    ui->Button9->click();
+    ui->loadSchemeButton->click();
     EXPECT_TRUE(form->colourEntries().isEmpty());
     EXPECT_EQ(lastMessage(), QStringLiteral("Нет цвета в списке!"));
 }
@@ -541,71 +473,71 @@ TEST_F(DesignerWindow, MenuItemsFollowTheAreaTheMouseLastMovedOver)
         bool background;
     };
     const Case cases[] = {
-        {ui->Image1, false, false, true},
-        {ui->Memo1->viewport(), false, true, false},
-        {ui->ListBox1->viewport(), true, false, false},
+        {ui->preview, false, false, true},
+        {ui->htmlBox->viewport(), false, true, false},
+        {ui->colourListBox->viewport(), true, false, false},
     };
     for (const Case& c : cases) {
         mouseMoveOver(c.area);
         for (QAction* item :
-             {ui->Modifycolor1, ui->Deletecolor1, ui->LoadGradient1, ui->SaveGradient1}) {
+             {ui->modifyColourItem, ui->deleteColourItem, ui->loadSchemeItem, ui->saveSchemeItem}) {
             EXPECT_EQ(item->isEnabled(), c.colourItems) << item->text().toStdString();
         }
-        EXPECT_EQ(ui->SelectAll1->isEnabled(), c.textItems);
-        EXPECT_EQ(ui->Copytoclipboard1->isEnabled(), c.textItems);
-        EXPECT_EQ(ui->Backcolor1->isEnabled(), c.background);
-        EXPECT_TRUE(ui->Exit1->isEnabled());
+        EXPECT_EQ(ui->selectAllItem->isEnabled(), c.textItems);
+        EXPECT_EQ(ui->copyItem->isEnabled(), c.textItems);
+        EXPECT_EQ(ui->backColourItem->isEnabled(), c.background);
+        EXPECT_TRUE(ui->exitItem->isEnabled());
 
         // Other controls leave the state as the last area set it.
-        mouseMoveOver(ui->Edit1);
-        mouseMoveOver(ui->Panel1);
-        mouseMoveOver(ui->GroupBox1);
-        EXPECT_EQ(ui->Backcolor1->isEnabled(), c.background);
+        mouseMoveOver(ui->textField);
+        mouseMoveOver(ui->topPanel);
+        mouseMoveOver(ui->aboutBox);
+        EXPECT_EQ(ui->backColourItem->isEnabled(), c.background);
     }
 
-    QSignalSpy shown(ui->PopupMenu1, &QMenu::aboutToShow);
+    QSignalSpy shown(ui->popupMenu, &QMenu::aboutToShow);
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5),
-                           ui->ListBox1->viewport()->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(ui->ListBox1->viewport(), &menu);
+                           ui->colourListBox->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(ui->colourListBox->viewport(), &menu);
     EXPECT_EQ(shown.count(), 1);
-    ui->PopupMenu1->hide();
+    ui->popupMenu->hide();
 }
 
 TEST_F(DesignerWindow, MenuKeysWorkInEveryControlOnlyWhileTheirItemsAreEnabled)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    ui->Edit1->setFocus();
-    ui->Edit1->deselect();
+    ui->textField->setFocus();
+    ui->textField->deselect();
 
-    mouseMoveOver(ui->Image1);
-    QTest::keyClick(ui->Edit1, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_FALSE(ui->Edit1->hasSelectedText()) << "the key never reaches the text field";
-    EXPECT_FALSE(ui->Memo1->textCursor().hasSelection());
-    ui->Memo1->selectAll();
-    QTest::keyClick(ui->Memo1, Qt::Key_C, Qt::ControlModifier);
+    mouseMoveOver(ui->preview);
+    QTest::keyClick(ui->textField, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(ui->textField->hasSelectedText()) << "the key never reaches the text field";
+    EXPECT_FALSE(ui->htmlBox->textCursor().hasSelection());
+    ui->htmlBox->selectAll();
+    QTest::keyClick(ui->htmlBox, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"))
         << "disabled Copy copies nothing, not even in the text box itself";
 
-    ui->Memo1->moveCursor(QTextCursor::Start);
-    mouseMoveOver(ui->Memo1->viewport());
-    QTest::keyClick(ui->Edit1, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_FALSE(ui->Edit1->hasSelectedText());
-    EXPECT_TRUE(ui->Memo1->textCursor().hasSelection());
-    QTest::keyClick(ui->ListBox1, Qt::Key_C, Qt::ControlModifier);
+    ui->htmlBox->moveCursor(QTextCursor::Start);
+    mouseMoveOver(ui->htmlBox->viewport());
+    QTest::keyClick(ui->textField, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(ui->textField->hasSelectedText());
+    EXPECT_TRUE(ui->htmlBox->textCursor().hasSelection());
+    QTest::keyClick(ui->colourListBox, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), form->memoText());
 }
 
 TEST_F(DesignerWindow, CopiesOnlyTheSelectionWithCrLfLines)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    ui->Memo1->moveCursor(QTextCursor::Start);
-    ui->Copytoclipboard1->trigger();
+    ui->htmlBox->moveCursor(QTextCursor::Start);
+    ui->copyItem->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before")) << "no selection";
 
-    QTextCursor cursor = ui->Memo1->textCursor();
+    QTextCursor cursor = ui->htmlBox->textCursor();
     cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
-    ui->Memo1->setTextCursor(cursor);
-    ui->Copytoclipboard1->trigger();
+    ui->htmlBox->setTextCursor(cursor);
+    ui->copyItem->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("<font face=\"MS Sans Serif\">\r\n<h6>\r\n"));
 }
@@ -617,31 +549,31 @@ TEST_F(DesignerWindow, AboutLinkOpensTheSiteAndExitClosesTheWindow)
         opened = url;
         return true;
     });
-    QTest::mouseClick(ui->agURLLabel1, Qt::LeftButton);
+    QTest::mouseClick(ui->siteLink, Qt::LeftButton);
     platform::LinkLabel::setOpener({});
     EXPECT_EQ(opened.host(), QStringLiteral("www.verbask.example"));
-    EXPECT_EQ(ui->Label1->text().split('\n').size(), 4);
+    EXPECT_EQ(ui->aboutText->text().split('\n').size(), 4);
 
     EXPECT_TRUE(form->isVisible());
-    ui->Exit1->trigger();
+    ui->exitItem->trigger();
     EXPECT_FALSE(form->isVisible());
 }
 
 // A person's session: start, type a text, get the gradient, select all and copy.
 TEST_F(DesignerWindow, EndToEndFromStartUpToCopyingTheHtml)
 {
-    ui->Edit1->setFocus();
-    QTest::keyClick(ui->Edit1, Qt::Key_End);
-    QTest::keyClick(ui->Edit1, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClick(ui->Edit1, Qt::Key_Delete);
-    typeText(ui->Edit1, QStringLiteral("Привет, мир¤<ok>"));
-    QTest::mouseClick(ui->Button3, Qt::LeftButton);
+    ui->textField->setFocus();
+    QTest::keyClick(ui->textField, Qt::Key_End);
+    QTest::keyClick(ui->textField, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(ui->textField, Qt::Key_Delete);
+    typeText(ui->textField, QStringLiteral("Привет, мир¤<ok>"));
+    QTest::mouseClick(ui->getGradientButton, Qt::LeftButton);
     const QString html = expectedHtml(QStringLiteral("Привет, мир¤<ok>"), kStart);
     EXPECT_EQ(form->memoText(), html);
 
-    mouseMoveOver(ui->Memo1->viewport());
-    QTest::keyClick(ui->Edit1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(ui->Edit1, Qt::Key_C, Qt::ControlModifier);
+    mouseMoveOver(ui->htmlBox->viewport());
+    QTest::keyClick(ui->textField, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ui->textField, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), html);
     EXPECT_TRUE(html.contains(QStringLiteral("<font color=\"#0000ff\">П</font>")));
     EXPECT_TRUE(html.contains(QStringLiteral("&lt;")));
@@ -654,7 +586,7 @@ TEST_F(DesignerWindow, OutputsExistBeforeTheFirstShowAndAResizeOpensNoMessage)
     EXPECT_EQ(hidden.memoText(), expectedHtml(kStartingText, kStart));
 
     setList({"123456"}, 0);
-    ui->Button6->click();
+    ui->deleteColourButton->click();
     ASSERT_EQ(dialogs.messages(), QStringList{"Нет цвета в списке!"});
     QResizeEvent resize(form->size(), form->size());
     QApplication::sendEvent(form.get(), &resize);
@@ -675,10 +607,10 @@ TEST_F(DesignerWindow, ASchemeSavedUnchangedKeepsTheBytesOfItsLines)
         file.write(bytes);
     }
     dialogs.openAnswers = {path};
-    ui->Button9->click();
+    ui->loadSchemeButton->click();
     EXPECT_EQ(form->colourEntries().constFirst(), QStringLiteral("ff0000"));
     dialogs.saveAnswers = {path};
-    ui->Button10->click();
+    ui->saveSchemeButton->click();
     EXPECT_EQ(fileBytes(path), bytes);
     EXPECT_TRUE(dialogs.errors().isEmpty());
 }
@@ -698,7 +630,7 @@ TEST_F(DesignerWindow, FailedSavesShowTheMessageAndKeepTheOldFile)
     ASSERT_TRUE(QDir().mkpath(gone));
     ASSERT_TRUE(QDir(gone).removeRecursively());
     dialogs.saveAnswers = {gone + QStringLiteral("/x.grd")};
-    ui->Button10->click();
+    ui->saveSchemeButton->click();
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors().back().startsWith(QStringLiteral("Cannot create file")));
 
@@ -707,7 +639,7 @@ TEST_F(DesignerWindow, FailedSavesShowTheMessageAndKeepTheOldFile)
     ASSERT_TRUE(QDir().mkpath(folder));
     writeOld(folder + QStringLiteral("/inside"));
     dialogs.saveAnswers = {folder};
-    ui->Button10->click();
+    ui->saveSchemeButton->click();
     ASSERT_EQ(dialogs.errors().size(), 2);
     EXPECT_EQ(fileBytes(folder + QStringLiteral("/inside")), old);
 }
@@ -729,7 +661,7 @@ TEST_F(DesignerWindow, SavingIntoAReadOnlyFolderShowsTheMessageAndKeepsTheOldFil
     const bool writable = QFile(probe).open(QIODevice::WriteOnly);
     if (!writable) {
         dialogs.saveAnswers = {target};
-        ui->Button10->click();
+        ui->saveSchemeButton->click();
         ASSERT_EQ(dialogs.errors().size(), 1);
         EXPECT_TRUE(dialogs.errors().back().startsWith(
             QStringLiteral("Cannot create file \"%1\"").arg(target)));
@@ -750,11 +682,11 @@ TEST_F(DesignerWindow, APipeOrADeviceIsRefusedWithoutWaiting)
     const QString fifo = dir.filePath(QStringLiteral("pipe.grd"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     dialogs.openAnswers = {fifo, QStringLiteral("/dev/zero")};
-    ui->Button9->click();
-    ui->LoadGradient1->trigger();
+    ui->loadSchemeButton->click();
+    ui->loadSchemeItem->trigger();
     ASSERT_EQ(dialogs.errors().size(), 2);
     for (const QString& error : dialogs.errors()) {
-        EXPECT_TRUE(error.contains(QStringLiteral("not a regular file"))) << error.toStdString();
+        EXPECT_TRUE(error.contains(platform::notRegularReason())) << error.toStdString();
     }
     EXPECT_EQ(form->colourEntries(), kStart);
 }
@@ -773,7 +705,7 @@ TEST(DesignerWindowFontDialog, AFaceTheUserDidNotChangeStays)
         shownFace = dialog->currentFont().family();
         dialog->accept();
     });
-    form.findChild<QToolButton*>(QStringLiteral("Button4"))->click();
+    DesignerControls(form).fontButton->click();
     EXPECT_FALSE(shownFace.isEmpty());
     EXPECT_EQ(form.gradientFont().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_TRUE(form.memoText().startsWith(QStringLiteral("<font face=\"MS Sans Serif\">")))

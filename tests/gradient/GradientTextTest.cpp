@@ -208,3 +208,38 @@ TEST(Characters, CodeUnitsTakenAloneAreClustersOfTheirOwn)
         ASSERT_EQ(Characters(text).size(), text.size());
     }
 }
+
+TEST(TextStyleOf, CountsPixelFontsAt96DotsPerInch)
+{
+    struct Case
+    {
+        int pixels; // 0: the size is given in points
+        qreal points;
+        int expected;
+    };
+    const Case cases[] = {
+        {11, 0, 8}, // the window's own font: "<h6>"
+        {16, 0, 12},
+        {0, 14, 14},
+        {0, 8.5, 9}, // whole points, halves away from zero
+    };
+    for (const Case& c : cases) {
+        QFont font(QStringLiteral("MS Sans Serif"));
+        if (c.pixels > 0) {
+            font.setPixelSize(c.pixels);
+        } else {
+            font.setPointSizeF(c.points);
+        }
+        EXPECT_EQ(textStyleOf(font).points, c.expected) << c.pixels << " px, " << c.points << " pt";
+    }
+
+    QFont styled(QStringLiteral("DejaVu Serif"), 10);
+    styled.setBold(true);
+    styled.setUnderline(true);
+    styled.setStrikeOut(true); // the HTML has no tag for it
+    const TextStyle style = textStyleOf(styled);
+    EXPECT_EQ(style.face, QStringLiteral("DejaVu Serif"));
+    EXPECT_TRUE(style.bold);
+    EXPECT_FALSE(style.italic);
+    EXPECT_TRUE(style.underline);
+}

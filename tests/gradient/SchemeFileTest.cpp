@@ -2,6 +2,7 @@
 
 #include "gradient/io/SchemeFile.h"
 #include "gradient/core/SchemeFormat.h"
+#include "platform/core/LimitedFile.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -238,10 +239,10 @@ TEST(SchemeFile, PipesAndDevicesAreRefusedOrReadWithinTheLimit)
     // Nothing writes to the pipe: opening it would wait for ever.
     EXPECT_FALSE(succeeded(readSchemeFile(fifo), error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot open file \"%1\"").arg(fifo)));
-    EXPECT_TRUE(error.contains(QStringLiteral("not a regular file"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(platform::notRegularReason())) << error.toStdString();
     // A device reports no size and never ends.
     EXPECT_FALSE(succeeded(readSchemeFile(QStringLiteral("/dev/zero")), error));
-    EXPECT_TRUE(error.contains(QStringLiteral("not a regular file"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(platform::notRegularReason())) << error.toStdString();
 
     // The command line reads pipes and devices, up to the same limit.
     EXPECT_FALSE(

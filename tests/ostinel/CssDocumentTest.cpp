@@ -363,6 +363,33 @@ TEST_F(CssDocumentTest, SaveEmptiesTheUndoHistoryWhenNotAsked)
     EXPECT_EQ(tab(), QStringLiteral("Css"));
 }
 
+TEST_F(CssDocumentTest, EverySaveWritesTheEncodingAndMarkTheFileWasOpenedWith)
+{
+    // "цвет" in Windows-1251, and a UTF-8 file with a byte order mark.
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {{"legacy.css", "/* \xF6\xE2\xE5\xF2 */\r\n"},
+                 {"marked.css", "\xEF\xBB\xBF/* \xD1\x86 */\r\n"}};
+    for (const bool keep : {true, false}) {
+        for (const auto& f : files) {
+            SCOPED_TRACE(std::string(f.name) + (keep ? ", keeping undo" : ""));
+            keepUndo = keep;
+            writeAll(path(f.name), f.bytes);
+            ASSERT_TRUE(doc.openPath(path(f.name)));
+            memo->setCaretPosition(int(memo->text().size()));
+            type(QStringLiteral("b"));
+            EXPECT_TRUE(doc.saveCss());
+            EXPECT_EQ(readAll(path(f.name)), f.bytes + "b");
+
+            dialogs.saveAnswers.push_back(path("copy.css"));
+            EXPECT_TRUE(doc.saveCssAs());
+            EXPECT_EQ(readAll(path("copy.css")), f.bytes + "b");
+        }
+    }
+}
+
 TEST_F(CssDocumentTest, SaveAsNamesTheNewFileAndLeavesTheCssSampleAlone)
 {
     const QString file = openModified();

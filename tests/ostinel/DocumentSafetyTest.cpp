@@ -8,6 +8,7 @@
 #include "stylesheet-editor/recovery/RecoveryKeeper.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
+#include "platform/core/EditorFile.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/support/TestFiles.h"
 
@@ -122,7 +123,9 @@ TEST_F(DocumentSafety, ASaveThatWouldChangeTheEncodingAsksFirst)
     // "Цвет" in Windows-1251: the file is read in that code page.
     const QByteArray legacy("/* \xD6\xE2\xE5\xF2 */\r\n");
     const QString file = open("legacy.css", legacy);
-    ASSERT_EQ(memo->encoding(), platform::TextEncoding::Windows1251);
+    platform::EditorFile probe;
+    ASSERT_TRUE(probe.read(file));
+    ASSERT_EQ(probe.encoding(), platform::TextEncoding::Windows1251);
 
     // Text the code page holds is saved in it without a word; "€" is one of its
     // characters (0x88).

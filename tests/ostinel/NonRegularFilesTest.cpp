@@ -6,6 +6,7 @@
 #include "stylesheet-editor/preview/PreviewPane.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
+#include "platform/core/LimitedFile.h"
 #include "platform/testing/ScriptedDialogs.h"
 
 #include <QDir>
@@ -24,8 +25,7 @@ using namespace ostinel;
 namespace {
 
 const QString kNotRegular =
-    QStringLiteral("File '%1' cannot be opened for reading. It is not a regular file (a pipe or "
-                   "a device, for example).");
+    QStringLiteral("File '%1' cannot be opened for reading. ") + platform::notRegularReason();
 const QString kCannotRead = QStringLiteral("File '%1' cannot be opened for reading");
 
 struct SpecialPath

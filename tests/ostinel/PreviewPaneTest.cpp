@@ -162,6 +162,7 @@ TEST(PreviewPane, SavingThePageWritesItAndTheBrowserShowsItAtOnce)
         QString::fromUtf8(kPage).replace(QStringLiteral("Пример"), QStringLiteral("Образец")));
     EXPECT_EQ(p.text(), QStringLiteral("Образец"));
     EXPECT_EQ(p.colour(), QStringLiteral("rgb(0, 128, 0)"));
+    EXPECT_FALSE(editor->undoHistory()->canUndo()) << "a saved page starts undo afresh";
 
     // An edit that is not saved is gone once the tab is shown again.
     editor->setSelection(0, 0);

@@ -5,6 +5,8 @@
 // Every test runs with its own settings, cache and runtime folders under the build tree,
 // so no test reads or writes the real user's, and with the offscreen platform unless the
 // test is run under an X server on purpose (QT_QPA_PLATFORM=xcb).
+#include "tests/support/SanitizerDefaults.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,20 +16,6 @@
 
 #include <cstring>
 #include <memory>
-
-// Sanitizer defaults for the test binaries (read only when built with the sanitizers).
-// Chromium, inside Qt WebEngine, frees some objects through a base of another size on
-// purpose; that is not ours to fix. Leaks inside system libraries are not ours either.
-extern "C" const char* __asan_default_options()
-{
-    return "new_delete_type_mismatch=0:detect_leaks=1";
-}
-
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\nleak:libdbus\nleak:libQt6WebEngineCore\nleak:libxcb\n"
-           "leak:libX11\nleak:libglib\nleak:libEGL\nleak:libGLX\nleak:libgobject\n";
-}
 
 namespace {
 

@@ -1,6 +1,7 @@
-#include "gradient/ColourListBox.h"
+#include "gradient/list/ColourListBox.h"
 
 #include "gradient/core/ColourList.h"
+#include "gradient/list/ColourListModel.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -42,9 +43,13 @@ QSize ColourRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     return {option.rect.width() > 0 ? option.rect.width() : 1, rowHeight(option.font)};
 }
 
-ColourListBox::ColourListBox(QWidget* parent)
-    : QListWidget(parent)
+ColourListBox::ColourListBox(ColourListModel* model, QWidget* parent)
+    : QListView(parent)
 {
+    setModel(model);
+    QItemSelectionModel* own = selectionModel();
+    setSelectionModel(model->selectionModel());
+    delete own;
     setItemDelegate(new ColourRowDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
@@ -57,7 +62,7 @@ bool ColourListBox::viewportEvent(QEvent* event)
     if (event->type() == QEvent::MouseMove) {
         emit mouseMoved();
     }
-    return QListWidget::viewportEvent(event);
+    return QListView::viewportEvent(event);
 }
 
 } // namespace gradient

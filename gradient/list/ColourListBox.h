@@ -2,7 +2,7 @@
 // The colour list box: every row painted in its own colour with its text in the inverse
 // colour; the selection shows only as the focus rectangle around the current row.
 
-#include <QListWidget>
+#include <QListView>
 #include <QStyledItemDelegate>
 
 namespace gradient {
@@ -21,11 +21,14 @@ public:
     static int rowHeight(const QFont& font);
 };
 
-class ColourListBox : public QListWidget
+class ColourListModel;
+
+// Shows a colour list model and shares its selection.
+class ColourListBox : public QListView
 {
     Q_OBJECT
 public:
-    explicit ColourListBox(QWidget* parent = nullptr);
+    ColourListBox(ColourListModel* model, QWidget* parent = nullptr);
 
 signals:
     void mouseMoved();
