@@ -23,6 +23,7 @@
 #include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>

@@ -7,6 +7,7 @@
 #include "platform/desktop/LinkLabel.h"
 #include "platform/testing/ScriptedDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
