@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QResizeEvent>
+#include <QShowEvent>
 
 #include <QPainter>
 #include <algorithm>
@@ -83,8 +84,19 @@ void AboutPanel::resizeEvent(QResizeEvent* event)
     layOut();
 }
 
+void AboutPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    layOut();
+}
+
 void AboutPanel::layOut()
 {
+    // Until it is shown the panel has no width of its own yet: the form's places, so the
+    // window starts at its designed size.
+    const bool shown = isVisible();
+    const int panelWidth = shown ? width() : QWIDGETSIZE_MAX;
+
     constexpr int kLinkGap = 6;
     constexpr int kMailLeft = 173;
     constexpr int kTextLeft = 8;
@@ -94,7 +106,7 @@ void AboutPanel::layOut()
     // Right of the web address, and apart from it where the desktop's font makes that
     // longer than the form allowed for; under it where the line has no room left.
     QPoint mail(std::max(kMailLeft, SagURLLabel->geometry().right() + kLinkGap), SagURLLabel->y());
-    if (mail.x() + MagURLLabel->width() > width()) {
+    if (mail.x() + MagURLLabel->width() > panelWidth) {
         mail = QPoint(SagURLLabel->x(), SagURLLabel->geometry().bottom() + 1 + kLinkGap / 2);
     }
     MagURLLabel->move(mail);
@@ -102,7 +114,7 @@ void AboutPanel::layOut()
     const int textTop = std::max(kTextTop, MagURLLabel->geometry().bottom() + 1 + kBelowLinks);
     AboutLabel->setWordWrap(false);
     const QSize natural = AboutLabel->sizeHint();
-    const int room = width() - 2 * kTextLeft;
+    const int room = panelWidth - 2 * kTextLeft;
     if (natural.width() <= room || room <= 0) {
         AboutLabel->setGeometry(QRect(QPoint(kTextLeft, textTop), natural));
     } else {
@@ -111,7 +123,7 @@ void AboutPanel::layOut()
     }
 
     // The form's height, or as much more as the text needs to be shown whole.
-    const int needed = std::max(kHeight, AboutLabel->geometry().bottom() + 1);
+    const int needed = shown ? std::max(kHeight, AboutLabel->geometry().bottom() + 1) : kHeight;
     if (height() != needed) {
         setFixedHeight(needed);
     }
