@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QHelpEvent>
-#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
 
@@ -27,8 +26,10 @@ protected:
             return false; // Qt hides a tip that is showing
         }
         const auto* help = static_cast<QHelpEvent*>(event);
-        QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap),
-                           widget, {}, widget->toolTipDuration());
+        // Escaped, and kept on its lines as a plain tip is: Qt wraps rich tips.
+        const QString shown = QStringLiteral("<p style='white-space:pre'>") + tip.toHtmlEscaped() +
+                              QStringLiteral("</p>");
+        QToolTip::showText(help->globalPos(), shown, widget, {}, widget->toolTipDuration());
         return true;
     }
 };
