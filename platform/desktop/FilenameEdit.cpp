@@ -15,8 +15,6 @@ namespace platform {
 
 namespace {
 
-const QString kBrowseName = QStringLiteral("Выбрать файл");
-
 // A small open folder, drawn so the button needs no picture files.
 QPixmap folderPicture()
 {
@@ -54,7 +52,7 @@ FilenameEdit::FilenameEdit(QWidget* parent)
     setFocusProxy(edit_);
     connect(button_, &QToolButton::clicked, this, &FilenameEdit::browse);
 
-    button_->setAccessibleName(kBrowseName);
+    button_->setAccessibleName(tr("Выбрать файл"));
     auto* browseKey = new QShortcut(QKeySequence(Qt::Key_F4), edit_);
     browseKey->setContext(Qt::WidgetShortcut);
     connect(browseKey, &QShortcut::activated, this, &FilenameEdit::browse);
@@ -65,7 +63,7 @@ void FilenameEdit::setLabel(QLabel* label)
     label->setBuddy(this);
     const QString name = label->text().remove(QLatin1Char('&'));
     edit_->setAccessibleName(name);
-    button_->setAccessibleName(kBrowseName + QStringLiteral(": ") + name);
+    button_->setAccessibleName(tr("Выбрать файл") + QStringLiteral(": ") + name);
 }
 
 QString FilenameEdit::fileName() const

@@ -48,7 +48,7 @@ platform::FilenameEdit* filenameEdit(QWidget* parent, const char* name, QRect ge
 } // namespace
 
 SettingsGroup::SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent)
-    : QGroupBox(QStringLiteral("Настройка"), parent)
+    : QGroupBox(tr("Настройка"), parent)
     , cssEditor_(cssEditor)
 {
     setObjectName(QStringLiteral("OptionGroupBox"));
@@ -56,24 +56,24 @@ SettingsGroup::SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent)
     setMinimumHeight(kHeight);
 
     // Positions and sizes as the form gives them, left and top within the group.
-    LightCodeCheckBox = checkBox(this, "LightCodeCheckBox", QStringLiteral("Подсветка кода"),
-                                 QRect(8, 16, 105, 17), true);
-    LineCheckBox = checkBox(this, "LineCheckBox", QStringLiteral("Выделять строку"),
-                            QRect(8, 35, 129, 17), false);
-    CssSampleLabel = label(this, "Label2", QStringLiteral("Путь и имя файла Css для предпросмотра"),
-                           QPoint(8, 56));
-    CssFilenameEdit = filenameEdit(this, "CssFilenameEdit", QRect(8, 72, 250, 21),
-                                   QStringLiteral("Файлы Css (*.css)|*.css"));
-    HtmSampleLabel = label(
-        this, "Label3", QStringLiteral("Путь и имя файла *.htm для предпросмотра"), QPoint(8, 96));
+    LightCodeCheckBox =
+        checkBox(this, "LightCodeCheckBox", tr("Подсветка кода"), QRect(8, 16, 105, 17), true);
+    LineCheckBox =
+        checkBox(this, "LineCheckBox", tr("Выделять строку"), QRect(8, 35, 129, 17), false);
+    CssSampleLabel =
+        label(this, "Label2", tr("Путь и имя файла Css для предпросмотра"), QPoint(8, 56));
+    CssFilenameEdit =
+        filenameEdit(this, "CssFilenameEdit", QRect(8, 72, 250, 21), tr("Файлы Css (*.css)|*.css"));
+    HtmSampleLabel =
+        label(this, "Label3", tr("Путь и имя файла *.htm для предпросмотра"), QPoint(8, 96));
     HtmFilenameEdit = filenameEdit(this, "HtmFilenameEdit", QRect(8, 112, 250, 21),
-                                   QStringLiteral("Файлы html|*.*htm*|Все файлы (*.*)|*.*"));
-    EditorCheckBox = checkBox(this, "EditorCheckBox", QStringLiteral("Показывать html редактор"),
+                                   tr("Файлы html|*.*htm*|Все файлы (*.*)|*.*"));
+    EditorCheckBox = checkBox(this, "EditorCheckBox", tr("Показывать html редактор"),
                               QRect(8, 136, 161, 17), true);
     GroupedUndoCheckBox =
-        checkBox(this, "GroupedUndoCheckBox", QStringLiteral("Групповая отмена в редакторе Css"),
+        checkBox(this, "GroupedUndoCheckBox", tr("Групповая отмена в редакторе Css"),
                  QRect(8, 155, 249, 17), false);
-    SaveUndoCheckBox = checkBox(this, "SaveUndoCheckBox", QStringLiteral("Отмена после записи Css"),
+    SaveUndoCheckBox = checkBox(this, "SaveUndoCheckBox", tr("Отмена после записи Css"),
                                 QRect(8, 175, 161, 17), true);
     // The two labels name their fields for screen readers.
     CssFilenameEdit->setLabel(CssSampleLabel);

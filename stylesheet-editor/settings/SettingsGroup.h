@@ -3,9 +3,9 @@
 // paths, with the two check-box handlers that act on the CSS editor and the loading and
 // saving of the settings.
 //
-// The window connects each box's toggled() to its own click handler (which calls the
-// handler here for the CSS editor's boxes), so a state set while loading runs the
-// handler just as a click does.
+// The window connects the CSS editor's two boxes' toggled() straight to the handlers
+// here (and "Показывать html редактор" to the preview), so a state set while loading
+// runs the handler just as a click does.
 
 #include "stylesheet-editor/settings/StoredSettings.h"
 

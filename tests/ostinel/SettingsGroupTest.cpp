@@ -10,6 +10,8 @@
 #include "platform/desktop/FilenameEdit.h"
 #include "tests/support/TestFiles.h"
 
+#include "tests/ostinel/DesignNames.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -100,8 +102,8 @@ TEST_F(SettingsGroupTest, ControlsStandWhereTheFormPutsThem)
         EXPECT_EQ(box->isChecked(), b.checked);
     }
 
-    auto* cssLabel = group->findChild<QLabel*>(QStringLiteral("Label2"));
-    auto* htmLabel = group->findChild<QLabel*>(QStringLiteral("Label3"));
+    auto* cssLabel = group->findChild<QLabel*>(QLatin1String(designName::cssSampleLabel));
+    auto* htmLabel = group->findChild<QLabel*>(QLatin1String(designName::htmlSampleLabel));
     ASSERT_TRUE(cssLabel && htmLabel);
     EXPECT_EQ(cssLabel->text(), QStringLiteral("Путь и имя файла Css для предпросмотра"));
     EXPECT_EQ(cssLabel->pos(), QPoint(8, 56));
