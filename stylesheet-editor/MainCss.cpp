@@ -4,34 +4,39 @@
 #include "stylesheet-editor/about/SuiteHelp.h"
 #include "stylesheet-editor/actions/ActionImages.h"
 #include "stylesheet-editor/actions/ActionUpdate.h"
-#include "stylesheet-editor/document/CssDocument.h"
-#include "stylesheet-editor/preview/PreviewPane.h"
-#include "stylesheet-editor/settings/SettingsGroup.h"
 #include "stylesheet-editor/actions/IdleUpdate.h"
+#include "stylesheet-editor/actions/RecentFilesMenu.h"
 #include "stylesheet-editor/actions/ShortcutRouter.h"
 #include "stylesheet-editor/actions/UndoCommands.h"
+#include "stylesheet-editor/document/CssDocument.h"
+#include "stylesheet-editor/find/FindPanel.h"
+#include "stylesheet-editor/find/GoToLineDialog.h"
+#include "stylesheet-editor/preview/PreviewPane.h"
 #include "stylesheet-editor/rulebuilder/RuleBuilderPanel.h"
+#include "stylesheet-editor/settings/SettingsGroup.h"
 #include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
 #include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
-#include "stylesheet-editor/highlighting/Scheme.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/desktop/Accessibility.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/WindowFrame.h"
+#include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QShortcut>
-#include <QToolButton>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -58,8 +63,7 @@ QVBoxLayout* bareColumn(QWidget* w)
 
 TMainForm::TMainForm(QWidget* parent)
     : TMainForm(Services{}, parent)
-{
-}
+{}
 
 TMainForm::~TMainForm() = default;
 
@@ -86,6 +90,8 @@ TMainForm::TMainForm(const Services& services, QWidget* parent)
     WorkPageControl = new QTabWidget(cssPanel);
     WorkPageControl->setObjectName(QStringLiteral("WorkPageControl"));
     cssColumn->addWidget(WorkPageControl, 1);
+    findPanel_ = new FindPanel(cssPanel);
+    cssColumn->addWidget(findPanel_);
 
     WorkTabSheet1 = panel("WorkTabSheet1", WorkPageControl);
     MainSyntaxMemo = new TSyntaxMemo(WorkTabSheet1);
@@ -125,6 +131,7 @@ TMainForm::TMainForm(const Services& services, QWidget* parent)
 
     createActions();
     createPreview();
+    createSearchAndRecentFiles();
 
     setCentralWidget(central);
     central->setMinimumSize(kDesignWidth, kDesignHeight);
@@ -151,6 +158,8 @@ void TMainForm::createActions()
     actions_ = createMainActions(this);
     menus_ = buildMainMenus(menuBar(), actions_, this);
     tools_ = fillMainToolBar(ToolBar1, actions_, menus_);
+    search_ = createSearchActions(menus_.MMEdit, this);
+    recentFiles_ = new RecentFilesMenu(menus_.MMFile, actions_.CloseAction, this);
 
     const auto bind = [this](QAction* action, void (TMainForm::*handler)()) {
         connect(action, &QAction::triggered, this, handler);
@@ -181,8 +190,7 @@ void TMainForm::createActions()
     bind(menus_.PPSCloseStyle, &TMainForm::PPSCloseStyleClick);
     bind(menus_.PPSAllTextStyle, &TMainForm::PPSAllTextStyleClick);
     connect(tools_.OpenToolButton, &QToolButton::clicked, this, &TMainForm::OpenToolButtonClick);
-    connect(tools_.ColorToolButton, &QToolButton::clicked, this,
-            &TMainForm::ColorToolButtonClick);
+    connect(tools_.ColorToolButton, &QToolButton::clicked, this, &TMainForm::ColorToolButtonClick);
 
     // The idle-time update: armed by input in the window and by every change it reads.
     actionUpdate_ = new ActionUpdate(actions_, MainSyntaxMemo, this);
@@ -217,6 +225,32 @@ void TMainForm::attachHtmlEditor(TSyntaxMemo* editor)
     actionUpdate_->setHtmlEditor(editor);
     connect(editor, &QsciScintilla::selectionChanged, idle_, &IdleUpdate::schedule);
     idle_->schedule();
+}
+
+void TMainForm::createSearchAndRecentFiles()
+{
+    // The panel and Go to line act on whichever editor last had the focus.
+    findPanel_->setEditor(MainSyntaxMemo);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && (now == MainSyntaxMemo || now == EditorSyntaxMemo)) {
+            findPanel_->setEditor(static_cast<TSyntaxMemo*>(now));
+        }
+    });
+    connect(search_.FindAction, &QAction::triggered, findPanel_, &FindPanel::showFind);
+    connect(search_.FindNextAction, &QAction::triggered, findPanel_, &FindPanel::findNext);
+    connect(search_.FindPreviousAction, &QAction::triggered, findPanel_, &FindPanel::findPrevious);
+    connect(search_.ReplaceAction, &QAction::triggered, findPanel_, &FindPanel::showReplace);
+    connect(search_.GoToLineAction, &QAction::triggered, this,
+            [this] { GoToLineDialog::openFor(findPanel_->editor(), this); });
+
+    connect(recentFiles_, &RecentFilesMenu::chosen, this, &TMainForm::RecentFileClick);
+    connect(document_, &document::CssDocument::fileUsed, recentFiles_, &RecentFilesMenu::add);
+    OptionGroupBox->setRecentFilesAccess(
+        [this] { return recentFiles_->paths(); },
+        [this](const QStringList& paths) { recentFiles_->setPaths(paths); });
+    // Both editors at once; loading the settings runs it as a click does.
+    connect(OptionGroupBox->lineNumbersCheckBox(), &QCheckBox::toggled, this,
+            &TMainForm::LineNumbersCheckBoxClick);
 }
 
 bool TMainForm::documentModified() const
@@ -318,6 +352,17 @@ void TMainForm::OpenToolButtonClick()
 void TMainForm::MMFOpenClick()
 {
     document_->open();
+}
+
+void TMainForm::RecentFileClick(const QString& path)
+{
+    if (!document_->askSaveChanges()) {
+        return;
+    }
+    // The load error has been shown; a file that is gone leaves the list.
+    if (!document_->openPath(path) && !QFileInfo::exists(path)) {
+        recentFiles_->remove(path);
+    }
 }
 
 void TMainForm::SaveActionExecute()
@@ -506,6 +551,13 @@ void TMainForm::LightCodeCheckBoxClick()
 void TMainForm::LineCheckBoxClick()
 {
     OptionGroupBox->lineCheckBoxClick();
+}
+
+void TMainForm::LineNumbersCheckBoxClick()
+{
+    const bool on = OptionGroupBox->lineNumbers();
+    MainSyntaxMemo->setShowLineNumbers(on);
+    EditorSyntaxMemo->setShowLineNumbers(on);
 }
 
 // --- Start -----------------------------------------------------------------------------------
