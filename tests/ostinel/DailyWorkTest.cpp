@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -150,11 +151,14 @@ TEST_F(DailyWorkTest, LineNumbersAndTheRecentFileOutliveTheRun)
     press(Qt::CTRL | Qt::Key_O);
     ASSERT_EQ(form->windowTitle(), QStringLiteral("Ostinel :: ") + css);
 
+    auto* options = form->findChild<QTabWidget*>(QStringLiteral("OptionPageControl"));
+    options->setCurrentIndex(options->count() - 1); // "О программе"
     QAbstractButton* numbers = named<QAbstractButton>(form.get(), QStringLiteral("Номера строк"));
     ASSERT_NE(numbers, nullptr);
     EXPECT_FALSE(numbers->isChecked());
-    numbers->setFocus(); // the tab "О программе" is not shown: ticked from the keyboard
-    numbers->click();
+    numbers->setFocus();
+    QTest::keyClick(numbers, Qt::Key_Space);
+    EXPECT_TRUE(numbers->isChecked());
     EXPECT_GT(memo()->marginWidth(0), 0);
     ASSERT_TRUE(form->close());
     EXPECT_TRUE(QSettings(settingsFile(), QSettings::IniFormat).value("LineNumbers").toInt() == 1);
