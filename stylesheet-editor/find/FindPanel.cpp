@@ -129,6 +129,11 @@ void FindPanel::setEditor(TSyntaxMemo* editor)
     editor_ = editor;
 }
 
+TSyntaxMemo* FindPanel::editor() const
+{
+    return editor_;
+}
+
 MemoSearch* FindPanel::memoSearch()
 {
     if (!editor_) {

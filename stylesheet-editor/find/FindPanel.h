@@ -31,7 +31,7 @@ public:
 
     // The editor the panel searches.
     void setEditor(TSyntaxMemo* editor);
-    TSyntaxMemo* editor() const { return editor_; }
+    TSyntaxMemo* editor() const;
 
     // "Найти..." and "Заменить...": shows the panel with the selection, when it is one
     // line, in "Найти", and puts the focus in the field to fill.

@@ -5,6 +5,7 @@
 #include "stylesheet-editor/MainCss.h"
 
 #include "stylesheet-editor/actions/RecentFilesMenu.h"
+#include "stylesheet-editor/document/CssDocument.h"
 #include "stylesheet-editor/find/FindPanel.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
@@ -54,6 +55,8 @@ protected:
         column->addWidget(panel);
         host.resize(700, 600);
         host.show();
+        host.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
         panel->setEditor(css);
     }
     ~FindPanelTest() override { EXPECT_TRUE(dialogs.calls.empty()); }
