@@ -378,7 +378,19 @@ void BM_ReplaceAllCommonWord(benchmark::State& state)
     const TextSearch color(QStringLiteral("color"), {});
     int replaced = 0;
     double undoSeconds = 0;
+    double textSeconds = 0;
     for (auto _ : state) {
+        // The part that needs no editor, timed apart: the text taken from the editor, the
+        // matches found and the replaced stretch built.
+        state.PauseTiming();
+        const auto textStart = std::chrono::steady_clock::now();
+        {
+            MemoSearch fresh(e.memo.get());
+            benchmark::DoNotOptimize(color.replaceAll(fresh.text(), QStringLiteral("colour")));
+        }
+        textSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - textStart).count();
+        state.ResumeTiming();
         replaced = search.replaceAll(color, QStringLiteral("colour"));
         e.paint();
         state.PauseTiming();
@@ -394,6 +406,8 @@ void BM_ReplaceAllCommonWord(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["matches"] = replaced;
+    state.counters["text_part_ms"] =
+        1000.0 * textSeconds / double(std::max<int64_t>(1, state.iterations()));
     state.counters["undo_ms"] =
         1000.0 * undoSeconds / double(std::max<int64_t>(1, state.iterations()));
     labelWithFile(state);

@@ -21,8 +21,19 @@ const QString& MemoSearch::text()
 {
     if (!textValid_ && editor_) {
         text_ = editor_->text();
-        // The document's breaks are CR LF, one editor position each.
-        text_.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        // The document's breaks are CR LF, one editor position each. In one pass:
+        // QString::replace moves the rest of the text for every thousand matches, which is
+        // seconds on a 10 MB file.
+        QChar* out = text_.data();
+        const QChar* in = out;
+        const QChar* end = in + text_.size();
+        while (in != end) {
+            if (*in == u'\r' && in + 1 != end && in[1] == u'\n') {
+                ++in;
+            }
+            *out++ = *in++;
+        }
+        text_.truncate(out - text_.constData());
         textValid_ = true;
     }
     return text_;
