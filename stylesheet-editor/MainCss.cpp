@@ -5,9 +5,12 @@
 #include "stylesheet-editor/actions/ActionImages.h"
 #include "stylesheet-editor/actions/ActionUpdate.h"
 #include "stylesheet-editor/actions/IdleUpdate.h"
+#include "stylesheet-editor/actions/RecentFilesMenu.h"
 #include "stylesheet-editor/actions/ShortcutRouter.h"
 #include "stylesheet-editor/actions/UndoCommands.h"
 #include "stylesheet-editor/document/CssDocument.h"
+#include "stylesheet-editor/find/FindPanel.h"
+#include "stylesheet-editor/find/GoToLineDialog.h"
 #include "stylesheet-editor/preview/PreviewPane.h"
 #include "stylesheet-editor/rulebuilder/RuleBuilderPanel.h"
 #include "stylesheet-editor/settings/SettingsGroup.h"
@@ -23,10 +26,12 @@
 #include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QShortcut>
@@ -77,6 +82,8 @@ TMainForm::TMainForm(const Services& services, QWidget* parent)
     WorkPageControl = new QTabWidget(cssPanel);
     WorkPageControl->setObjectName(QStringLiteral("WorkPageControl"));
     cssColumn->addWidget(WorkPageControl, 1);
+    findPanel_ = new FindPanel(cssPanel);
+    cssColumn->addWidget(findPanel_);
 
     cssTab_ = panel("WorkTabSheet1", WorkPageControl);
     MainSyntaxMemo = new TSyntaxMemo(cssTab_);
@@ -118,6 +125,7 @@ TMainForm::TMainForm(const Services& services, QWidget* parent)
 
     createActions();
     createPreview();
+    createSearchAndRecentFiles();
 
     setCentralWidget(central);
     central->setMinimumSize(kDesignWidth, kDesignHeight);
@@ -144,6 +152,8 @@ void TMainForm::createActions()
     actions_ = createMainActions(this);
     menus_ = buildMainMenus(menuBar(), actions_, this);
     tools_ = fillMainToolBar(cssToolBar_, actions_, menus_);
+    search_ = createSearchActions(menus_.MMEdit, this);
+    recentFiles_ = new RecentFilesMenu(menus_.MMFile, actions_.CloseAction, this);
 
     const auto onTriggered = [this](QAction* action, auto work) {
         connect(action, &QAction::triggered, this, std::move(work));
@@ -231,6 +241,32 @@ void TMainForm::attachHtmlEditor(TSyntaxMemo* editor)
     idle_->schedule();
 }
 
+void TMainForm::createSearchAndRecentFiles()
+{
+    // The panel and Go to line act on whichever editor last had the focus.
+    findPanel_->setEditor(MainSyntaxMemo);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && (now == MainSyntaxMemo || now == EditorSyntaxMemo)) {
+            findPanel_->setEditor(static_cast<TSyntaxMemo*>(now));
+        }
+    });
+    connect(search_.FindAction, &QAction::triggered, findPanel_, &FindPanel::showFind);
+    connect(search_.FindNextAction, &QAction::triggered, findPanel_, &FindPanel::findNext);
+    connect(search_.FindPreviousAction, &QAction::triggered, findPanel_, &FindPanel::findPrevious);
+    connect(search_.ReplaceAction, &QAction::triggered, findPanel_, &FindPanel::showReplace);
+    connect(search_.GoToLineAction, &QAction::triggered, this,
+            [this] { GoToLineDialog::openFor(findPanel_->editor(), this); });
+
+    connect(recentFiles_, &RecentFilesMenu::chosen, this, &TMainForm::RecentFileClick);
+    connect(document_, &document::CssDocument::fileUsed, recentFiles_, &RecentFilesMenu::add);
+    OptionGroupBox->setRecentFilesAccess(
+        [this] { return recentFiles_->paths(); },
+        [this](const QStringList& paths) { recentFiles_->setPaths(paths); });
+    // Both editors at once; loading the settings runs it as a click does.
+    connect(OptionGroupBox->lineNumbersCheckBox(), &QCheckBox::toggled, this,
+            &TMainForm::LineNumbersCheckBoxClick);
+}
+
 // --- Document ------------------------------------------------------------------------------
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -292,6 +328,17 @@ void TMainForm::FormClose(QCloseEvent* event)
     }
 }
 
+void TMainForm::RecentFileClick(const QString& path)
+{
+    if (!document_->askSaveChanges()) {
+        return;
+    }
+    // The load error has been shown; a file that is gone leaves the list.
+    if (!document_->openPath(path) && !QFileInfo::exists(path)) {
+        recentFiles_->remove(path);
+    }
+}
+
 // --- Preview -------------------------------------------------------------------------------
 
 void TMainForm::createPreview()
@@ -309,6 +356,13 @@ void TMainForm::createPreview()
             [this] { Preview->setEditorShown(OptionGroupBox->editorShown()); });
     OptionGroupBox->setEditorHeightAccess([this] { return Preview->editorHeight(); },
                                           [this](int height) { Preview->setEditorHeight(height); });
+}
+
+void TMainForm::LineNumbersCheckBoxClick()
+{
+    const bool on = OptionGroupBox->lineNumbers();
+    MainSyntaxMemo->setShowLineNumbers(on);
+    EditorSyntaxMemo->setShowLineNumbers(on);
 }
 
 // --- Start -----------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "stylesheet-editor/actions/MainActions.h"
 #include "stylesheet-editor/actions/MainMenus.h"
 #include "stylesheet-editor/actions/MainToolBar.h"
+#include "stylesheet-editor/actions/SearchActions.h"
 #include "stylesheet-editor/insertion/InsertionCommands.h"
 
 #include <QMainWindow>
@@ -30,6 +31,8 @@ class SettingsGroup;
 }
 
 class ActionUpdate;
+class FindPanel;
+class RecentFilesMenu;
 class IdleUpdate;
 class RuleBuilderPanel;
 class PreviewPane;
@@ -66,6 +69,8 @@ public:
     // The settings group "Настройка": the sample paths, the HTML editor box and height.
     settings::SettingsGroup* optionGroupBox() const { return OptionGroupBox; }
     document::CssDocument* cssDocument() const { return document_; }
+    FindPanel* findPanel() const { return findPanel_; }
+    RecentFilesMenu* recentFilesMenu() const { return recentFiles_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,6 +83,8 @@ private:
     void attachHtmlEditor(TSyntaxMemo* editor);
     // The "Просмотр" tab: its pane, its toolbar's actions and the HTML editor's options.
     void createPreview();
+    // Find, replace, go to line and the recent files, beside the design's commands.
+    void createSearchAndRecentFiles();
     // "О программе": the settings group over the about panel, the document and help.
     void createDocumentParts();
 
@@ -85,6 +92,8 @@ private:
     void FormCreate();
     // May leave the close refused (event->ignore()): the window then stays open.
     void FormClose(QCloseEvent* event);
+    void RecentFileClick(const QString& path);
+    void LineNumbersCheckBoxClick();
 
     // --- Components ---------------------------------------------------------------------
     Services services_;
@@ -96,6 +105,14 @@ private:
     MainActions actions_;      // the action list: NewAction ... ShiftRightAction
     MainMenus menus_;          // MainMenu's items and the three context menus
     MainToolBarButtons tools_; // ToolBar1's buttons
+
+    // Beside the design's commands: find, replace and go to line in "Правка", the panel
+    // under the work tabs (acting on the editor that last had the focus), and the recent
+    // files in "Файл".
+    SearchActions search_;
+    FindPanel* findPanel_ = nullptr;
+    RecentFilesMenu* recentFiles_ = nullptr;
+
     ShortcutRouter* shortcuts_ = nullptr;
     ActionUpdate* actionUpdate_ = nullptr;
     IdleUpdate* idle_ = nullptr;

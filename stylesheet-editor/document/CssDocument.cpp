@@ -138,6 +138,7 @@ bool CssDocument::openPath(const QString& path)
     if (fields_.setCssSamplePath) {
         fields_.setCssSamplePath(path);
     }
+    emit fileUsed(path);
     return true;
 }
 
@@ -152,6 +153,7 @@ bool CssDocument::saveCss()
         return false;
     }
     setTabCaption(kCssTabCaption);
+    emit fileUsed(name);
     return true;
 }
 
@@ -187,6 +189,7 @@ bool CssDocument::saveCssAs()
     }
     setFileName(*path);
     setTabCaption(kCssTabCaption);
+    emit fileUsed(*path);
     return true;
 }
 

@@ -74,6 +74,10 @@ public:
     // The question before the window closes; false keeps the window open.
     bool queryClose();
 
+signals:
+    // A file was opened or saved under `path` (the recent files list it).
+    void fileUsed(const QString& path);
+
 private:
     void setTabCaption(const QString& caption);
     void setFileName(const QString& path);

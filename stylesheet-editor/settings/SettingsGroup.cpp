@@ -75,6 +75,10 @@ SettingsGroup::SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent)
                  QRect(8, 155, 249, 17), false);
     SaveUndoCheckBox = checkBox(this, "SaveUndoCheckBox", tr("Отмена после записи Css"),
                                 QRect(8, 175, 161, 17), true);
+    // Not one of the form's boxes: below them, in the same column. Off, as the editors
+    // start without line numbers.
+    LineNumbersCheckBox =
+        checkBox(this, "LineNumbersCheckBox", tr("Номера строк"), QRect(8, 194, 161, 17), false);
     // The two labels name their fields for screen readers.
     CssFilenameEdit->setLabel(CssSampleLabel);
     HtmFilenameEdit->setLabel(HtmSampleLabel);
@@ -126,6 +130,23 @@ int SettingsGroup::editorHeight() const
     return readEditorHeight_ ? readEditorHeight_() : editorHeight_;
 }
 
+void SettingsGroup::setRecentFilesAccess(std::function<QStringList()> read,
+                                         std::function<void(const QStringList&)> write)
+{
+    readRecentFiles_ = std::move(read);
+    writeRecentFiles_ = std::move(write);
+}
+
+QStringList SettingsGroup::recentFiles() const
+{
+    return readRecentFiles_ ? readRecentFiles_() : recentFiles_;
+}
+
+bool SettingsGroup::lineNumbers() const
+{
+    return LineNumbersCheckBox->isChecked();
+}
+
 void SettingsGroup::lightCodeCheckBoxClick()
 {
     cssEditor_->setOptions(highlightBoxOptions(LightCodeCheckBox->isChecked()));
@@ -147,6 +168,8 @@ SettingsValues SettingsGroup::values() const
     v.cssSamplePath = cssSamplePath();
     v.htmlSamplePath = htmlSamplePath();
     v.editorHeight = editorHeight();
+    v.lineNumbers = lineNumbers();
+    v.recentFiles = recentFiles();
     return v;
 }
 
@@ -202,6 +225,20 @@ void SettingsGroup::applyEditorHeight(std::int32_t height)
         writeEditorHeight_(height);
     } else {
         editorHeight_ = height;
+    }
+}
+
+void SettingsGroup::applyLineNumbers(bool on)
+{
+    LineNumbersCheckBox->setChecked(on);
+}
+
+void SettingsGroup::applyRecentFiles(const QStringList& paths)
+{
+    if (writeRecentFiles_) {
+        writeRecentFiles_(paths);
+    } else {
+        recentFiles_ = paths;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "stylesheet-editor/settings/StoredSettings.h"
 
+#include "stylesheet-editor/document/RecentFiles.h"
+
 #include "platform/core/SettingsStore.h"
 
 namespace ostinel::settings {
@@ -14,6 +16,8 @@ const QString kSaveUndo = QStringLiteral("SaveUndo");
 const QString kCssSample = QStringLiteral("CssSample");
 const QString kHtmSample = QStringLiteral("HtmSample");
 const QString kEditorHeight = QStringLiteral("EditorHeight");
+const QString kLineNumbers = QStringLiteral("LineNumbers");
+const QString kRecentFiles = QStringLiteral("RecentFiles");
 
 // Closes the key however the reading or writing ends.
 class OpenKey
@@ -55,6 +59,8 @@ void loadSettings(platform::SettingsStore& store, SettingsSink& sink)
     sink.applyCssSamplePath(store.readString(kCssSample));
     sink.applyHtmlSamplePath(store.readString(kHtmSample));
     sink.applyEditorHeight(store.readInteger(kEditorHeight));
+    sink.applyLineNumbers(store.readBool(kLineNumbers));
+    sink.applyRecentFiles(document::RecentFiles::fromStored(store.readString(kRecentFiles)));
 }
 
 void saveSettings(platform::SettingsStore& store, const SettingsValues& values)
@@ -68,6 +74,8 @@ void saveSettings(platform::SettingsStore& store, const SettingsValues& values)
     store.writeString(kCssSample, values.cssSamplePath);
     store.writeString(kHtmSample, values.htmlSamplePath);
     store.writeInteger(kEditorHeight, values.editorHeight);
+    store.writeBool(kLineNumbers, values.lineNumbers);
+    store.writeString(kRecentFiles, document::RecentFiles::toStored(values.recentFiles));
 }
 
 } // namespace ostinel::settings

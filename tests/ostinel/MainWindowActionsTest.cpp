@@ -154,7 +154,8 @@ TEST(MainWindowActions, MenusInRussianWithEveryItem)
               QStringLiteral("Новый,Открыть...,-,Сохранить,Сохранить как...,-,Закрыть"));
     EXPECT_EQ(menu("MMEdit").join(u','),
               QStringLiteral("Отмена,Повтор,-,Вырезать,Копировать,Вставить,-,Сдвинуть влево,"
-                             "Сдвинуть вправо"));
+                             "Сдвинуть вправо,-,Найти...,Найти далее,Найти ранее,Заменить...,"
+                             "Перейти к строке..."));
     EXPECT_EQ(menu("MMAction").join(u','),
               QStringLiteral("Вставить цвет,Заключить текст в тег стиля"));
     EXPECT_EQ(menu("MMHelp").join(u','), QStringLiteral("Справка"));
@@ -174,6 +175,11 @@ TEST(MainWindowActions, MenusInRussianWithEveryItem)
     EXPECT_EQ(key("ClearAction"), QStringLiteral("Ctrl+Del"));
     EXPECT_EQ(key("CloseAction"), QStringLiteral("Alt+X"));
     EXPECT_EQ(key("RedoAction"), QStringLiteral("Ctrl+Shift+Z"));
+    EXPECT_EQ(key("FindAction"), QStringLiteral("Ctrl+F"));
+    EXPECT_EQ(key("FindNextAction"), QStringLiteral("F3"));
+    EXPECT_EQ(key("FindPreviousAction"), QStringLiteral("Shift+F3"));
+    EXPECT_EQ(key("ReplaceAction"), QStringLiteral("Ctrl+H"));
+    EXPECT_EQ(key("GoToLineAction"), QStringLiteral("Ctrl+G"));
     EXPECT_EQ(key("MMHHelp"), QStringLiteral("F1"));
     EXPECT_TRUE(w.action("ShiftLeftAction")->shortcut().isEmpty());
 }
