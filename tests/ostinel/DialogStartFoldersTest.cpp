@@ -150,13 +150,20 @@ TEST_F(DialogStartFolders, EachDialogStartsInTheFolderOfItsOwnFile)
         TMainForm form(TMainForm::Services{at("Ostinel.conf"), at("program")});
         for (const Action& a : c.before) {
             const QString path = at(a.path);
-            if (a.step == Step::TypeCssField) {
+            switch (a.step) {
+            case Step::TypeCssField:
                 form.optionGroupBox()->cssFilenameEdit()->setFileName(path);
-            } else if (a.step == Step::TypeHtmlField) {
+                break;
+            case Step::TypeHtmlField:
                 form.optionGroupBox()->htmFilenameEdit()->setFileName(path);
-            } else {
-                (a.step == Step::SaveAs ? dialogs.saveAnswers : dialogs.openAnswers)
-                    .push_back(path);
+                break;
+            case Step::SaveAs:
+                dialogs.saveAnswers.push_back(path);
+                break;
+            case Step::New:
+                break;
+            default:
+                dialogs.openAnswers.push_back(path);
             }
             act(form, a.step);
         }
