@@ -1,8 +1,8 @@
 # What `cmake --install` puts on the system: the three programs and the two command-line
-# tools, their desktop entries, icons and metadata. Libraries are static and linked into
-# the programs, but for the preview's browser module, which Ostinel loads at run time from
-# <libdir>/verbask (its rule is beside its target); test and benchmark binaries are never
-# installed.
+# tools, their desktop entries, icons and metadata, and the preview's sample page (its rule
+# is in stylesheet-editor/sample). Libraries are static and linked into the programs, but
+# for the preview's browser module, which Ostinel loads at run time from <libdir>/verbask
+# (its rule is beside its target); test and benchmark binaries are never installed.
 include(GNUInstallDirs)
 
 install(TARGETS ostinel tintrel gradient ostinel-highlight gradient-html

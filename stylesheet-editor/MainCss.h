@@ -49,7 +49,8 @@ public:
     {
         QString settingsFile;  // the settings' INI file; empty: the per-user store
         QString programFolder; // where New's sample page and the suite are; empty: the
-                               // executable's folder
+                               // page's folder (document/ProgramFolder.h), and the
+                               // executable's for the suite
     };
 
     explicit TMainForm(QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "platform/desktop/FilenameEdit.h"
 
+#include "platform/core/DialogFolder.h"
 #include "platform/desktop/Dialogs.h"
 
 #include <QFileInfo>
@@ -81,10 +82,9 @@ void FilenameEdit::browse()
     FileDialogOptions options;
     options.filter = filter_;
     const QString current = fileName();
+    options.initialDir = dialogFolderFor({current});
     if (!current.isEmpty()) {
-        const QFileInfo info(current);
-        options.initialDir = info.absolutePath();
-        options.fileName = info.fileName();
+        options.fileName = QFileInfo(current).fileName();
     }
     if (const std::optional<QString> chosen = dialogs().openFile(this, options)) {
         setFileName(*chosen);

@@ -1,11 +1,12 @@
 #include "stylesheet-editor/document/CssDocument.h"
 
 #include "stylesheet-editor/document/DocumentCaptions.h"
+#include "stylesheet-editor/document/ProgramFolder.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
+#include "platform/core/DialogFolder.h"
 #include "platform/desktop/Dialogs.h"
 
-#include <QCoreApplication>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -35,7 +36,7 @@ CssDocument::CssDocument(QWidget* window, TSyntaxMemo* editor, QTabWidget* tabs,
     , tabs_(tabs)
     , cssTab_(cssTab)
     , fields_(std::move(fields))
-    , programFolder_(QCoreApplication::applicationDirPath())
+    , programFolder_(programFolder())
 {}
 
 QString CssDocument::fileName() const
@@ -118,6 +119,7 @@ bool CssDocument::open()
     platform::FileDialogOptions options;
     options.title = tr(kOpenTitle);
     options.filter = tr(kOpenFilter);
+    options.initialDir = dialogFolder();
     const std::optional<QString> path = platform::dialogs().openFile(window_, options);
     if (!path) {
         return false;
@@ -135,6 +137,7 @@ bool CssDocument::openPath(const QString& path)
     editor_->setDocumentBytes(*loaded);
     setFileName(path);
     setTabCaption(kCssTabCaption);
+    lastStylesheet_ = path;
     if (fields_.setCssSamplePath) {
         fields_.setCssSamplePath(path);
     }
@@ -180,6 +183,7 @@ bool CssDocument::saveCssAs()
     platform::FileDialogOptions options;
     options.filter = tr(kSaveFilter);
     options.defaultExtension = kSaveExtension;
+    options.initialDir = dialogFolder();
     const std::optional<QString> path = platform::dialogs().saveFile(window_, options);
     if (!path) {
         return false;
@@ -189,8 +193,14 @@ bool CssDocument::saveCssAs()
     }
     setFileName(*path);
     setTabCaption(kCssTabCaption);
+    lastStylesheet_ = *path;
     emit fileUsed(*path);
     return true;
+}
+
+QString CssDocument::dialogFolder() const
+{
+    return platform::dialogFolderFor({fileName(), lastStylesheet_});
 }
 
 bool CssDocument::queryClose()

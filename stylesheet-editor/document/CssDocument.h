@@ -45,7 +45,8 @@ public:
     CssDocument(QWidget* window, TSyntaxMemo* editor, QTabWidget* tabs, QWidget* cssTab,
                 DocumentFields fields, QObject* parent = nullptr);
 
-    // The folder New takes the sample page from; the executable's folder by default.
+    // The folder New takes the sample page from; the program's folder (ProgramFolder.h)
+    // by default.
     void setProgramFolder(const QString& folder) { programFolder_ = folder; }
 
     QString fileName() const;
@@ -74,6 +75,10 @@ public:
     // The question before the window closes; false keeps the window open.
     bool queryClose();
 
+    // Where Open and Save As start: the document's folder; for an untitled document the
+    // folder of the stylesheet last opened or saved as (this session), else the home folder.
+    QString dialogFolder() const;
+
 signals:
     // A file was opened or saved under `path` (the recent files list it).
     void fileUsed(const QString& path);
@@ -92,6 +97,7 @@ private:
     DocumentFields fields_;
     QString programFolder_;
     platform::EditorFile file_;
+    QString lastStylesheet_;
 };
 
 } // namespace document
