@@ -1,11 +1,11 @@
 #pragma once
 // Tintrel's main window: the picker that stays on top.
 //
-// The window keeps one current colour. A change of it, from a slider, a number field, the
-// nearest-colour swatch or a sample, updates the swatches, the gradient bars that depend
-// on the changed channels, those channels' sliders and fields, and the readouts, once.
-// A timer samples the screen under the pointer twenty times a second; in capture mode the
-// sample becomes the current colour.
+// The window composes its parts and keeps the one current colour. The colour flows one way:
+// a change from a slider, a number field, the nearest-colour swatch or a sample becomes the
+// current colour, and the channel rows and readouts are shown it once. A timer samples the
+// screen under the pointer twenty times a second; in capture mode the sample becomes the
+// current colour.
 
 #include "colour-picker/core/ColourValue.h"
 
@@ -16,23 +16,21 @@
 #include <cstdint>
 #include <memory>
 
-class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTimer;
 
 namespace platform {
 class ScreenReader;
-class SettingsStore;
 } // namespace platform
 
 namespace tintrel {
 
-class PaintBox;
+class Capture;
+class ChannelRows;
+class ColourReadouts;
+class Magnifier;
 class TOptForm;
-class TThinTrackBar;
-class UpDown;
 
 class TMainForm : public QWidget
 {
@@ -63,65 +61,34 @@ public:
 
     bool captureMode() const;
     std::uint8_t pickMethod() const { return PickMethod; }
-    const QImage& sampleBitmap() const { return SampleBmp; }
-    const QImage& stripBitmap() const { return StripBmp; }
+    const QImage& sampleBitmap() const;
+    const QImage& stripBitmap() const;
 
     // The text that says the screen cannot be read in this session.
     static QString screenUnreadableText();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     // Event handlers, named after the control and the event.
-    void TrackChange(QObject* sender);
-    void ColEditChange(QObject* sender);
     void SolidColPnlDblClick();
     void PickTmrTimer();
-    void MagBoxPaint();
     void PFSBtnClick();
     void AppDeactivate();
     void OptBtnClick();
 
 private:
     void createControls();
-    // Names and values for screen readers; a key for the swatch that takes no focus.
-    void makeAccessible();
     void FormCreate();
     void FormClose();
-    void FormLButtonDown(const QPoint& at);
-
-    // Shows the current colour in everything derived from it, after a change from
-    // `previous`: the swatches, the bars that depend on a changed channel, the fields of
-    // the changed channels and the two readouts.
-    void showColour(ColorRef previous);
-    void DrawChannelBar(int channel);
+    void setChannel(int channel, unsigned value);
     ColorRef nearestColour(ColorRef c) const;
-    void sizeSampleBitmap(std::uint8_t method);
-    void setMagPnlColour(ColorRef c);
-    std::unique_ptr<platform::SettingsStore> openSettings() const;
 
-    // Controls; each carries its name from the form as its object name.
-    QFrame* MagPnl;
-    PaintBox* MagBox;
-    TThinTrackBar* TrackR;
-    TThinTrackBar* TrackG;
-    TThinTrackBar* TrackB;
-    PaintBox* RedBox;
-    PaintBox* GreenBox;
-    PaintBox* BlueBox;
-    QLineEdit* EditR;
-    QLineEdit* EditG;
-    QLineEdit* EditB;
-    UpDown* UpDownR;
-    UpDown* UpDownG;
-    UpDown* UpDownB;
-    PaintBox* ColourPnl;
-    PaintBox* SolidColPnl;
-    QLineEdit* HexOutEdit;
-    QLineEdit* DecOutEdit;
+    Magnifier* magnifier_;
+    ChannelRows* channels_;
+    ColourReadouts* readouts_;
+    Capture* capture_;
     QLabel* CoordsLbl;
     QPushButton* PFSBtn;
     QTimer* PickTmr;
@@ -134,12 +101,7 @@ private:
     // The one current colour; every control that shows it is derived from it.
     ColorRef colour_ = 0;
     std::uint8_t PickMethod = 0;
-    QImage SampleBmp;
-    QImage StripBmp;
-    ColorRef magPnlColour_ = 0;
     bool screenReadable_ = true;
-    bool pointerGrabbed_ = false;
-    bool magnifierStale_ = false;
 };
 
 } // namespace tintrel

@@ -88,7 +88,7 @@ protected:
         EXPECT_NE(opt, nullptr) << "the window owns its options dialog";
         ui = std::make_unique<PickerControls>(*form);
         optUi = std::make_unique<OptionsControls>(*opt);
-        ui->PickTmr->stop();
+        ui->samplingTimer->stop();
         return *form;
     }
 
@@ -103,9 +103,9 @@ protected:
         QTimer::singleShot(0, opt, [this, item, ok, shown] {
             *shown = opt->itemIndex();
             if (item >= 0) {
-                optUi->MethodItems[item]->click();
+                optUi->methodItems[item]->click();
             }
-            (ok ? optUi->OKBtn : optUi->Button1)->click();
+            (ok ? optUi->okButton : optUi->cancelButton)->click();
         });
         return shown;
     }
