@@ -6,6 +6,7 @@
 #include "colour-picker/ThinTrackBar.h"
 #include "colour-picker/TintrelOpt.h"
 #include "colour-picker/capture/Capture.h"
+#include "colour-picker/capture/PortalCapture.h"
 #include "colour-picker/channels/ChannelRows.h"
 #include "colour-picker/core/Sampling.h"
 #include "colour-picker/magnifier/Magnifier.h"
@@ -14,6 +15,7 @@
 
 #include "platform/core/SettingsStore.h"
 #include "platform/desktop/Accessibility.h"
+#include "platform/desktop/DBusScreenPortal.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/QtScreenReader.h"
 #include "platform/desktop/WindowFrame.h"
@@ -121,16 +123,7 @@ void TMainForm::FormCreate()
                 }
             });
 
-    if (services_.screen) {
-        ScreenDC = services_.screen;
-    } else {
-        ownScreen_ = std::make_unique<platform::QtScreenReader>();
-        ScreenDC = ownScreen_.get();
-    }
-    screenReadable_ = ScreenDC->canRead();
-    if (!screenReadable_) {
-        magnifier_->setUnreadable();
-    }
+    openScreen();
 
     const auto loaded = settings::loadMethod(*settings::openSettingsStore(services_.settingsFile));
     PickMethod = loaded.method;
@@ -151,6 +144,59 @@ void TMainForm::FormCreate()
         platform::dialogs().message(this, screenUnreadableText(), kCaption,
                                     platform::MessageIcon::Warning, platform::MessageButtons::Ok);
     }
+}
+
+void TMainForm::openScreen()
+{
+    platform::ScreenPortal* portal = services_.portal;
+    if (services_.screen) {
+        ScreenDC = services_.screen;
+    } else {
+        auto screen = std::make_unique<platform::QtScreenReader>();
+        // A Wayland client may not read the screen, and an X11 one under Xwayland sees only
+        // X11 windows: there the desktop's portal gives the picture.
+        if (!portal && platform::needsScreenPortal(*screen) &&
+            platform::DBusScreenPortal::sessionBusAvailable()) {
+            ownPortal_ = std::make_unique<platform::DBusScreenPortal>();
+            portal = ownPortal_.get();
+        }
+        ownScreen_ = std::move(screen);
+        ScreenDC = ownScreen_.get();
+    }
+    if (portal) {
+        portalCapture_ = new PortalCapture(*portal, this);
+        connect(portalCapture_, &PortalCapture::picked, this, [this] {
+            PickTmrTimer(); // the colour under the press, not the last tick's
+            capture_->end();
+        });
+        connect(portalCapture_, &PortalCapture::left, capture_, &Capture::end);
+        connect(portalCapture_, &PortalCapture::colourPicked, this, [this](ColorRef c) {
+            setCurrentColour(c);
+            capture_->end();
+        });
+        connect(portalCapture_, &PortalCapture::refused, this, [this] {
+            capture_->end();
+            platform::dialogs().message(this, portalRefusedText(), kCaption,
+                                        platform::MessageIcon::Warning,
+                                        platform::MessageButtons::Ok);
+        });
+        connect(capture_, &Capture::ended, portalCapture_, &PortalCapture::finish);
+    }
+    screenReadable_ = portal || ScreenDC->canRead();
+    if (!screenReadable_) {
+        magnifier_->setUnreadable();
+    }
+}
+
+const platform::ScreenReader* TMainForm::sampledScreen() const
+{
+    return portalCapture_ ? portalCapture_->screen() : ScreenDC;
+}
+
+QString TMainForm::portalRefusedText()
+{
+    return tr("Рабочий стол не дал Tintrel ни снимка экрана, ни своего выбора цвета, поэтому "
+              "цвет с экрана не берётся. Задавайте его ползунками и полями.");
 }
 
 QString TMainForm::screenUnreadableText()
@@ -231,13 +277,17 @@ void TMainForm::SolidColPnlDblClick()
 
 void TMainForm::PickTmrTimer()
 {
-    const QPoint at = ScreenDC->cursorPos();
+    const platform::ScreenReader* screen = sampledScreen();
+    if (!screen) {
+        return; // no picture to point into, and the pointer outside our windows is unknown
+    }
+    const QPoint at = screen->cursorPos();
     CoordsLbl->setText(QString::fromStdString(coordsText(at.x(), at.y())));
     capture_->keepPointer();
     if (!screenReadable_) {
         return; // nothing sampled: the sliders keep what the user set
     }
-    const ColorRef c = magnifier_->showSample(sampleScreen(*ScreenDC, at, PickMethod));
+    const ColorRef c = magnifier_->showSample(sampleScreen(*screen, at, PickMethod));
     if (captureMode()) {
         setCurrentColour(c);
     }
@@ -246,10 +296,16 @@ void TMainForm::PickTmrTimer()
 void TMainForm::PFSBtnClick()
 {
     capture_->start(Capture::caption(PickMethod));
+    if (portalCapture_) {
+        portalCapture_->begin();
+    }
 }
 
 void TMainForm::AppDeactivate()
 {
+    if (portalCapture_) {
+        return; // the frozen picture takes the pointer; a grab here would steal its presses
+    }
     capture_->takePointer();
 }
 

@@ -21,6 +21,7 @@ class QPushButton;
 class QTimer;
 
 namespace platform {
+class ScreenPortal;
 class ScreenReader;
 } // namespace platform
 
@@ -30,6 +31,7 @@ class Capture;
 class ChannelRows;
 class ColourReadouts;
 class Magnifier;
+class PortalCapture;
 class TOptForm;
 
 class TMainForm : public QWidget
@@ -44,6 +46,9 @@ public:
         QString settingsFile;
         // Bits per pixel of the display, for the nearest solid colour; 0: the primary screen's.
         int displayDepth = 0;
+        // The desktop's screenshot portal, used instead of `screen` when given; nullptr: the
+        // real one where the session needs it (Wayland, Xwayland).
+        platform::ScreenPortal* portal = nullptr;
     };
 
     explicit TMainForm(QWidget* parent = nullptr);
@@ -66,6 +71,8 @@ public:
 
     // The text that says the screen cannot be read in this session.
     static QString screenUnreadableText();
+    // The text that says the desktop gave neither a picture nor its own colour picker.
+    static QString portalRefusedText();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,13 +89,18 @@ private:
     void createControls();
     void FormCreate();
     void FormClose();
+    void openScreen();
     void setChannel(int channel, unsigned value);
+    // What a tick samples: the screen, the frozen picture in capture through the portal, or
+    // nothing (through the portal, outside capture).
+    const platform::ScreenReader* sampledScreen() const;
     ColorRef nearestColour(ColorRef c) const;
 
     Magnifier* magnifier_;
     ChannelRows* channels_;
     ColourReadouts* readouts_;
     Capture* capture_;
+    PortalCapture* portalCapture_ = nullptr;
     QLabel* CoordsLbl;
     QPushButton* PFSBtn;
     QTimer* PickTmr;
@@ -96,6 +108,7 @@ private:
 
     Services services_;
     std::unique_ptr<platform::ScreenReader> ownScreen_;
+    std::unique_ptr<platform::ScreenPortal> ownPortal_;
     platform::ScreenReader* ScreenDC = nullptr;
 
     // The one current colour; every control that shows it is derived from it.

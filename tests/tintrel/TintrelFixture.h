@@ -82,8 +82,8 @@ protected:
         ui.reset();
         optUi.reset();
         form.reset();
-        form =
-            std::make_unique<TMainForm>(TMainForm::Services{&screen, settingsPath(), displayDepth});
+        form = std::make_unique<TMainForm>(
+            TMainForm::Services{&screen, settingsPath(), displayDepth, portal});
         opt = form->findChild<TOptForm*>(QStringLiteral("OptForm"));
         EXPECT_NE(opt, nullptr) << "the window owns its options dialog";
         ui = std::make_unique<PickerControls>(*form);
@@ -116,6 +116,8 @@ protected:
     QTemporaryDir dir;
     platform::ScriptedDialogs dialogs;
     platform::FakeScreenReader screen;
+    // The desktop's screenshot portal, for tests of the capture through it.
+    platform::ScreenPortal* portal = nullptr;
     std::unique_ptr<TMainForm> form;
     TOptForm* opt = nullptr; // owned by the window
     std::unique_ptr<PickerControls> ui;
