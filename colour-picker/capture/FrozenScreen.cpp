@@ -54,12 +54,6 @@ protected:
         Q_UNUSED(event);
     }
 
-    void showEvent(QShowEvent* event) override
-    {
-        QWidget::showEvent(event);
-        owner_.windowExposed();
-    }
-
     void mouseMoveEvent(QMouseEvent* event) override
     {
         owner_.pointAt(index_, QPointF(origin_) + event->position());
@@ -143,14 +137,6 @@ void FrozenScreen::close()
 void FrozenScreen::pointAt(int index, QPointF at)
 {
     reader_.cursor = picture_.pixelAt(at, index);
-}
-
-void FrozenScreen::windowExposed()
-{
-    if (!shown_) {
-        shown_ = true;
-        emit shown();
-    }
 }
 
 } // namespace tintrel

@@ -34,8 +34,6 @@ public:
     void pointAt(int index, QPointF at);
 
 signals:
-    // The first window is on the screen.
-    void shown();
     // A left press; the reader's pointer is where it happened.
     void picked();
     void escaped();
@@ -44,12 +42,10 @@ signals:
 
 private:
     friend class FrozenWindow;
-    void windowExposed();
 
     DesktopPicture picture_;
     platform::PictureScreenReader reader_;
     QList<QPointer<QWidget>> windows_;
-    bool shown_ = false;
     bool closing_ = false;
 };
 

@@ -62,7 +62,6 @@ void PortalCapture::showPicture(const QImage& picture)
         return;
     }
     frozen_ = std::make_unique<FrozenScreen>(picture);
-    connect(frozen_.get(), &FrozenScreen::shown, this, &PortalCapture::frozen);
     connect(frozen_.get(), &FrozenScreen::picked, this, &PortalCapture::picked);
     connect(frozen_.get(), &FrozenScreen::escaped, this, &PortalCapture::left);
     connect(frozen_.get(), &FrozenScreen::closedByDesktop, this, &PortalCapture::left);

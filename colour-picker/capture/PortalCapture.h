@@ -35,8 +35,6 @@ public:
     const platform::ScreenReader* screen() const;
 
 signals:
-    // The frozen picture is on the screen.
-    void frozen();
     // A left press on the frozen picture: the point to take is under the screen's pointer.
     void picked();
     // The user left the frozen picture without picking (Escape, or the desktop closed it).
