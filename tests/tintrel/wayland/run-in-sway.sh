@@ -41,19 +41,24 @@ if [ "$(id -u)" -eq 0 ]; then
             >/dev/null 2>&1 || skip "no unprivileged user to run sway as, and useradd failed"
     fi
     command -v runuser >/dev/null 2>&1 || skip "runuser is missing"
-    chown "$user" "$work"
     run_as() { runuser -u "$user" -- "$@"; }
 else
     run_as() { "$@"; }
 fi
 
-# The test binary must be reachable by that user.
-run_as test -x "$1" || skip "$1 is not reachable by the user $user"
-run_as test -x "$pointer" || skip "$pointer is not reachable by the user $user"
+# The build folder may be closed to that user (a checkout under /root): the session runs
+# copies of the programs from its own folder.
+mkdir -p "$work/bin"
+cp "$here/sway-session.sh" "$pointer" "$1" "$work/bin/"
+chmod -R a+rX "$work/bin"
+binary="$work/bin/$(basename "$1")"
+shift
+[ "$(id -u)" -eq 0 ] && chown -R "$user" "$work"
 
 status=0
-run_as dbus-run-session -- env VIRTUAL_POINTER="$pointer" "$here/sway-session.sh" "$work" \
-    env QT_QPA_PLATFORM=wayland QT_WAYLAND_DISABLE_WINDOWDECORATION=1 "$@" || status=$?
+run_as dbus-run-session -- env VIRTUAL_POINTER="$work/bin/$(basename "$pointer")" \
+    "$work/bin/sway-session.sh" "$work" \
+    env QT_QPA_PLATFORM=wayland QT_WAYLAND_DISABLE_WINDOWDECORATION=1 "$binary" "$@" || status=$?
 if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
     for log in sway.log portal.log; do
         [ -f "$work/$log" ] && { echo "--- $log"; tail -n 30 "$work/$log"; }
