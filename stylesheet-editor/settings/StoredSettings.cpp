@@ -19,25 +19,6 @@ const QString kEditorHeight = QStringLiteral("EditorHeight");
 const QString kLineNumbers = QStringLiteral("LineNumbers");
 const QString kRecentFiles = QStringLiteral("RecentFiles");
 
-// Closes the key however the reading or writing ends.
-class OpenKey
-{
-public:
-    OpenKey(platform::SettingsStore& store, bool create)
-        : store_(store)
-    {
-        // A key that cannot be opened is not reported here: the first read or write
-        // fails instead.
-        store_.openKey(create);
-    }
-    ~OpenKey() { store_.closeKey(); }
-    OpenKey(const OpenKey&) = delete;
-    OpenKey& operator=(const OpenKey&) = delete;
-
-private:
-    platform::SettingsStore& store_;
-};
-
 } // namespace
 
 std::unique_ptr<platform::SettingsStore> openSettingsStore(const QString& iniFile)
@@ -50,7 +31,7 @@ std::unique_ptr<platform::SettingsStore> openSettingsStore(const QString& iniFil
 
 void loadSettings(platform::SettingsStore& store, SettingsSink& sink)
 {
-    OpenKey key(store, false);
+    const platform::OpenKey key(store, false);
     sink.applyEditorShown(store.readBool(kEditorState));
     sink.applyHighlighting(store.readBool(kLightCode));
     sink.applyFocusLine(store.readBool(kLineSel));
@@ -65,7 +46,7 @@ void loadSettings(platform::SettingsStore& store, SettingsSink& sink)
 
 void saveSettings(platform::SettingsStore& store, const SettingsValues& values)
 {
-    OpenKey key(store, true);
+    const platform::OpenKey key(store, true);
     store.writeBool(kEditorState, values.editorShown);
     store.writeBool(kLightCode, values.highlighting);
     store.writeBool(kLineSel, values.focusLine);
