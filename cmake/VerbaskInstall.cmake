@@ -1,8 +1,8 @@
 # What `cmake --install` puts on the system: the three programs and the two command-line
-# tools, their desktop entries, icons and metadata. Libraries are static and linked into
-# the programs, but for the preview's browser module, which Ostinel loads at run time from
-# <libdir>/verbask (its rule is beside its target); test and benchmark binaries are never
-# installed.
+# tools, their desktop entries, icons and metadata, and the preview's sample page (its rule
+# is in stylesheet-editor/sample). Libraries are static and linked into the programs, but
+# for the preview's browser module, which Ostinel loads at run time from <libdir>/verbask
+# (its rule is beside its target); test and benchmark binaries are never installed.
 include(GNUInstallDirs)
 
 install(TARGETS ostinel tintrel gradient ostinel-highlight gradient-html
@@ -30,9 +30,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.verbask.example/)
 set(CPACK_DEBIAN_PACKAGE_LICENSE GPL-3.0-or-later)
 # The libraries the programs link are found by dpkg-shlibdeps (from dpkg-dev); what is
-# loaded at run time only is named here: Qt's Russian catalogs, the SVG and X11 plug-ins.
+# loaded at run time only is named here: Qt's Russian catalogs, the SVG and X11 plug-ins,
+# and the Wayland plug-in. On Wayland (and under Xwayland) Tintrel takes the screen from
+# the desktop's screenshot portal, which the desktop may or may not have.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, libqt6svg6, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-liberation, xdg-desktop-portal")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

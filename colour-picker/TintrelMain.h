@@ -1,11 +1,11 @@
 #pragma once
 // Tintrel's main window: the picker that stays on top.
 //
-// The window keeps one current colour. A change of it, from a slider, a number field, the
-// nearest-colour swatch or a sample, updates the swatches, the gradient bars that depend
-// on the changed channels, those channels' sliders and fields, and the readouts, once.
-// A timer samples the screen under the pointer twenty times a second; in capture mode the
-// sample becomes the current colour.
+// The window composes its parts and keeps the one current colour. The colour flows one way:
+// a change from a slider, a number field, the nearest-colour swatch or a sample becomes the
+// current colour, and the channel rows and readouts are shown it once. A timer samples the
+// screen under the pointer twenty times a second; in capture mode the sample becomes the
+// current colour.
 
 #include "colour-picker/core/ColourValue.h"
 
@@ -16,23 +16,23 @@
 #include <cstdint>
 #include <memory>
 
-class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTimer;
 
 namespace platform {
+class ScreenPortal;
 class ScreenReader;
-class SettingsStore;
 } // namespace platform
 
 namespace tintrel {
 
-class PaintBox;
+class Capture;
+class ChannelRows;
+class ColourReadouts;
+class Magnifier;
+class PortalCapture;
 class TOptForm;
-class TThinTrackBar;
-class UpDown;
 
 class TMainForm : public QWidget
 {
@@ -46,6 +46,9 @@ public:
         QString settingsFile;
         // Bits per pixel of the display, for the nearest solid colour; 0: the primary screen's.
         int displayDepth = 0;
+        // The desktop's screenshot portal, used instead of `screen` when given; nullptr: the
+        // real one where the session needs it (Wayland, Xwayland).
+        platform::ScreenPortal* portal = nullptr;
     };
 
     explicit TMainForm(QWidget* parent = nullptr);
@@ -63,65 +66,41 @@ public:
 
     bool captureMode() const;
     std::uint8_t pickMethod() const { return PickMethod; }
-    const QImage& sampleBitmap() const { return SampleBmp; }
-    const QImage& stripBitmap() const { return StripBmp; }
+    const QImage& sampleBitmap() const;
+    const QImage& stripBitmap() const;
 
     // The text that says the screen cannot be read in this session.
     static QString screenUnreadableText();
+    // The text that says the desktop gave neither a picture nor its own colour picker.
+    static QString portalRefusedText();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     // Event handlers, named after the control and the event.
-    void TrackChange(QObject* sender);
-    void ColEditChange(QObject* sender);
     void SolidColPnlDblClick();
     void PickTmrTimer();
-    void MagBoxPaint();
     void PFSBtnClick();
     void AppDeactivate();
     void OptBtnClick();
 
 private:
     void createControls();
-    // Names and values for screen readers; a key for the swatch that takes no focus.
-    void makeAccessible();
     void FormCreate();
     void FormClose();
-    void FormLButtonDown(const QPoint& at);
-
-    // Shows the current colour in everything derived from it, after a change from
-    // `previous`: the swatches, the bars that depend on a changed channel, the fields of
-    // the changed channels and the two readouts.
-    void showColour(ColorRef previous);
-    void DrawChannelBar(int channel);
+    void openScreen();
+    void setChannel(int channel, unsigned value);
+    // What a tick samples: the screen, the frozen picture in capture through the portal, or
+    // nothing (through the portal, outside capture).
+    const platform::ScreenReader* sampledScreen() const;
     ColorRef nearestColour(ColorRef c) const;
-    void sizeSampleBitmap(std::uint8_t method);
-    void setMagPnlColour(ColorRef c);
-    std::unique_ptr<platform::SettingsStore> openSettings() const;
 
-    // Controls; each carries its name from the form as its object name.
-    QFrame* MagPnl;
-    PaintBox* MagBox;
-    TThinTrackBar* TrackR;
-    TThinTrackBar* TrackG;
-    TThinTrackBar* TrackB;
-    PaintBox* RedBox;
-    PaintBox* GreenBox;
-    PaintBox* BlueBox;
-    QLineEdit* EditR;
-    QLineEdit* EditG;
-    QLineEdit* EditB;
-    UpDown* UpDownR;
-    UpDown* UpDownG;
-    UpDown* UpDownB;
-    PaintBox* ColourPnl;
-    PaintBox* SolidColPnl;
-    QLineEdit* HexOutEdit;
-    QLineEdit* DecOutEdit;
+    Magnifier* magnifier_;
+    ChannelRows* channels_;
+    ColourReadouts* readouts_;
+    Capture* capture_;
+    PortalCapture* portalCapture_ = nullptr;
     QLabel* CoordsLbl;
     QPushButton* PFSBtn;
     QTimer* PickTmr;
@@ -129,17 +108,13 @@ private:
 
     Services services_;
     std::unique_ptr<platform::ScreenReader> ownScreen_;
+    std::unique_ptr<platform::ScreenPortal> ownPortal_;
     platform::ScreenReader* ScreenDC = nullptr;
 
     // The one current colour; every control that shows it is derived from it.
     ColorRef colour_ = 0;
     std::uint8_t PickMethod = 0;
-    QImage SampleBmp;
-    QImage StripBmp;
-    ColorRef magPnlColour_ = 0;
     bool screenReadable_ = true;
-    bool pointerGrabbed_ = false;
-    bool magnifierStale_ = false;
 };
 
 } // namespace tintrel

@@ -17,18 +17,17 @@ TOptForm::TOptForm(QWidget* parent)
     , items_(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("OptForm"));
-    setWindowTitle(QStringLiteral("Опции"));
+    setWindowTitle(tr("Опции"));
     setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(kClientWidth, kClientHeight);
 
-    MethodGrp = new QGroupBox(QStringLiteral("Выбор цвета"), this);
+    MethodGrp = new QGroupBox(tr("Выбор цвета"), this);
     MethodGrp->setObjectName(QStringLiteral("MethodGrp"));
     MethodGrp->setGeometry(8, 8, 153, 97);
     auto* layout = new QVBoxLayout(MethodGrp);
     layout->setContentsMargins(8, 4, 8, 4);
-    const QString texts[] = {QStringLiteral("&Одиночный пиксел"),
-                             QStringLiteral("&3 x 3 в средине"),
-                             QStringLiteral("&5 x 5 в средине")};
+    const QString texts[] = {tr("&Одиночный пиксел"), tr("&3 x 3 в средине"),
+                             tr("&5 x 5 в средине")};
     for (int i = 0; i < 3; ++i) {
         MethodItems[i] = new QRadioButton(texts[i], MethodGrp);
         MethodItems[i]->setObjectName(QStringLiteral("MethodItem%1").arg(i));
@@ -37,10 +36,10 @@ TOptForm::TOptForm(QWidget* parent)
     }
     MethodItems[0]->setChecked(true);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(43, 112, 59, 25);
-    CancelBtn = new QPushButton(QStringLiteral("Отмена"), this);
+    CancelBtn = new QPushButton(tr("Отмена"), this);
     CancelBtn->setObjectName(QStringLiteral("Button1"));
     CancelBtn->setGeometry(104, 112, 59, 25);
     // Neither button answers Enter or Escape of its own accord.

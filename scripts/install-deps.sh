@@ -12,6 +12,8 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-urw-base35
     qt6-translations-l10n dpkg-dev desktop-file-utils appstream
     at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
+    qt6-wayland sway pipewire grim libwayland-dev
+    xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the suite's .deb into a fresh Debian 12 (bookworm) system made with debootstrap
 # and starts each program from its installed path under Xvfb: each must stay up for 3 s
-# with its window mapped, and Ostinel must open a stylesheet named on its command line.
+# with its window mapped, Ostinel must open a stylesheet named on its command line, and
+# New followed by the "Просмотр" tab must show the installed sample page.
 #
 #   scripts/package-test.sh [PACKAGE.deb]     (default: the newest build-deb/*.deb)
 #
@@ -55,7 +56,7 @@ echo "package-test: base system ready after $(( $(date +%s) - start )) s"
 cp "$deb" "$root/tmp/verbask.deb"
 # The package as a user installs it, with the X server and window tools the test drives.
 chroot "$root" env DEBIAN_FRONTEND=noninteractive sh -c \
-    'apt-get update -qq && apt-get install -y -qq --no-install-recommends /tmp/verbask.deb xvfb xauth x11-utils >/tmp/apt.log 2>&1 || { tail -30 /tmp/apt.log; exit 1; }'
+    'apt-get update -qq && apt-get install -y -qq --no-install-recommends /tmp/verbask.deb xvfb xauth x11-utils xdotool >/tmp/apt.log 2>&1 || { tail -30 /tmp/apt.log; exit 1; }'
 echo "package-test: installed after $(( $(date +%s) - start )) s"
 printf 'body { color: #336699 }\n' >"$root/tmp/sample.css"
 
@@ -78,6 +79,44 @@ fi
 echo "ok: $* -> window \"$title\""
 RUN
 chmod +x "$root/tmp/start-one.sh"
+
+# New, then the preview tab (Ctrl+N, Ctrl+Tab): the page New names is the installed one, the
+# browser's helper process starts for it, and no error box says it cannot be read (an
+# error box is one more window of the program's name).
+cat >"$root/tmp/preview.sh" <<'RUN'
+#!/bin/sh
+# preview.sh PROGRAM PAGE SETTINGS-FILE
+program=$1; page=$2; settings=$3
+for file in "$page" "$(dirname "$page")/Sample.css"; do
+    [ -f "$file" ] || { echo "FAIL: $file is not installed"; exit 1; }
+done
+"$program" >/tmp/program.log 2>&1 &
+pid=$!
+xdotool search --sync --name '^Ostinel$' >/dev/null
+sleep 2
+windows=$(xdotool search --name '^Ostinel$' | wc -l)
+xdotool key ctrl+n
+sleep 1
+xdotool key ctrl+Tab
+sleep 10
+# The browser's helper processes are the program's children.
+browser=0
+for cmdline in $(grep -l QtWebEngineProcess /proc/[0-9]*/cmdline 2>/dev/null); do
+    [ "$(cut -d' ' -f4 "${cmdline%/cmdline}/stat" 2>/dev/null)" = "$pid" ] && browser=$((browser + 1))
+done
+after=$(xdotool search --name '^Ostinel$' | wc -l)
+# Close (Alt+X) writes the settings: the page New named.
+xdotool key alt+x
+for _ in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$pid" 2>/dev/null || break; sleep 1; done
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+named=$(sed -n 's/^HtmSample=//p' "$settings" 2>/dev/null)
+if [ "$browser" -eq 0 ] || [ "$after" -ne "$windows" ] || [ "$named" != "$page" ]; then
+    echo "FAIL: New, then the preview: browser processes $browser, windows $windows -> $after, page \"$named\""
+    cat /tmp/program.log; exit 1
+fi
+echo "ok: $program, New, \"Просмотр\" -> $page in the browser"
+RUN
+chmod +x "$root/tmp/preview.sh"
 run() {
     chroot "$root" env HOME=/root QTWEBENGINE_DISABLE_SANDBOX=1 \
         QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --no-sandbox" \
@@ -90,6 +129,11 @@ for program in ostinel tintrel gradient ostinel-highlight gradient-html; do
 done
 run "Ostinel" /usr/bin/ostinel || status=1
 run "Ostinel :: /tmp/sample.css" /usr/bin/ostinel /tmp/sample.css || status=1
+chroot "$root" env HOME=/root QTWEBENGINE_DISABLE_SANDBOX=1 \
+    QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --no-sandbox" \
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+    /tmp/preview.sh /usr/bin/ostinel /usr/share/verbask/Sample.htm /root/.config/Harvok/Ostinel.conf \
+    || status=1
 run "Tintrel" /usr/bin/tintrel || status=1
 run "Дизайнер текстового градиента" /usr/bin/gradient || status=1
 chroot "$root" sh -c 'echo "a { }" | ostinel-highlight --format html >/dev/null && gradient-html --colors 0000FF,FF0000 Hi >/dev/null' \

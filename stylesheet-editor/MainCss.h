@@ -1,12 +1,12 @@
 #pragma once
 // Ostinel's main window. It composes the parts that live in the folders beside it and
-// wires them: the handlers below are one or two lines that call a part.
+// connects each command straight to the part that does the work.
 
 #include "stylesheet-editor/actions/MainActions.h"
 #include "stylesheet-editor/actions/MainMenus.h"
 #include "stylesheet-editor/actions/MainToolBar.h"
+#include "stylesheet-editor/actions/SearchActions.h"
 #include "stylesheet-editor/insertion/InsertionCommands.h"
-#include "stylesheet-editor/syntaxmemo/UndoHistory.h"
 
 #include <QMainWindow>
 
@@ -31,6 +31,8 @@ class SettingsGroup;
 }
 
 class ActionUpdate;
+class FindPanel;
+class RecentFilesMenu;
 class IdleUpdate;
 class RuleBuilderPanel;
 class PreviewPane;
@@ -47,7 +49,8 @@ public:
     {
         QString settingsFile;   // the settings' INI file; empty: the per-user store
         QString programFolder;  // where New's sample page and the suite are; empty: the
-                                // executable's folder
+                                // page's folder (document/ProgramFolder.h), and the
+                                // executable's for the suite
         QString recoveryFolder; // copies of unsaved text; empty: the user's state folder
     };
 
@@ -68,71 +71,31 @@ public:
     // The settings group "Настройка": the sample paths, the HTML editor box and height.
     settings::SettingsGroup* optionGroupBox() const { return OptionGroupBox; }
     document::CssDocument* cssDocument() const { return document_; }
+    FindPanel* findPanel() const { return findPanel_; }
+    RecentFilesMenu* recentFilesMenu() const { return recentFiles_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // --- Wiring -------------------------------------------------------------------------
+    // Connects each action, menu item and button to the part that does the work.
     void createActions();
-    // Gives the HTML editor its context menu, its keys and its place in the action
+    // Gives the HTML editor its actions, context menu, keys and place in the action
     // update; the preview calls it once it has made EditorSyntaxMemo.
     void attachHtmlEditor(TSyntaxMemo* editor);
     // The "Просмотр" tab: its pane, its toolbar's actions and the HTML editor's options.
     void createPreview();
-    bool documentModified() const;
-    bool groupedUndo() const;
-
-    // --- Document, settings and help -----------------------------------------------------
+    // Find, replace, go to line and the recent files, beside the design's commands.
+    void createSearchAndRecentFiles();
+    // "О программе": the settings group over the about panel, the document and help.
     void createDocumentParts();
-    void LoadSettings();
-    void SaveSettings();
 
-    // --- Handlers -----------------------------------------------------------------------
+    // Reads the stored settings; what cannot be read keeps the form's value.
     void FormCreate();
     // May leave the close refused (event->ignore()): the window then stays open.
     void FormClose(QCloseEvent* event);
-    void MainSyntaxMemoTextChange();
-    void ActionListUpdate();
-
-    void NewActionExecute();
-    void OpenToolButtonClick();
-    void MMFOpenClick();
-    void SaveActionExecute();
-    void SaveAsActionExecute();
-    void CloseActionExecute();
-
-    void CutActionExecute();
-    void CopyActionExecute();
-    void PasteActionExecute();
-    void SelectAllActionExecute();
-    void ClearActionExecute();
-    void UndoActionExecute();
-    void RedoActionExecute();
-    void ShiftLeftActionExecute();
-    void ShiftRightActionExecute();
-    std::optional<UndoKind> NextUndoKind() const;
-    std::optional<UndoKind> NextRedoKind() const;
-    void UndoGroup();
-    void RedoGroup();
-
-    void EditorCutActionExecute();
-    void EditorCopyActionExecute();
-    void EditorPasteActionExecute();
-    void EditorSelectAllActionExecute();
-    void WorkTabSheet2Show();
-    void EditorCheckBoxClick();
-    void EditorSaveToolButtonClick();
-
-    void StyleActionExecute();
-    void ColorToolButtonClick();
-    void PPSOpenStyleClick();
-    void PPSCloseStyleClick();
-    void PPSAllTextStyleClick();
-
-    void MMHHelpClick();
-    void LightCodeCheckBoxClick();
-    void LineCheckBoxClick();
+    void RecentFileClick(const QString& path);
+    void LineNumbersCheckBoxClick();
 
     // --- Components ---------------------------------------------------------------------
     Services services_;
@@ -144,20 +107,28 @@ private:
     MainActions actions_;      // the action list: NewAction ... ShiftRightAction
     MainMenus menus_;          // MainMenu's items and the three context menus
     MainToolBarButtons tools_; // ToolBar1's buttons
+
+    // Beside the design's commands: find, replace and go to line in "Правка", the panel
+    // under the work tabs (acting on the editor that last had the focus), and the recent
+    // files in "Файл".
+    SearchActions search_;
+    FindPanel* findPanel_ = nullptr;
+    RecentFilesMenu* recentFiles_ = nullptr;
+
     ShortcutRouter* shortcuts_ = nullptr;
     ActionUpdate* actionUpdate_ = nullptr;
     IdleUpdate* idle_ = nullptr;
 
-    QToolBar* ToolBar1 = nullptr;
+    QToolBar* cssToolBar_ = nullptr; // ToolBar1
     QTabWidget* WorkPageControl = nullptr;
-    QWidget* WorkTabSheet1 = nullptr;
-    QWidget* WorkTabSheet2 = nullptr;
+    QWidget* cssTab_ = nullptr;     // WorkTabSheet1
+    QWidget* previewTab_ = nullptr; // WorkTabSheet2
     QTabWidget* OptionPageControl = nullptr;
-    QWidget* OptionTabSheet1 = nullptr; // "Селектор"
-    QWidget* OptionTabSheet3 = nullptr; // "О программе"
+    QWidget* selectorTab_ = nullptr; // OptionTabSheet1
+    QWidget* aboutTab_ = nullptr;    // OptionTabSheet3
     TSyntaxMemo* MainSyntaxMemo = nullptr;
     TSyntaxMemo* EditorSyntaxMemo = nullptr; // made by the preview
-    PreviewPane* Preview = nullptr;          // WorkTabSheet2's browser and HTML editor
+    PreviewPane* Preview = nullptr;          // the preview tab's browser and HTML editor
     SchemeLexer* SyntaxMemoParser = nullptr;
     // The "Селектор" tab's panel and the colour and <style> commands.
     RuleBuilderPanel* ruleBuilder_ = nullptr;

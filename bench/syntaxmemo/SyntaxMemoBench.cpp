@@ -1,7 +1,7 @@
 // The CSS editor with large stylesheets: opening one and showing its first screen
 // highlighted, typing a character in the middle (re-tokenize and restyle what is shown,
 // with and without the repaint), moving the caret to the end of the line and back, and the
-// memory a file takes above an empty editor.
+// memory a file takes above an empty editor; "Заменить все" of a common word and its undo.
 //
 // Two files are measured:
 //   ordinary  a generated 10 MB stylesheet with short lines
@@ -12,6 +12,7 @@
 //
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
+#include "stylesheet-editor/syntaxmemo/MemoSearch.h"
 #include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
@@ -28,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -219,12 +221,15 @@ void labelWithFile(benchmark::State& state)
 
 // --- Benchmarks -------------------------------------------------------------------------
 
+// With line_numbers the gutter shows them (the setting "Номера строк"), as it does when
+// the file is opened with the setting on.
 void BM_OpenFirstScreen(benchmark::State& state)
 {
     const QString path = fileOf(state);
     for (auto _ : state) {
         state.PauseTiming();
         Editor e;
+        e.memo->setShowLineNumbers(state.range(1) != 0);
         state.ResumeTiming();
         if (!e.load(path)) {
             state.SkipWithError("cannot load");
@@ -243,9 +248,8 @@ void BM_OpenFirstScreen(benchmark::State& state)
     labelWithFile(state);
 }
 BENCHMARK(BM_OpenFirstScreen)
-    ->ArgName("one_line")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"one_line", "line_numbers"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
@@ -361,5 +365,58 @@ BENCHMARK(BM_MemoryForTheFile)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// "Заменить все" of "color" (in every rule: tens of thousands of matches) by "colour", with
+// the repaint that follows, then its undo (timed apart). The matches go in as one
+// replacement: one undo step, one change for the lexer, one layout of the screen.
+void BM_ReplaceAllCommonWord(benchmark::State& state)
+{
+    Editor e;
+    e.memo->loadFromFile(fileOf(state));
+    e.caretToMiddle();
+    MemoSearch search(e.memo.get());
+    const TextSearch color(QStringLiteral("color"), {});
+    int replaced = 0;
+    double undoSeconds = 0;
+    double textSeconds = 0;
+    for (auto _ : state) {
+        // The part that needs no editor, timed apart: the text taken from the editor, the
+        // matches found and the replaced stretch built.
+        state.PauseTiming();
+        const auto textStart = std::chrono::steady_clock::now();
+        {
+            MemoSearch fresh(e.memo.get());
+            benchmark::DoNotOptimize(color.replaceAll(fresh.text(), QStringLiteral("colour")));
+        }
+        textSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - textStart).count();
+        state.ResumeTiming();
+        replaced = search.replaceAll(color, QStringLiteral("colour"));
+        e.paint();
+        state.PauseTiming();
+        if (replaced == 0 || !e.visibleStyled()) {
+            state.SkipWithError("nothing replaced, or the screen not styled");
+            break;
+        }
+        const auto undoStart = std::chrono::steady_clock::now();
+        e.memo->undo();
+        e.paint();
+        undoSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - undoStart).count();
+        state.ResumeTiming();
+    }
+    state.counters["matches"] = replaced;
+    state.counters["text_part_ms"] =
+        1000.0 * textSeconds / double(std::max<int64_t>(1, state.iterations()));
+    state.counters["undo_ms"] =
+        1000.0 * undoSeconds / double(std::max<int64_t>(1, state.iterations()));
+    labelWithFile(state);
+}
+BENCHMARK(BM_ReplaceAllCommonWord)
+    ->ArgName("one_line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

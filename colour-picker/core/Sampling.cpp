@@ -24,23 +24,4 @@ std::string coordsText(int x, int y)
     return "x=" + std::to_string(x) + "\ry=" + std::to_string(y);
 }
 
-std::string captureCaption(std::uint8_t method)
-{
-    const char* text = "...";
-    switch (method) {
-    case kSinglePixel:
-        text = "Одиночный пиксел...";
-        break;
-    case kAverage3x3:
-        text = "3x3 в середине...";
-        break;
-    case kAverage5x5:
-        text = "5x5 в середине...";
-        break;
-    default:
-        break;
-    }
-    return std::string("Выбор: ") + text;
-}
-
 } // namespace tintrel

@@ -48,7 +48,4 @@ ColorRef averageColour(const ColorRef* pixels, std::size_t count);
 // "x=5\ry=17": the pointer position on two lines separated by one carriage return.
 std::string coordsText(int x, int y);
 
-// The window caption while capture mode is on: "Выбор: " and the method's text (UTF-8).
-std::string captureCaption(std::uint8_t method);
-
 } // namespace tintrel

@@ -67,6 +67,24 @@ private:
     bool created_ = false;
 };
 
+// The key opened for one handler's reads or writes, and closed however they end. A key
+// that cannot be opened is not reported here: the first read or write fails instead.
+class OpenKey
+{
+public:
+    OpenKey(SettingsStore& store, bool create)
+        : store_(store)
+    {
+        store_.openKey(create);
+    }
+    ~OpenKey() { store_.closeKey(); }
+    OpenKey(const OpenKey&) = delete;
+    OpenKey& operator=(const OpenKey&) = delete;
+
+private:
+    SettingsStore& store_;
+};
+
 // Parses what a store holds as a 32-bit integer the way a REG_DWORD reads back:
 // decimal, optionally signed, up to 0xFFFFFFFF (taken modulo 2^32). Anything else fails.
 bool parseStoredInteger(const QVariant& value, std::int32_t& out);

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -61,7 +62,7 @@ bool hasLabel(const QWidget* widget)
 QString innerPartName(const QWidget* widget)
 {
     if (widget->inherits("QToolBarExtension")) {
-        return QStringLiteral("Другие кнопки панели");
+        return QCoreApplication::translate("platform::Accessibility", "Другие кнопки панели");
     }
     if (qobject_cast<const QLineEdit*>(widget)) {
         if (const auto* combo = qobject_cast<const QComboBox*>(widget->parentWidget())) {

@@ -20,7 +20,7 @@ struct FileDialogOptions
     QString filter; // "Описание|*.ext|Другое|*.*" pairs, as the windows give them
     int filterIndex = 1;      // 1-based entry selected at first
     QString defaultExtension; // added to a typed name that has none ("css", "grd")
-    QString initialDir;       // folder to open in; empty: the current folder
+    QString initialDir;       // folder to open in, else its nearest existing parent; empty: home
     QString fileName;         // name proposed at first
 };
 

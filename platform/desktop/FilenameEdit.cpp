@@ -1,5 +1,6 @@
 #include "platform/desktop/FilenameEdit.h"
 
+#include "platform/core/DialogFolder.h"
 #include "platform/desktop/Dialogs.h"
 
 #include <QFileInfo>
@@ -14,8 +15,6 @@
 namespace platform {
 
 namespace {
-
-const QString kBrowseName = QStringLiteral("Выбрать файл");
 
 // A small open folder, drawn so the button needs no picture files.
 QPixmap folderPicture()
@@ -54,7 +53,7 @@ FilenameEdit::FilenameEdit(QWidget* parent)
     setFocusProxy(edit_);
     connect(button_, &QToolButton::clicked, this, &FilenameEdit::browse);
 
-    button_->setAccessibleName(kBrowseName);
+    button_->setAccessibleName(tr("Выбрать файл"));
     auto* browseKey = new QShortcut(QKeySequence(Qt::Key_F4), edit_);
     browseKey->setContext(Qt::WidgetShortcut);
     connect(browseKey, &QShortcut::activated, this, &FilenameEdit::browse);
@@ -65,7 +64,7 @@ void FilenameEdit::setLabel(QLabel* label)
     label->setBuddy(this);
     const QString name = label->text().remove(QLatin1Char('&'));
     edit_->setAccessibleName(name);
-    button_->setAccessibleName(kBrowseName + QStringLiteral(": ") + name);
+    button_->setAccessibleName(tr("Выбрать файл") + QStringLiteral(": ") + name);
 }
 
 QString FilenameEdit::fileName() const
@@ -83,10 +82,9 @@ void FilenameEdit::browse()
     FileDialogOptions options;
     options.filter = filter_;
     const QString current = fileName();
+    options.initialDir = dialogFolderFor({current});
     if (!current.isEmpty()) {
-        const QFileInfo info(current);
-        options.initialDir = info.absolutePath();
-        options.fileName = info.fileName();
+        options.fileName = QFileInfo(current).fileName();
     }
     if (const std::optional<QString> chosen = dialogs().openFile(this, options)) {
         setFileName(*chosen);

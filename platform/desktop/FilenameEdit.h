@@ -31,7 +31,8 @@ public:
     QLineEdit* lineEdit() const { return edit_; }
     QToolButton* browseButton() const { return button_; }
 
-    // Opens the dialog in the folder of the current path; a chosen path replaces it. The
+    // Opens the dialog in the folder of the current path (the user's home while the field
+    // is empty), never where another dialog was; a chosen path replaces it. The
     // browse button takes no focus: F4 in the field does the same.
     void browse();
 

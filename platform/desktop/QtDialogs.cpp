@@ -1,5 +1,7 @@
 #include "platform/desktop/QtDialogs.h"
 
+#include "platform/core/DialogFolder.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -14,7 +16,8 @@ namespace {
 
 QFileDialog* makeFileDialog(QWidget* parent, const FileDialogOptions& options)
 {
-    auto* dialog = new QFileDialog(parent, options.title, options.initialDir);
+    // Never an empty or vanished folder: Qt would open where its last dialog was.
+    auto* dialog = new QFileDialog(parent, options.title, openableFolder(options.initialDir));
     const QStringList filters = qtFileFilter(options.filter).split(QStringLiteral(";;"));
     dialog->setNameFilters(filters);
     const int index = options.filterIndex - 1;

@@ -268,6 +268,17 @@ bool QtScreenReader::readsX11Directly() const
     return x11_ != nullptr;
 }
 
+bool QtScreenReader::underXwayland() const
+{
+    return x11_ && x11_->xwayland;
+}
+
+bool needsScreenPortal(const QtScreenReader& reader)
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+           reader.underXwayland();
+}
+
 bool QtScreenReader::canRead() const
 {
     if (x11_) {

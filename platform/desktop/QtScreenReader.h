@@ -40,6 +40,12 @@ bool onAnyScreen(QPoint device, const QList<ScreenArea>& screens);
 // The part of `rect` that lies on monitors, as a bounding rectangle.
 QRect screenPartBounds(const QRect& rect, const QList<ScreenArea>& screens);
 
+class QtScreenReader;
+
+// Whether this session lets a program read other programs' windows only through the
+// desktop's screenshot portal: a Wayland session, or an X11 program under Xwayland.
+bool needsScreenPortal(const QtScreenReader& reader);
+
 class QtScreenReader final : public ScreenReader
 {
 public:
@@ -52,6 +58,8 @@ public:
 
     // Whether the reader goes to the X server directly (otherwise through Qt's grabs).
     bool readsX11Directly() const;
+    // Whether the X server is Xwayland, which shows only X11 programs' windows.
+    bool underXwayland() const;
 
 private:
     QImage grabThroughQt(const QRect& rect, const QList<ScreenArea>& screens) const;

@@ -1,23 +1,20 @@
 #pragma once
-// A screen made of one image placed on the desktop at `origin`, for tests.
+// A screen made of one image placed on the desktop at `origin`, for tests: it counts its
+// grabs and can be made unreadable.
 
-#include "platform/desktop/ScreenReader.h"
+#include "platform/desktop/PictureScreenReader.h"
 
 namespace platform {
 
-class FakeScreenReader final : public ScreenReader
+class FakeScreenReader final : public PictureScreenReader
 {
 public:
-    explicit FakeScreenReader(QImage desktop = {}, QPoint origin = {});
+    using PictureScreenReader::PictureScreenReader;
 
-    QImage desktop;
-    QPoint origin;
-    QPoint cursor;
     bool readable = true;
     mutable int grabCount = 0;
 
     bool canRead() const override { return readable; }
-    QPoint cursorPos() const override { return cursor; }
     QImage grab(const QRect& rect) const override;
 };
 

@@ -6,7 +6,11 @@
 #include "platform/desktop/WindowFrame.h"
 
 #include <QLabel>
+#include <QResizeEvent>
+#include <QShowEvent>
+
 #include <QPainter>
+#include <algorithm>
 
 namespace ostinel::about {
 
@@ -58,28 +62,71 @@ AboutPanel::AboutPanel(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AboutPanel"));
-    setFixedHeight(kHeight);
 
     LogoImage = new QLabel(this);
     LogoImage->setObjectName(QStringLiteral("LogoImage"));
     LogoImage->setGeometry(8, 8, 32, 32);
     LogoImage->setPixmap(logoPicture());
-    LogoImage->setAccessibleName(QStringLiteral("Логотип Ostinel"));
+    LogoImage->setAccessibleName(tr("Логотип Ostinel"));
 
     SagURLLabel = link(this, "SagURLLabel", kSiteAddress, QPoint(48, 36));
     MagURLLabel = link(this, "MagURLLabel", kMailAddress, QPoint(173, 36));
-    // Where this desktop's font makes the web address longer than the form allowed for,
-    // the mail address moves right so that the two links stay apart.
-    const int gap = 6;
-    if (SagURLLabel->geometry().right() + gap > MagURLLabel->x()) {
-        MagURLLabel->move(SagURLLabel->geometry().right() + gap, MagURLLabel->y());
-    }
 
-    AboutLabel = new QLabel(displayText(kAboutText), this);
+    AboutLabel = new QLabel(displayText(aboutText()), this);
     AboutLabel->setObjectName(QStringLiteral("AboutLabel"));
     AboutLabel->setTextFormat(Qt::PlainText);
-    AboutLabel->move(8, 58);
-    AboutLabel->adjustSize();
+    layOut();
+}
+
+void AboutPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void AboutPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    layOut();
+}
+
+void AboutPanel::layOut()
+{
+    // Until it is shown the panel has no width of its own yet: the form's places, so the
+    // window starts at its designed size.
+    const bool shown = isVisible();
+    const int panelWidth = shown ? width() : QWIDGETSIZE_MAX;
+
+    constexpr int kLinkGap = 6;
+    constexpr int kMailLeft = 173;
+    constexpr int kTextLeft = 8;
+    constexpr int kTextTop = 58;
+    constexpr int kBelowLinks = 9; // the form's space between the links and the text
+
+    // Right of the web address, and apart from it where the desktop's font makes that
+    // longer than the form allowed for; under it where the line has no room left.
+    QPoint mail(std::max(kMailLeft, SagURLLabel->geometry().right() + kLinkGap), SagURLLabel->y());
+    if (mail.x() + MagURLLabel->width() > panelWidth) {
+        mail = QPoint(SagURLLabel->x(), SagURLLabel->geometry().bottom() + 1 + kLinkGap / 2);
+    }
+    MagURLLabel->move(mail);
+
+    const int textTop = std::max(kTextTop, MagURLLabel->geometry().bottom() + 1 + kBelowLinks);
+    AboutLabel->setWordWrap(false);
+    const QSize natural = AboutLabel->sizeHint();
+    const int room = panelWidth - 2 * kTextLeft;
+    if (natural.width() <= room || room <= 0) {
+        AboutLabel->setGeometry(QRect(QPoint(kTextLeft, textTop), natural));
+    } else {
+        AboutLabel->setWordWrap(true);
+        AboutLabel->setGeometry(kTextLeft, textTop, room, AboutLabel->heightForWidth(room));
+    }
+
+    // The form's height, or as much more as the text needs to be shown whole.
+    const int needed = shown ? std::max(kHeight, AboutLabel->geometry().bottom() + 1) : kHeight;
+    if (height() != needed) {
+        setFixedHeight(needed);
+    }
 }
 
 } // namespace ostinel::about

@@ -9,9 +9,7 @@ inline const QString kSiteAddress = QStringLiteral("www.verbask.example");
 inline const QString kMailAddress = QStringLiteral("ostinel@verbask.example");
 
 // Three lines; each of the first two ends in a space before the line break.
-inline const QString kAboutText = QStringLiteral("Утилита Ostinel предназначена для упрощения \r\n"
-                                                 "создания файлов стилей и входит в состав \r\n"
-                                                 "программы Verbask начиная с версии 1.7");
+QString aboutText();
 
 // Help opens the suite's help file when the suite's program sits beside Ostinel.
 inline const QString kSuiteProgram = QStringLiteral("Verbask.exe");
@@ -21,6 +19,9 @@ inline const QString kHelpCaption = QStringLiteral("Ostinel");
 
 // The message shown when Ostinel runs outside the suite.
 QString noHelpMessage();
+// The errors of a help file that is missing, or that no program on the desktop opens.
+QString missingHelpFileMessage(const QString& helpFile);
+QString noHelpProgramMessage(const QString& helpFile);
 
 // The suite's help file for a program in `programFolder`, or empty when the suite's
 // program is not in that folder.

@@ -28,15 +28,13 @@ void SuiteHelp::show(QWidget* owner) const
     // command line built from text. The desktop's handler opens the whole file; it
     // cannot be asked for a topic.
     if (!QFileInfo(helpFile).isFile()) {
-        platform::dialogs().showError(
-            owner, QStringLiteral("Cannot find the help file '%1'").arg(helpFile));
+        platform::dialogs().showError(owner, missingHelpFileMessage(helpFile));
         return;
     }
     const QUrl url = QUrl::fromLocalFile(helpFile);
     const bool opened = opener_ ? opener_(url) : QDesktopServices::openUrl(url);
     if (!opened) {
-        platform::dialogs().showError(
-            owner, QStringLiteral("No program is set up to open the help file '%1'").arg(helpFile));
+        platform::dialogs().showError(owner, noHelpProgramMessage(helpFile));
     }
 }
 

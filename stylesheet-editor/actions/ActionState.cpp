@@ -1,18 +1,30 @@
 #include "stylesheet-editor/actions/ActionState.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace ostinel {
 
 namespace {
 
-// Indexed by the named kinds, which come first in UndoKind.
-const std::array<const char*, 6> kKindWords{"Drag/drop", "ввода",    "удаления",
-                                            "вставки",   "вырезать", "шаблона"};
+constexpr const char* kContext = "ostinel::ActionState";
 
-QString caption(const char* prefix, std::optional<UndoKind> next)
+QString translated(const char* text)
 {
-    const QString bare = QString::fromUtf8(prefix);
+    return QCoreApplication::translate(kContext, text);
+}
+
+// Indexed by the named kinds, which come first in UndoKind.
+const std::array<const char*, 6> kKindWords{QT_TRANSLATE_NOOP("ostinel::ActionState", "Drag/drop"),
+                                            QT_TRANSLATE_NOOP("ostinel::ActionState", "ввода"),
+                                            QT_TRANSLATE_NOOP("ostinel::ActionState", "удаления"),
+                                            QT_TRANSLATE_NOOP("ostinel::ActionState", "вставки"),
+                                            QT_TRANSLATE_NOOP("ostinel::ActionState", "вырезать"),
+                                            QT_TRANSLATE_NOOP("ostinel::ActionState", "шаблона")};
+
+QString caption(const QString& bare, std::optional<UndoKind> next)
+{
     const QString word = next ? undoKindWord(*next) : QString();
     return word.isEmpty() ? bare : bare + QLatin1Char(' ') + word;
 }
@@ -22,17 +34,17 @@ QString caption(const char* prefix, std::optional<UndoKind> next)
 QString undoKindWord(UndoKind kind)
 {
     const auto index = std::size_t(kind);
-    return index < kKindWords.size() ? QString::fromUtf8(kKindWords[index]) : QString();
+    return index < kKindWords.size() ? translated(kKindWords[index]) : QString();
 }
 
 QString undoCaption(std::optional<UndoKind> next)
 {
-    return caption("Отмена", next);
+    return caption(QCoreApplication::translate("ostinel::ActionState", "Отмена"), next);
 }
 
 QString redoCaption(std::optional<UndoKind> next)
 {
-    return caption("Повтор", next);
+    return caption(QCoreApplication::translate("ostinel::ActionState", "Повтор"), next);
 }
 
 ActionStates actionStates(const ActionInputs& in)

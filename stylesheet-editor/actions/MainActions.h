@@ -4,6 +4,7 @@
 // The keys are shown in menus but not registered with Qt's shortcut map: two window-wide
 // actions on one key would be ambiguous there, so ShortcutRouter decides who takes a key.
 
+#include <QCoreApplication>
 #include <QList>
 
 class QAction;
@@ -13,6 +14,9 @@ namespace ostinel {
 
 struct MainActions
 {
+    Q_DECLARE_TR_FUNCTIONS(ostinel::MainActions)
+
+public:
     QAction* NewAction = nullptr;
     QAction* SaveAction = nullptr;
     QAction* SaveAsAction = nullptr;

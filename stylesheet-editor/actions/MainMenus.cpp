@@ -32,8 +32,8 @@ MainMenus buildMainMenus(QMenuBar* bar, const MainActions& a, QWidget* owner)
 {
     MainMenus m;
 
-    m.MMFile = menu("MMFile", QStringLiteral("Файл"), bar);
-    m.MMFOpen = item("MMFOpen", QStringLiteral("Открыть..."), m.MMFile);
+    m.MMFile = menu("MMFile", MainMenus::tr("Файл"), bar);
+    m.MMFOpen = item("MMFOpen", MainMenus::tr("Открыть..."), m.MMFile);
     m.MMFOpen->setIcon(actionImage(ActionImage::Open));
     m.MMFOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     m.MMFile->addAction(a.NewAction); // MMFNew
@@ -45,7 +45,7 @@ MainMenus buildMainMenus(QMenuBar* bar, const MainActions& a, QWidget* owner)
     m.MMFile->addAction(a.CloseAction); // MMFClose
     bar->addMenu(m.MMFile);
 
-    m.MMEdit = menu("MMEdit", QStringLiteral("Правка"), bar);
+    m.MMEdit = menu("MMEdit", MainMenus::tr("Правка"), bar);
     m.MMEdit->addAction(a.UndoAction); // N6
     m.MMEdit->addAction(a.RedoAction); // N7
     m.MMEdit->addSeparator();
@@ -57,16 +57,16 @@ MainMenus buildMainMenus(QMenuBar* bar, const MainActions& a, QWidget* owner)
     m.MMEdit->addAction(a.ShiftRightAction); // MMESRight
     bar->addMenu(m.MMEdit);
 
-    m.MMAction = menu("MMAction", QStringLiteral("Действия"), bar);
-    m.MMAColor = item("MMAColor", QStringLiteral("Вставить цвет"), m.MMAction);
+    m.MMAction = menu("MMAction", MainMenus::tr("Действия"), bar);
+    m.MMAColor = item("MMAColor", MainMenus::tr("Вставить цвет"), m.MMAction);
     m.MMAColor->setIcon(actionImage(ActionImage::Colour));
-    m.MMAStyle = item("MMAStyle", QStringLiteral("Заключить текст в тег стиля"), m.MMAction);
+    m.MMAStyle = item("MMAStyle", MainMenus::tr("Заключить текст в тег стиля"), m.MMAction);
     m.MMAction->addAction(m.MMAColor);
     m.MMAction->addAction(m.MMAStyle);
     bar->addMenu(m.MMAction);
 
-    m.MMHelp = menu("MMHelp", QStringLiteral("?"), bar);
-    m.MMHHelp = item("MMHHelp", QStringLiteral("Справка"), m.MMHelp);
+    m.MMHelp = menu("MMHelp", MainMenus::tr("?"), bar);
+    m.MMHHelp = item("MMHHelp", MainMenus::tr("Справка"), m.MMHelp);
     m.MMHHelp->setShortcut(QKeySequence(Qt::Key_F1));
     m.MMHelp->addAction(m.MMHHelp);
     bar->addMenu(m.MMHelp);
@@ -91,10 +91,10 @@ MainMenus buildMainMenus(QMenuBar* bar, const MainActions& a, QWidget* owner)
     m.StylePopupMenu = menu("StylePopupMenu", QString(), owner);
     a.StyleAction->setIconVisibleInMenu(false);
     m.StylePopupMenu->addAction(a.StyleAction); // SPPGeneral
-    m.PPSOpenStyle = item("PPSOpenStyle", QStringLiteral("Открыть <style>"), m.StylePopupMenu);
-    m.PPSCloseStyle = item("PPSCloseStyle", QStringLiteral("Закрыть </style>"), m.StylePopupMenu);
+    m.PPSOpenStyle = item("PPSOpenStyle", MainMenus::tr("Открыть <style>"), m.StylePopupMenu);
+    m.PPSCloseStyle = item("PPSCloseStyle", MainMenus::tr("Закрыть </style>"), m.StylePopupMenu);
     m.PPSAllTextStyle =
-        item("PPSAllTextStyle", QStringLiteral("Заключить текст в тег"), m.StylePopupMenu);
+        item("PPSAllTextStyle", MainMenus::tr("Заключить текст в тег"), m.StylePopupMenu);
     m.StylePopupMenu->addAction(m.PPSOpenStyle);
     m.StylePopupMenu->addAction(m.PPSCloseStyle);
     m.StylePopupMenu->addSeparator();

@@ -3,6 +3,8 @@
 // their items. Items bound to an action are that action; the others are actions of their
 // own, created here and wired by the window.
 
+#include <QCoreApplication>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -14,6 +16,9 @@ struct MainActions;
 
 struct MainMenus
 {
+    Q_DECLARE_TR_FUNCTIONS(ostinel::MainMenus)
+
+public:
     QMenu* MMFile = nullptr;
     QMenu* MMEdit = nullptr;
     QMenu* MMAction = nullptr;

@@ -4,7 +4,10 @@
 #include "stylesheet-editor/actions/MainActions.h"
 #include "stylesheet-editor/actions/MainMenus.h"
 
+#include "platform/desktop/PlainToolTip.h"
+
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -21,6 +24,8 @@ QToolButton* button(QToolBar* bar, const char* name)
     b->setFocusPolicy(Qt::NoFocus);
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     b->setIconSize(QSize(kActionImageSize, kActionImageSize));
+    // The hints are plain text: "Вставить тег <style>" shows its tag.
+    platform::showToolTipAsPlainText(b);
     bar->addWidget(b);
     return b;
 }
@@ -47,7 +52,8 @@ MainToolBarButtons fillMainToolBar(QToolBar* bar, const MainActions& a, const Ma
     t.NewToolButton = actionButton(bar, "NewToolButton", a.NewAction);
     t.OpenToolButton = button(bar, "OpenToolButton");
     t.OpenToolButton->setIcon(actionImage(ActionImage::Open));
-    t.OpenToolButton->setToolTip(QStringLiteral("Открыть Css... (Ctrl+O)"));
+    t.OpenToolButton->setToolTip(
+        QCoreApplication::translate("ostinel::MainToolBar", "Открыть Css... (Ctrl+O)"));
     t.SaveToolButton = actionButton(bar, "SaveToolButton", a.SaveAction);
     bar->addSeparator();
     t.CutToolButton = actionButton(bar, "CutToolButton", a.CutAction);

@@ -1,13 +1,14 @@
 #include "stylesheet-editor/document/CssDocument.h"
 
 #include "stylesheet-editor/document/DocumentCaptions.h"
+#include "stylesheet-editor/document/ProgramFolder.h"
 #include "stylesheet-editor/recovery/RecoveryKeeper.h"
 #include "stylesheet-editor/syntaxmemo/EncodingQuestion.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
+#include "platform/core/DialogFolder.h"
 #include "platform/desktop/Dialogs.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -45,7 +46,7 @@ CssDocument::CssDocument(QWidget* window, TSyntaxMemo* editor, QTabWidget* tabs,
     , tabs_(tabs)
     , cssTab_(cssTab)
     , fields_(std::move(fields))
-    , programFolder_(QCoreApplication::applicationDirPath())
+    , programFolder_(programFolder())
     , watcher_(new QFileSystemWatcher(this))
     , settle_(new QTimer(this))
 {
@@ -175,6 +176,7 @@ bool CssDocument::open()
     platform::FileDialogOptions options;
     options.title = tr(kOpenTitle);
     options.filter = tr(kOpenFilter);
+    options.initialDir = dialogFolder();
     const std::optional<QString> path = platform::dialogs().openFile(window_, options);
     if (!path) {
         return false;
@@ -195,9 +197,11 @@ bool CssDocument::openPath(const QString& path)
     if (keeper_) {
         keeper_->discard();
     }
+    lastStylesheet_ = path;
     if (fields_.setCssSamplePath) {
         fields_.setCssSamplePath(path);
     }
+    emit fileUsed(path);
     return true;
 }
 
@@ -216,6 +220,7 @@ bool CssDocument::saveCss()
     }
     fileIsCurrent(name);
     setTabCaption(kCssTabCaption);
+    emit fileUsed(name);
     return true;
 }
 
@@ -268,9 +273,9 @@ bool CssDocument::saveCssAs()
     platform::FileDialogOptions options;
     options.filter = tr(kSaveFilter);
     options.defaultExtension = kSaveExtension;
-    // Starts on the current file, so a save under a new name begins from the old one.
+    options.initialDir = dialogFolder();
+    // Starts on the current file's name, so a save under a new name begins from the old one.
     if (const QString current = fileName(); !current.isEmpty()) {
-        options.initialDir = QFileInfo(current).absolutePath();
         options.fileName = current;
     }
     std::optional<QString> path;
@@ -298,7 +303,14 @@ bool CssDocument::saveCssAs()
     }
     setFileName(*path);
     setTabCaption(kCssTabCaption);
+    lastStylesheet_ = *path;
+    emit fileUsed(*path);
     return true;
+}
+
+QString CssDocument::dialogFolder() const
+{
+    return platform::dialogFolderFor({fileName(), lastStylesheet_});
 }
 
 bool CssDocument::queryClose()

@@ -58,7 +58,8 @@ public:
     CssDocument(QWidget* window, TSyntaxMemo* editor, QTabWidget* tabs, QWidget* cssTab,
                 DocumentFields fields, QObject* parent = nullptr);
 
-    // The folder New takes the sample page from; the executable's folder by default.
+    // The folder New takes the sample page from; the program's folder (ProgramFolder.h)
+    // by default.
     void setProgramFolder(const QString& folder) { programFolder_ = folder; }
 
     QString fileName() const;
@@ -102,6 +103,14 @@ public:
     // The window became the active one: the questions about the file that waited for it.
     void windowActivated();
 
+    // Where Open and Save As start: the document's folder; for an untitled document the
+    // folder of the stylesheet last opened or saved as (this session), else the home folder.
+    QString dialogFolder() const;
+
+signals:
+    // A file was opened or saved under `path` (the recent files list it).
+    void fileUsed(const QString& path);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -138,6 +147,7 @@ private:
     DocumentFields fields_;
     QString programFolder_;
     platform::EditorFile file_;
+    QString lastStylesheet_;
 };
 
 } // namespace document

@@ -5,6 +5,7 @@
 // global table is empty and 50, 52 and 53 have tables of their own.
 // Token values, states and styles are written by their names (SchemeNames.h).
 
+#include "stylesheet-editor/highlighting/EditorSettings.h"
 #include "stylesheet-editor/highlighting/SchemeBuilder.h"
 #include "stylesheet-editor/highlighting/SchemeNames.h"
 

@@ -2,7 +2,7 @@
 // The editor settings and keyboard command table a highlighting scheme carries. The editor
 // applies them while the scheme is active. Both built-in schemes carry the same data.
 
-#include "platform/core/ColourRef.h"
+#include "stylesheet-editor/highlighting/SchemeColour.h"
 
 #include <cstdint>
 #include <span>
@@ -10,22 +10,6 @@
 #include <string_view>
 
 namespace ostinel::highlighting {
-
-using platform::blueOf;
-using platform::ColourRef;
-using platform::colourRef;
-using platform::greenOf;
-using platform::redOf;
-
-// A colour that may stand for one of the desktop's own colours, resolved by the editor.
-enum class SystemColour : std::uint8_t { None, WindowText, Window, ButtonFace };
-
-struct SchemeColour
-{
-    ColourRef value = 0; // used when system is None
-    SystemColour system = SystemColour::None;
-    constexpr bool operator==(const SchemeColour&) const = default;
-};
 
 struct SchemeFont
 {

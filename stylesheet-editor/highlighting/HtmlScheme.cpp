@@ -7,6 +7,7 @@
 // 2, 11, 50, 52 and 53 have tables of their own, 10 has none.
 // Token values, states and styles are written by their names (SchemeNames.h).
 
+#include "stylesheet-editor/highlighting/EditorSettings.h"
 #include "stylesheet-editor/highlighting/SchemeBuilder.h"
 #include "stylesheet-editor/highlighting/SchemeNames.h"
 

@@ -2,9 +2,12 @@
 // A highlighting scheme: its styles, the map from token values to styles, its rules and
 // the editor settings and key bindings it carries. The two built-in schemes are compiled
 // into the program and never change while it runs.
+//
+// The scheme only points at the editor settings and key bindings; what they hold is
+// EditorSettings.h, which readers of styles and rules need not include.
 
-#include "stylesheet-editor/highlighting/EditorSettings.h"
 #include "stylesheet-editor/highlighting/RuleModel.h"
+#include "stylesheet-editor/highlighting/SchemeColour.h"
 
 #include <array>
 #include <span>
@@ -13,6 +16,9 @@
 #include <vector>
 
 namespace ostinel::highlighting {
+
+struct EditorSettings;
+struct KeyBinding;
 
 enum FontStyle : std::uint8_t { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
 

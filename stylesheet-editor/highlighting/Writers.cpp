@@ -1,5 +1,6 @@
 #include "stylesheet-editor/highlighting/Writers.h"
 
+#include "stylesheet-editor/highlighting/EditorSettings.h"
 #include "stylesheet-editor/highlighting/TokenDocument.h"
 #include "stylesheet-editor/highlighting/Tokenizer.h"
 

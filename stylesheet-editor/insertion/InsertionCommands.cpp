@@ -17,7 +17,7 @@ InsertionCommands::InsertionCommands(TSyntaxMemo* memo, QWidget* window)
 
 QString InsertionCommands::focusError()
 {
-    return QStringLiteral("Cannot focus a disabled or invisible window");
+    return tr("Редактор скрыт или недоступен: курсор нельзя поставить в него");
 }
 
 void InsertionCommands::insertColour()

@@ -7,6 +7,8 @@
 
 #include "stylesheet-editor/rulebuilder/ColorToHex.h"
 
+#include <QCoreApplication>
+
 class QWidget;
 
 namespace ostinel {
@@ -15,6 +17,8 @@ class TSyntaxMemo;
 
 class InsertionCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(ostinel::InsertionCommands)
+
 public:
     // `memo` is the editor written into; `window` owns the dialogs and error boxes.
     InsertionCommands(TSyntaxMemo* memo, QWidget* window);

@@ -9,16 +9,17 @@
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include "platform/core/LimitedFile.h"
+#include "platform/desktop/BareLayout.h"
 #include "platform/desktop/Dialogs.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -38,14 +39,6 @@ protected:
         QPainter(this).fillRect(rect(), QColor(128, 128, 128));
     }
 };
-
-QVBoxLayout* bareColumn(QWidget* w)
-{
-    auto* layout = new QVBoxLayout(w);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
-}
 
 } // namespace
 
@@ -83,7 +76,7 @@ PreviewPane::PreviewPane(std::function<QString()> pagePath, QWidget* parent)
     splitter_->setHandleWidth(kSplitterWidth);
     splitter_->setOpaqueResize(true);
     splitter_->setChildrenCollapsible(true);
-    bareColumn(this)->addWidget(splitter_);
+    platform::bareColumn(this)->addWidget(splitter_);
 
     // Until the browser is made, its place looks like an empty page.
     browserArea_ = new QWidget(splitter_);
@@ -91,13 +84,13 @@ PreviewPane::PreviewPane(std::function<QString()> pagePath, QWidget* parent)
     browserArea_->setBackgroundRole(QPalette::Base);
     browserArea_->setAutoFillBackground(true);
     browserArea_->setMinimumHeight(1);
-    bareColumn(browserArea_);
+    platform::bareColumn(browserArea_);
 
     panel_ = new QWidget(splitter_);
     panel_->setObjectName(QStringLiteral("HtmlEditorPanel"));
     // Any height down to 0 is the user's to choose; what does not fit is cut off.
     panel_->setMinimumHeight(1);
-    QVBoxLayout* column = bareColumn(panel_);
+    QBoxLayout* column = platform::bareColumn(panel_);
 
     toolBar_ = new QToolBar(panel_);
     toolBar_->setObjectName(QStringLiteral("EditorToolBar"));

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,10 @@ constexpr int kRowStep = 24;
 constexpr int kValueLeft = 128;
 constexpr int kInsertButtonSize = 17;
 constexpr int kComboItemHeight = 13;
+constexpr int kCaptionLeft = 20;
+constexpr int kCaptionHeight = 17;
+// A value control that gives room to a long caption keeps at least this much.
+constexpr int kNarrowestValue = 40;
 
 int rowTop(RuleProperty property)
 {
@@ -124,7 +129,7 @@ RuleBuilderPanel::RuleBuilderPanel(TSyntaxMemo* memo, QWidget* parent)
 {
     setObjectName(QStringLiteral("RuleBuilderPanel"));
 
-    selectorLabel = new QLabel(QStringLiteral("Селектор"), this);
+    selectorLabel = new QLabel(tr("Селектор"), this);
     selectorLabel->setObjectName(QStringLiteral("Label1"));
     QFont bold = selectorLabel->font();
     bold.setBold(true);
@@ -143,7 +148,7 @@ RuleBuilderPanel::RuleBuilderPanel(TSyntaxMemo* memo, QWidget* parent)
 
     buildRows();
 
-    AddSelButton = new QPushButton(QStringLiteral("Добавить"), this);
+    AddSelButton = new QPushButton(tr("Добавить"), this);
     AddSelButton->setObjectName(QStringLiteral("AddSelButton"));
     AddSelButton->setGeometry(190, 280, 65, 25);
     connect(AddSelButton, &QPushButton::clicked, this, &RuleBuilderPanel::AddSelButtonClick);
@@ -162,10 +167,7 @@ void RuleBuilderPanel::buildRows()
         row.insertButton = speedButton(kRows[i].insertButton, this, 0, top);
         row.checkBox = new QCheckBox(QLatin1String(kRows[i].caption), this);
         row.checkBox->setObjectName(QLatin1String(kRows[i].checkBox));
-        // As wide as its caption, so no blank area beside it takes clicks, and ending
-        // before the value controls (in the font row, before FontNextSpeedButton at 108).
-        const int room = property == RuleProperty::FontFamily ? 86 : 107;
-        row.checkBox->setGeometry(20, top, std::min(row.checkBox->sizeHint().width(), room), 17);
+        row.checkBox->move(kCaptionLeft, top);
     }
 
     const int fontTop = rowTop(RuleProperty::FontFamily);
@@ -219,16 +221,9 @@ void RuleBuilderPanel::buildRows()
         {"none", "solid", "double", "groove", "ridge", "inset", "outset", "dotted", "dashed"},
         QStringLiteral("none"), valueBox(RuleProperty::BorderStyle));
 
-    using Handler = void (RuleBuilderPanel::*)();
-    constexpr Handler kInsertHandlers[kRulePropertyCount] = {
-        &RuleBuilderPanel::AFontSpeedButtonClick,      &RuleBuilderPanel::AFSizeSpeedButtonClick,
-        &RuleBuilderPanel::FWeightSpeedButtonClick,    &RuleBuilderPanel::AColorSpeedButtonClick,
-        &RuleBuilderPanel::AColorBackSpeedButtonClick, &RuleBuilderPanel::ATextDecSpeedButtonClick,
-        &RuleBuilderPanel::ATextAlSpeedButtonClick,    &RuleBuilderPanel::TextTransSpeedButtonClick,
-        &RuleBuilderPanel::ABorderSpeedButtonClick,    &RuleBuilderPanel::ABorderStSpeedButtonClick,
-    };
     for (int i = 0; i < kRulePropertyCount; ++i) {
-        connect(rows_[i].insertButton, &QToolButton::clicked, this, kInsertHandlers[i]);
+        connect(rows_[i].insertButton, &QToolButton::clicked, this,
+                [this, property = static_cast<RuleProperty>(i)] { insertDeclaration(property); });
     }
     connect(FontNextSpeedButton, &QToolButton::clicked, this,
             &RuleBuilderPanel::FontNextSpeedButtonClick);
@@ -237,7 +232,85 @@ void RuleBuilderPanel::buildRows()
     connect(ColorComboBox, &QComboBox::activated, this, &RuleBuilderPanel::ColorComboBoxChange);
     connect(ColorBackComboBox, &QComboBox::activated, this,
             &RuleBuilderPanel::ColorBackComboBoxChange);
+    for (int i = 0; i < kRulePropertyCount; ++i) {
+        QWidget* next = nextToCaption(static_cast<RuleProperty>(i));
+        rows_[i].valueLeft = next->x();
+    }
+    fitCaptions();
     makeAccessible();
+}
+
+QWidget* RuleBuilderPanel::nextToCaption(RuleProperty property) const
+{
+    return property == RuleProperty::FontFamily ? FontNextSpeedButton : rowValues(property).front();
+}
+
+std::vector<QWidget*> RuleBuilderPanel::rowValues(RuleProperty property) const
+{
+    switch (property) {
+    case RuleProperty::FontFamily:
+        return {FontComboBox};
+    case RuleProperty::FontSize:
+        return {FSizeComboBox, FizmComboBox};
+    case RuleProperty::FontWeight:
+        return {FWeightComboBox};
+    case RuleProperty::Color:
+        return {ColorEdit, ColorComboBox};
+    case RuleProperty::BackgroundColor:
+        return {ColorBackEdit, ColorBackComboBox};
+    case RuleProperty::TextDecoration:
+        return {TextDecComboBox};
+    case RuleProperty::TextAlign:
+        return {TextAlComboBox};
+    case RuleProperty::TextTransform:
+        return {TextTransComboBox};
+    case RuleProperty::Border:
+        return {BorderComboBox};
+    case RuleProperty::BorderStyle:
+        return {BorderStComboBox};
+    }
+    return {};
+}
+
+void RuleBuilderPanel::fitCaptions()
+{
+    // Each box is as wide as its caption, so no blank area beside it takes clicks. A
+    // caption that the desktop's font makes wider than the room before the row's next
+    // control is still shown whole: that control (in the font row, the font name button
+    // with the list behind it) gives up the room on its left and keeps its right edge.
+    // Rows whose captions fit stay at the form's places.
+    for (int i = 0; i < kRulePropertyCount; ++i) {
+        const auto property = static_cast<RuleProperty>(i);
+        Row& row = rows_[i];
+        QWidget* next = nextToCaption(property);
+        QWidget* behind = property == RuleProperty::FontFamily ? FontComboBox : nullptr;
+        QWidget* narrowed = behind ? behind : next;
+        const int designRight = narrowed->geometry().right();
+        const int narrowedLeft = behind ? kValueLeft : row.valueLeft;
+        // Up to the next control, with a pixel to spare (two before the font name button).
+        const int room = property == RuleProperty::FontFamily ? 86 : 107;
+        const int most = designRight + 1 - narrowedLeft - kNarrowestValue;
+        const int needed = row.checkBox->sizeHint().width();
+        const int shift = std::clamp(needed - room, 0, std::max(most, 0));
+        row.checkBox->resize(std::min(needed, room + shift), kCaptionHeight);
+        const int left = row.valueLeft + shift;
+        if (behind) {
+            next->move(left, next->y());
+            const int behindLeft = left + (kValueLeft - row.valueLeft);
+            behind->setGeometry(behindLeft, behind->y(), designRight + 1 - behindLeft,
+                                behind->height());
+        } else {
+            next->setGeometry(left, next->y(), designRight + 1 - left, next->height());
+        }
+    }
+}
+
+void RuleBuilderPanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && AddSelButton) { // once the rows exist
+        fitCaptions();
+    }
 }
 
 void RuleBuilderPanel::makeAccessible()
@@ -245,39 +318,24 @@ void RuleBuilderPanel::makeAccessible()
     // Screen readers: the selector list follows its label; each row's value controls and
     // insert button say the row's caption.
     selectorLabel->setBuddy(SelectComboBox);
-    const std::vector<QWidget*> values[kRulePropertyCount] = {
-        {FontComboBox},
-        {FSizeComboBox, FizmComboBox},
-        {FWeightComboBox},
-        {ColorEdit, ColorComboBox},
-        {ColorBackEdit, ColorBackComboBox},
-        {TextDecComboBox},
-        {TextAlComboBox},
-        {TextTransComboBox},
-        {BorderComboBox},
-        {BorderStComboBox},
-    };
     const QString seconds[kRulePropertyCount] = {
-        {},
-        QStringLiteral("единица"),
-        {},
-        QStringLiteral("выбор цвета"),
-        QStringLiteral("выбор цвета"),
+        {}, tr("единица"), {}, tr("выбор цвета"), tr("выбор цвета"),
     };
     for (int i = 0; i < kRulePropertyCount; ++i) {
+        const std::vector<QWidget*> values = rowValues(static_cast<RuleProperty>(i));
         const QString caption = QLatin1String(kRows[i].caption);
-        rows_[i].insertButton->setAccessibleName(QStringLiteral("Вставить ") + caption);
-        values[i].front()->setAccessibleName(caption);
-        if (values[i].size() > 1) {
-            values[i].back()->setAccessibleName(caption + QStringLiteral(", ") + seconds[i]);
+        rows_[i].insertButton->setAccessibleName(tr("Вставить %1").arg(caption));
+        values.front()->setAccessibleName(caption);
+        if (values.size() > 1) {
+            values.back()->setAccessibleName(caption + QStringLiteral(", ") + seconds[i]);
         }
         // The insert buttons take no focus: Ctrl+Enter in the row's value control does
         // what the row's button does.
-        for (QWidget* value : values[i]) {
+        for (QWidget* value : values) {
             insertKey(value, rows_[i].insertButton, Qt::NoModifier);
         }
     }
-    FontNextSpeedButton->setAccessibleName(QStringLiteral("Вставить имя шрифта"));
+    FontNextSpeedButton->setAccessibleName(tr("Вставить имя шрифта"));
     insertKey(FontComboBox, FontNextSpeedButton, Qt::ShiftModifier);
 }
 
@@ -348,59 +406,9 @@ void RuleBuilderPanel::AddSelButtonClick()
     }
 }
 
-void RuleBuilderPanel::AFontSpeedButtonClick()
-{
-    insertDeclaration(RuleProperty::FontFamily);
-}
-
 void RuleBuilderPanel::FontNextSpeedButtonClick()
 {
     insert(FontComboBox->currentText());
-}
-
-void RuleBuilderPanel::AFSizeSpeedButtonClick()
-{
-    insertDeclaration(RuleProperty::FontSize);
-}
-
-void RuleBuilderPanel::FWeightSpeedButtonClick()
-{
-    insertDeclaration(RuleProperty::FontWeight);
-}
-
-void RuleBuilderPanel::AColorSpeedButtonClick()
-{
-    insertDeclaration(RuleProperty::Color);
-}
-
-void RuleBuilderPanel::AColorBackSpeedButtonClick()
-{
-    insertDeclaration(RuleProperty::BackgroundColor);
-}
-
-void RuleBuilderPanel::ATextDecSpeedButtonClick()
-{
-    insertDeclaration(RuleProperty::TextDecoration);
-}
-
-void RuleBuilderPanel::ATextAlSpeedButtonClick()
-{
-    insertDeclaration(RuleProperty::TextAlign);
-}
-
-void RuleBuilderPanel::TextTransSpeedButtonClick()
-{
-    insertDeclaration(RuleProperty::TextTransform);
-}
-
-void RuleBuilderPanel::ABorderSpeedButtonClick()
-{
-    insertDeclaration(RuleProperty::Border);
-}
-
-void RuleBuilderPanel::ABorderStSpeedButtonClick()
-{
-    insertDeclaration(RuleProperty::BorderStyle);
 }
 
 void RuleBuilderPanel::ColorComboBoxChange()

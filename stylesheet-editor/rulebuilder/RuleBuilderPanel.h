@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -38,31 +40,31 @@ public:
 
 public slots:
     void AddSelButtonClick();
-    void AFontSpeedButtonClick();
     void FontNextSpeedButtonClick();
-    void AFSizeSpeedButtonClick();
-    void FWeightSpeedButtonClick();
-    void AColorSpeedButtonClick();
-    void AColorBackSpeedButtonClick();
-    void ATextDecSpeedButtonClick();
-    void ATextAlSpeedButtonClick();
-    void TextTransSpeedButtonClick();
-    void ABorderSpeedButtonClick();
-    void ABorderStSpeedButtonClick();
     void ColorComboBoxChange();
     void ColorBackComboBoxChange();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Row
     {
         QToolButton* insertButton = nullptr;
         QCheckBox* checkBox = nullptr;
+        int valueLeft = 0; // where the form puts the control after the caption
     };
 
     void buildRows();
+    // The row's value controls, the one named by its caption first.
+    std::vector<QWidget*> rowValues(RuleProperty property) const;
+    // The control right of the row's caption.
+    QWidget* nextToCaption(RuleProperty property) const;
+    void fitCaptions();
     // Names for screen readers and keys for the insert buttons, which take no focus.
     void makeAccessible();
     void insertKey(QWidget* value, QToolButton* button, Qt::KeyboardModifier extra);
+    // What a row's small button does: the row's one declaration.
     void insertDeclaration(RuleProperty property);
     void insert(const QString& text);
 

@@ -48,7 +48,7 @@ platform::FilenameEdit* filenameEdit(QWidget* parent, const char* name, QRect ge
 } // namespace
 
 SettingsGroup::SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent)
-    : QGroupBox(QStringLiteral("Настройка"), parent)
+    : QGroupBox(tr("Настройка"), parent)
     , cssEditor_(cssEditor)
 {
     setObjectName(QStringLiteral("OptionGroupBox"));
@@ -56,25 +56,29 @@ SettingsGroup::SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent)
     setMinimumHeight(kHeight);
 
     // Positions and sizes as the form gives them, left and top within the group.
-    LightCodeCheckBox = checkBox(this, "LightCodeCheckBox", QStringLiteral("Подсветка кода"),
-                                 QRect(8, 16, 105, 17), true);
-    LineCheckBox = checkBox(this, "LineCheckBox", QStringLiteral("Выделять строку"),
-                            QRect(8, 35, 129, 17), false);
-    CssSampleLabel = label(this, "Label2", QStringLiteral("Путь и имя файла Css для предпросмотра"),
-                           QPoint(8, 56));
-    CssFilenameEdit = filenameEdit(this, "CssFilenameEdit", QRect(8, 72, 250, 21),
-                                   QStringLiteral("Файлы Css (*.css)|*.css"));
-    HtmSampleLabel = label(
-        this, "Label3", QStringLiteral("Путь и имя файла *.htm для предпросмотра"), QPoint(8, 96));
+    LightCodeCheckBox =
+        checkBox(this, "LightCodeCheckBox", tr("Подсветка кода"), QRect(8, 16, 105, 17), true);
+    LineCheckBox =
+        checkBox(this, "LineCheckBox", tr("Выделять строку"), QRect(8, 35, 129, 17), false);
+    CssSampleLabel =
+        label(this, "Label2", tr("Путь и имя файла Css для предпросмотра"), QPoint(8, 56));
+    CssFilenameEdit =
+        filenameEdit(this, "CssFilenameEdit", QRect(8, 72, 250, 21), tr("Файлы Css (*.css)|*.css"));
+    HtmSampleLabel =
+        label(this, "Label3", tr("Путь и имя файла *.htm для предпросмотра"), QPoint(8, 96));
     HtmFilenameEdit = filenameEdit(this, "HtmFilenameEdit", QRect(8, 112, 250, 21),
-                                   QStringLiteral("Файлы html|*.*htm*|Все файлы (*.*)|*.*"));
-    EditorCheckBox = checkBox(this, "EditorCheckBox", QStringLiteral("Показывать html редактор"),
+                                   tr("Файлы html|*.*htm*|Все файлы (*.*)|*.*"));
+    EditorCheckBox = checkBox(this, "EditorCheckBox", tr("Показывать html редактор"),
                               QRect(8, 136, 161, 17), true);
     GroupedUndoCheckBox =
-        checkBox(this, "GroupedUndoCheckBox", QStringLiteral("Групповая отмена в редакторе Css"),
+        checkBox(this, "GroupedUndoCheckBox", tr("Групповая отмена в редакторе Css"),
                  QRect(8, 155, 249, 17), false);
-    SaveUndoCheckBox = checkBox(this, "SaveUndoCheckBox", QStringLiteral("Отмена после записи Css"),
+    SaveUndoCheckBox = checkBox(this, "SaveUndoCheckBox", tr("Отмена после записи Css"),
                                 QRect(8, 175, 161, 17), true);
+    // Not one of the form's boxes: below them, in the same column. Off, as the editors
+    // start without line numbers.
+    LineNumbersCheckBox =
+        checkBox(this, "LineNumbersCheckBox", tr("Номера строк"), QRect(8, 194, 161, 17), false);
     // The two labels name their fields for screen readers.
     CssFilenameEdit->setLabel(CssSampleLabel);
     HtmFilenameEdit->setLabel(HtmSampleLabel);
@@ -126,6 +130,23 @@ int SettingsGroup::editorHeight() const
     return readEditorHeight_ ? readEditorHeight_() : editorHeight_;
 }
 
+void SettingsGroup::setRecentFilesAccess(std::function<QStringList()> read,
+                                         std::function<void(const QStringList&)> write)
+{
+    readRecentFiles_ = std::move(read);
+    writeRecentFiles_ = std::move(write);
+}
+
+QStringList SettingsGroup::recentFiles() const
+{
+    return readRecentFiles_ ? readRecentFiles_() : recentFiles_;
+}
+
+bool SettingsGroup::lineNumbers() const
+{
+    return LineNumbersCheckBox->isChecked();
+}
+
 void SettingsGroup::lightCodeCheckBoxClick()
 {
     cssEditor_->setOptions(highlightBoxOptions(LightCodeCheckBox->isChecked()));
@@ -147,6 +168,8 @@ SettingsValues SettingsGroup::values() const
     v.cssSamplePath = cssSamplePath();
     v.htmlSamplePath = htmlSamplePath();
     v.editorHeight = editorHeight();
+    v.lineNumbers = lineNumbers();
+    v.recentFiles = recentFiles();
     return v;
 }
 
@@ -202,6 +225,20 @@ void SettingsGroup::applyEditorHeight(std::int32_t height)
         writeEditorHeight_(height);
     } else {
         editorHeight_ = height;
+    }
+}
+
+void SettingsGroup::applyLineNumbers(bool on)
+{
+    LineNumbersCheckBox->setChecked(on);
+}
+
+void SettingsGroup::applyRecentFiles(const QStringList& paths)
+{
+    if (writeRecentFiles_) {
+        writeRecentFiles_(paths);
+    } else {
+        recentFiles_ = paths;
     }
 }
 

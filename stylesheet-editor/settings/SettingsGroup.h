@@ -3,9 +3,9 @@
 // paths, with the two check-box handlers that act on the CSS editor and the loading and
 // saving of the settings.
 //
-// The window connects each box's toggled() to its own click handler (which calls the
-// handler here for the CSS editor's boxes), so a state set while loading runs the
-// handler just as a click does.
+// The window connects the CSS editor's two boxes' toggled() straight to the handlers
+// here (and "Показывать html редактор" to the preview), so a state set while loading
+// runs the handler just as a click does.
 
 #include "stylesheet-editor/settings/StoredSettings.h"
 
@@ -41,6 +41,7 @@ public:
     QCheckBox* editorCheckBox() const { return EditorCheckBox; }
     QCheckBox* groupedUndoCheckBox() const { return GroupedUndoCheckBox; }
     QCheckBox* saveUndoCheckBox() const { return SaveUndoCheckBox; }
+    QCheckBox* lineNumbersCheckBox() const { return LineNumbersCheckBox; }
     platform::FilenameEdit* cssFilenameEdit() const { return CssFilenameEdit; }
     platform::FilenameEdit* htmFilenameEdit() const { return HtmFilenameEdit; }
 
@@ -56,6 +57,12 @@ public:
     // and set it. Until then the group keeps the value itself.
     void setEditorHeightAccess(std::function<int()> read, std::function<void(int)> write);
     int editorHeight() const;
+    // The recent files live in the "Файл" menu; the same as the height, until the window
+    // gives the way to them the group keeps the list itself.
+    void setRecentFilesAccess(std::function<QStringList()> read,
+                              std::function<void(const QStringList&)> write);
+    QStringList recentFiles() const;
+    bool lineNumbers() const;
 
     // "Подсветка кода" clicked: the fixed option set, with highlighting as ticked.
     void lightCodeCheckBoxClick();
@@ -78,6 +85,8 @@ private:
     void applyCssSamplePath(const QString& path) override;
     void applyHtmlSamplePath(const QString& path) override;
     void applyEditorHeight(std::int32_t height) override;
+    void applyLineNumbers(bool on) override;
+    void applyRecentFiles(const QStringList& paths) override;
 
     TSyntaxMemo* cssEditor_;
     QCheckBox* LightCodeCheckBox;
@@ -89,10 +98,14 @@ private:
     QCheckBox* EditorCheckBox;
     QCheckBox* GroupedUndoCheckBox;
     QCheckBox* SaveUndoCheckBox;
+    QCheckBox* LineNumbersCheckBox;
 
     std::function<int()> readEditorHeight_;
     std::function<void(int)> writeEditorHeight_;
     int editorHeight_ = kDefaultEditorHeight;
+    std::function<QStringList()> readRecentFiles_;
+    std::function<void(const QStringList&)> writeRecentFiles_;
+    QStringList recentFiles_;
 };
 
 } // namespace settings

@@ -1,5 +1,7 @@
 #include "stylesheet-editor/settings/StoredSettings.h"
 
+#include "stylesheet-editor/document/RecentFiles.h"
+
 #include "platform/core/SettingsStore.h"
 
 namespace ostinel::settings {
@@ -14,25 +16,8 @@ const QString kSaveUndo = QStringLiteral("SaveUndo");
 const QString kCssSample = QStringLiteral("CssSample");
 const QString kHtmSample = QStringLiteral("HtmSample");
 const QString kEditorHeight = QStringLiteral("EditorHeight");
-
-// Closes the key however the reading or writing ends.
-class OpenKey
-{
-public:
-    OpenKey(platform::SettingsStore& store, bool create)
-        : store_(store)
-    {
-        // A key that cannot be opened is not reported here: the first read or write
-        // fails instead.
-        store_.openKey(create);
-    }
-    ~OpenKey() { store_.closeKey(); }
-    OpenKey(const OpenKey&) = delete;
-    OpenKey& operator=(const OpenKey&) = delete;
-
-private:
-    platform::SettingsStore& store_;
-};
+const QString kLineNumbers = QStringLiteral("LineNumbers");
+const QString kRecentFiles = QStringLiteral("RecentFiles");
 
 } // namespace
 
@@ -46,7 +31,7 @@ std::unique_ptr<platform::SettingsStore> openSettingsStore(const QString& iniFil
 
 void loadSettings(platform::SettingsStore& store, SettingsSink& sink)
 {
-    OpenKey key(store, false);
+    const platform::OpenKey key(store, false);
     sink.applyEditorShown(store.readBool(kEditorState));
     sink.applyHighlighting(store.readBool(kLightCode));
     sink.applyFocusLine(store.readBool(kLineSel));
@@ -55,11 +40,13 @@ void loadSettings(platform::SettingsStore& store, SettingsSink& sink)
     sink.applyCssSamplePath(store.readString(kCssSample));
     sink.applyHtmlSamplePath(store.readString(kHtmSample));
     sink.applyEditorHeight(store.readInteger(kEditorHeight));
+    sink.applyLineNumbers(store.readBool(kLineNumbers));
+    sink.applyRecentFiles(document::RecentFiles::fromStored(store.readString(kRecentFiles)));
 }
 
 void saveSettings(platform::SettingsStore& store, const SettingsValues& values)
 {
-    OpenKey key(store, true);
+    const platform::OpenKey key(store, true);
     store.writeBool(kEditorState, values.editorShown);
     store.writeBool(kLightCode, values.highlighting);
     store.writeBool(kLineSel, values.focusLine);
@@ -68,6 +55,8 @@ void saveSettings(platform::SettingsStore& store, const SettingsValues& values)
     store.writeString(kCssSample, values.cssSamplePath);
     store.writeString(kHtmSample, values.htmlSamplePath);
     store.writeInteger(kEditorHeight, values.editorHeight);
+    store.writeBool(kLineNumbers, values.lineNumbers);
+    store.writeString(kRecentFiles, document::RecentFiles::toStored(values.recentFiles));
 }
 
 } // namespace ostinel::settings

@@ -8,6 +8,7 @@
 // what the window had. On the first start, with nothing stored, nothing is applied.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,9 @@ struct SettingsValues
     QString cssSamplePath;      // CssSample
     QString htmlSamplePath;     // HtmSample
     std::int32_t editorHeight = kDefaultEditorHeight; // EditorHeight, 0 while hidden
+    // Read after the values above, so a store written before they existed reads as it did.
+    bool lineNumbers = false; // LineNumbers: "Номера строк", both editors
+    QStringList recentFiles;  // RecentFiles: newest first, one path per line
 
     bool operator==(const SettingsValues&) const = default;
 };
@@ -53,6 +57,8 @@ public:
     virtual void applyCssSamplePath(const QString& path) = 0;
     virtual void applyHtmlSamplePath(const QString& path) = 0;
     virtual void applyEditorHeight(std::int32_t height) = 0;
+    virtual void applyLineNumbers(bool on) = 0;
+    virtual void applyRecentFiles(const QStringList& paths) = 0;
 };
 
 // The program's own store, or the INI file `iniFile` when one is given (tests).
@@ -81,6 +87,8 @@ public:
     void applyCssSamplePath(const QString& path) override { values_.cssSamplePath = path; }
     void applyHtmlSamplePath(const QString& path) override { values_.htmlSamplePath = path; }
     void applyEditorHeight(std::int32_t height) override { values_.editorHeight = height; }
+    void applyLineNumbers(bool on) override { values_.lineNumbers = on; }
+    void applyRecentFiles(const QStringList& paths) override { values_.recentFiles = paths; }
 
 private:
     SettingsValues& values_;

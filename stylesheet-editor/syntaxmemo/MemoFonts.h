@@ -3,6 +3,7 @@
 // are those of a 96 dpi screen (10 points is a face 13 pixels high); Scintilla sizes its
 // fonts in points of the screen it is on.
 
+#include "stylesheet-editor/highlighting/EditorSettings.h"
 #include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <QFont>

@@ -120,6 +120,7 @@ void TSyntaxMemo::endStep()
         lexer_->catchUp();
     }
     if (recorder_->endStep()) {
+        applyLineNumberMargin();
         emit textChange();
         emit undoHistoryChanged();
     }
@@ -636,6 +637,8 @@ void TSyntaxMemo::printSelection()
         lines = std::pair{int(first), int(last)};
     }
     printLines(*this, options_, window()->windowTitle(), lines);
+    // Printing borrows the numbers' margin and leaves it as the option set says.
+    applyLineNumberMargin(true);
 }
 
 int TSyntaxMemo::editorPosition(qint64 bytePosition) const
@@ -732,8 +735,43 @@ void TSyntaxMemo::setOptions(MemoOptions options)
 {
     options_ = options;
     showOptions(*this, options, settings_->gutterWidth);
+    applyLineNumberMargin(true);
     applyCaretStyle();
     applyHighlighting();
+}
+
+void TSyntaxMemo::setShowLineNumbers(bool show)
+{
+    if (show == showLineNumbers_) {
+        return;
+    }
+    showLineNumbers_ = show;
+    applyLineNumberMargin(true);
+}
+
+// The line numbers' margin is as wide as the number of the last line needs: measured
+// again only when that number gets or loses a digit, not at every change.
+void TSyntaxMemo::applyLineNumberMargin(bool force)
+{
+    const bool shown = showLineNumbers_ || (options_ & smoLineNumbers);
+    int digits = 0;
+    if (shown) {
+        digits = 1;
+        for (long n = SendScintilla(SCI_GETLINECOUNT); n >= 10; n /= 10) {
+            ++digits;
+        }
+    }
+    if (!force && digits == lineNumberDigits_) {
+        return;
+    }
+    lineNumberDigits_ = digits;
+    setMarginLineNumbers(0, shown);
+    if (shown) {
+        // One digit to spare, so the numbers do not touch the text.
+        setMarginWidth(0, QString(digits + 1, u'9'));
+    } else {
+        setMarginWidth(0, 0);
+    }
 }
 
 void TSyntaxMemo::setShowFocusLine(bool show)

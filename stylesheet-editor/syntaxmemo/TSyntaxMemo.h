@@ -112,6 +112,10 @@ public:
     void setOptions(MemoOptions options);
     bool showFocusLine() const { return showFocusLine_; }
     void setShowFocusLine(bool show);
+    // Line numbers in the gutter, as wide as the last line's number needs (also shown
+    // while the option set has smoLineNumbers).
+    bool showLineNumbers() const { return showLineNumbers_; }
+    void setShowLineNumbers(bool show);
 
     // --- Highlighting ---------------------------------------------------------------
     // Makes a built-in scheme the active one: a lexer for it (owned by the editor), its key
@@ -204,6 +208,7 @@ private:
     // One undo step over the lines the selection covers; nothing without a selection.
     void changeSelectedLines(void (*change)(QsciScintillaBase&, long, long, int));
     void applyCaretStyle();
+    void applyLineNumberMargin(bool force = false);
     void applyHighlighting();
     void applyEditorSettings(const highlighting::EditorSettings& settings);
 
@@ -217,6 +222,8 @@ private:
     int indentStep_ = 1;
     MemoOptions options_ = defaultMemoOptions();
     bool showFocusLine_ = false;
+    bool showLineNumbers_ = false;
+    int lineNumberDigits_ = 0; // of the margin's width as last set; 0: hidden
     SchemeLexer* lexer_ = nullptr;
     SchemeLexer* ownLexer_ = nullptr; // the one setScheme made
     const highlighting::EditorSettings* settings_ = &highlighting::standardEditorSettings();

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -88,6 +89,24 @@ TEST_F(OstinelAccessibility, EveryControlOfEveryTabAndMenuHasAName)
         << platform::unnamedControls(form.get()).join('\n').toStdString();
     auto* options = form->findChild<QTabWidget*>(QStringLiteral("OptionPageControl"));
     options->setCurrentIndex(options->count() - 1);
+    EXPECT_TRUE(platform::unnamedControls(form.get()).isEmpty())
+        << platform::unnamedControls(form.get()).join('\n').toStdString();
+}
+
+TEST_F(OstinelAccessibility, TheFindPanelAndTheGoToLineDialogNameEveryControl)
+{
+    for (const char* name : {"ReplaceAction", "GoToLineAction"}) {
+        auto* action = form->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+    }
+    auto* dialog = form->findChild<QDialog*>(QStringLiteral("GoToLineDialog"));
+    ASSERT_NE(dialog, nullptr);
+    QTRY_VERIFY(dialog->isVisible());
+    EXPECT_GT(platform::interactiveControlCount(dialog), 2);
+    EXPECT_TRUE(platform::unnamedControls(dialog).isEmpty())
+        << platform::unnamedControls(dialog).join('\n').toStdString();
+    dialog->reject();
     EXPECT_TRUE(platform::unnamedControls(form.get()).isEmpty())
         << platform::unnamedControls(form.get()).join('\n').toStdString();
 }

@@ -40,20 +40,20 @@ TEST_F(PickerAccessibility, SlidersFieldsReadoutsAndSwatchesSayTheColour)
     form->show();
     form->setCurrentColour(0x563412); // R 0x12, G 0x34, B 0x56
 
-    QAccessibleInterface* green = nodeOf(ui->TrackG);
+    QAccessibleInterface* green = nodeOf(ui->greenSlider);
     ASSERT_NE(green->valueInterface(), nullptr);
     EXPECT_EQ(green->valueInterface()->currentValue().toInt(), 0x34);
-    EXPECT_EQ(nodeOf(ui->EditB)->text(QAccessible::Value), QStringLiteral("86"));
+    EXPECT_EQ(nodeOf(ui->blueField)->text(QAccessible::Value), QStringLiteral("86"));
 
-    QAccessibleInterface* hex = nodeOf(ui->HexOutEdit);
+    QAccessibleInterface* hex = nodeOf(ui->htmlReadout);
     EXPECT_EQ(hex->text(QAccessible::Name), QStringLiteral("HTML:"));
-    EXPECT_EQ(hex->text(QAccessible::Value), ui->HexOutEdit->text());
+    EXPECT_EQ(hex->text(QAccessible::Value), ui->htmlReadout->text());
 
-    QAccessibleInterface* swatch = nodeOf(ui->ColourPnl);
+    QAccessibleInterface* swatch = nodeOf(ui->colourSwatch);
     EXPECT_EQ(swatch->role(), QAccessible::Graphic);
     EXPECT_EQ(swatch->text(QAccessible::Value), QStringLiteral("#123456"));
-    EXPECT_EQ(nodeOf(ui->SolidColPnl)->text(QAccessible::Value),
-              ui->SolidColPnl->canvas().pixelColor(0, 0).name().toUpper());
+    EXPECT_EQ(nodeOf(ui->nearestSwatch)->text(QAccessible::Value),
+              ui->nearestSwatch->canvas().pixelColor(0, 0).name().toUpper());
 }
 
 TEST_F(PickerAccessibility, TheNearestColourIsTakenFromTheKeyboard)
@@ -63,10 +63,10 @@ TEST_F(PickerAccessibility, TheNearestColourIsTakenFromTheKeyboard)
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     form->setCurrentColour(0x3375F7);
-    const QColor nearest = ui->SolidColPnl->canvas().pixelColor(0, 0);
+    const QColor nearest = ui->nearestSwatch->canvas().pixelColor(0, 0);
     ASSERT_NE(nearest.rgb(), rgbOf(form->currentColour()));
-    ui->EditR->setFocus();
-    QTest::keyClick(ui->EditR, Qt::Key_N, Qt::ControlModifier);
+    ui->redField->setFocus();
+    QTest::keyClick(ui->redField, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(rgbOf(form->currentColour()), nearest.rgb());
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into an empty folder installs exactly the listed files: the programs,
-# the tools, the preview's browser module and the desktop files, and nothing else (no
-# static libraries, fakes or test binaries).
+# the tools, the preview's browser module, its sample page and the desktop files, and
+# nothing else (no static libraries, fakes or test binaries).
 set -euo pipefail
 build_dir=$1
 expected=$2

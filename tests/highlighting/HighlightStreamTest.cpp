@@ -1,7 +1,7 @@
 // Highlighting as a stream gives the bytes that highlighting the whole text gives, however
 // the input is cut into chunks and however small the window of text is.
 
-#include "stylesheet-editor/highlighting/cli/HighlightStream.h"
+#include "stylesheet-editor/highlight-tool/HighlightStream.h"
 #include "platform/core/EditorText.h"
 #include "platform/core/EditorTextStream.h"
 #include "stylesheet-editor/highlighting/Writers.h"

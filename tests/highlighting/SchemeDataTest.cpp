@@ -1,6 +1,7 @@
 // The data the editor reads from the schemes: styles and how their colours resolve, the
 // editor settings and the key bindings.
 
+#include "stylesheet-editor/highlighting/EditorSettings.h"
 #include "stylesheet-editor/highlighting/Scheme.h"
 #include "stylesheet-editor/highlighting/SchemeNames.h"
 #include "stylesheet-editor/highlighting/Tokenizer.h"

@@ -7,6 +7,7 @@
 #include "platform/desktop/LinkLabel.h"
 #include "platform/testing/ScriptedDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -55,6 +56,40 @@ TEST(AboutPanel, ShowsTheLogoTheLinksAndTheText)
     EXPECT_EQ(about->text(), QStringLiteral("Утилита Ostinel предназначена для упрощения \n"
                                             "создания файлов стилей и входит в состав \n"
                                             "программы Verbask начиная с версии 1.7"));
+}
+
+// As wide as the tab it sits on: whatever the desktop's font, every text is whole and
+// inside the panel, the links apart, and the panel tall enough for the text.
+TEST(AboutPanel, NothingIsCutAtTheTabsEdge)
+{
+    QWidget tab;
+    auto* panel = new AboutPanel(&tab);
+    tab.resize(264, 400);
+    panel->setGeometry(0, 0, 264, panel->height());
+    tab.show();
+    QCoreApplication::processEvents();
+
+    const QRect inside = panel->rect();
+    auto* about = panel->findChild<QLabel*>(QStringLiteral("AboutLabel"));
+    for (QWidget* part : {static_cast<QWidget*>(panel->siteLink()),
+                          static_cast<QWidget*>(panel->mailLink()), static_cast<QWidget*>(about)}) {
+        SCOPED_TRACE(part->objectName().toStdString());
+        EXPECT_TRUE(inside.contains(part->geometry()));
+    }
+    EXPECT_GE(panel->mailLink()->width(), panel->mailLink()->sizeHint().width());
+    EXPECT_FALSE(panel->siteLink()->geometry().intersects(panel->mailLink()->geometry()));
+    EXPECT_GE(about->height(), about->wordWrap() ? about->heightForWidth(about->width())
+                                                 : about->sizeHint().height());
+    EXPECT_GE(about->width(), about->wordWrap() ? 0 : about->sizeHint().width());
+    EXPECT_GE(about->y(), panel->mailLink()->geometry().bottom());
+    EXPECT_GE(panel->height(), 105);
+
+    // Wide enough again: the form's places.
+    panel->setGeometry(0, 0, 640, panel->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->mailLink()->y(), 36);
+    EXPECT_EQ(about->pos(), QPoint(8, 58));
+    EXPECT_EQ(panel->height(), 105);
 }
 
 class SuiteHelpTest : public ::testing::Test

@@ -7,16 +7,21 @@
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 #include "tests/syntaxmemo/MemoTestSupport.h"
 
+#include "tests/ostinel/DesignNames.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <QCheckBox>
 
@@ -66,7 +71,7 @@ QStringList items(const QMenu* menu)
 TEST(MainWindowActions, ToolBarButtonsInOrderWithTheirTips)
 {
     Window w;
-    auto* bar = w.form.findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+    auto* bar = w.form.findChild<QToolBar*>(QLatin1String(designName::cssToolBar));
     ASSERT_NE(bar, nullptr);
     QStringList seen;
     for (QAction* a : bar->actions()) {
@@ -88,8 +93,8 @@ TEST(MainWindowActions, ToolBarButtonsInOrderWithTheirTips)
         QStringLiteral("CopyToolButton=Копировать"),
         QStringLiteral("PasteToolButton=Вставить"),
         QStringLiteral("|"),
-        QStringLiteral("ToolButton2=Отменить"),
-        QStringLiteral("ToolButton3=Повторить"),
+        QLatin1String(designName::undoToolButton) + QStringLiteral("=Отменить"),
+        QLatin1String(designName::redoToolButton) + QStringLiteral("=Повторить"),
         QStringLiteral("|"),
         QStringLiteral("ClearToolButton=Очистить"),
         QStringLiteral("SLeftToolButton=Сдвинуть влево"),
@@ -108,8 +113,29 @@ TEST(MainWindowActions, ToolBarButtonsInOrderWithTheirTips)
     QTest::keyClicks(w.memo, QStringLiteral("a"));
     Window::idle();
     EXPECT_EQ(w.action("UndoAction")->text(), QStringLiteral("Отмена ввода"));
-    EXPECT_EQ(w.form.findChild<QToolButton*>(QStringLiteral("ToolButton2"))->toolTip(),
+    EXPECT_EQ(w.form.findChild<QToolButton*>(QLatin1String(designName::undoToolButton))->toolTip(),
               QStringLiteral("Отменить"));
+}
+
+// The tip on screen reads as written: "<style>" is not taken for markup.
+TEST(MainWindowActions, ToolTipsShowTheirTextLiterally)
+{
+    Window w;
+    for (const char* name : {"StyleToolButton", "OpenToolButton", "CutToolButton"}) {
+        SCOPED_TRACE(name);
+        auto* button = w.form.findChild<QToolButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr);
+        const QPoint at = button->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, button->mapToGlobal(at));
+        QCoreApplication::sendEvent(button, &help);
+        ASSERT_TRUE(QToolTip::isVisible());
+        QTextDocument shown;
+        shown.setHtml(QToolTip::text());
+        EXPECT_EQ(shown.toPlainText(), button->toolTip());
+        QToolTip::hideText();
+    }
+    EXPECT_EQ(w.form.findChild<QToolButton*>(QStringLiteral("StyleToolButton"))->toolTip(),
+              QStringLiteral("Вставить тег <style>"));
 }
 
 TEST(MainWindowActions, MenusInRussianWithEveryItem)
@@ -131,7 +157,8 @@ TEST(MainWindowActions, MenusInRussianWithEveryItem)
               QStringLiteral("Новый,Открыть...,-,Сохранить,Сохранить как...,-,Закрыть"));
     EXPECT_EQ(menu("MMEdit").join(u','),
               QStringLiteral("Отмена,Повтор,-,Вырезать,Копировать,Вставить,-,Сдвинуть влево,"
-                             "Сдвинуть вправо"));
+                             "Сдвинуть вправо,-,Найти...,Найти далее,Найти ранее,Заменить...,"
+                             "Перейти к строке..."));
     EXPECT_EQ(menu("MMAction").join(u','),
               QStringLiteral("Вставить цвет,Заключить текст в тег стиля"));
     EXPECT_EQ(menu("MMHelp").join(u','), QStringLiteral("Справка"));
@@ -151,6 +178,11 @@ TEST(MainWindowActions, MenusInRussianWithEveryItem)
     EXPECT_EQ(key("ClearAction"), QStringLiteral("Ctrl+Del"));
     EXPECT_EQ(key("CloseAction"), QStringLiteral("Alt+X"));
     EXPECT_EQ(key("RedoAction"), QStringLiteral("Ctrl+Shift+Z"));
+    EXPECT_EQ(key("FindAction"), QStringLiteral("Ctrl+F"));
+    EXPECT_EQ(key("FindNextAction"), QStringLiteral("F3"));
+    EXPECT_EQ(key("FindPreviousAction"), QStringLiteral("Shift+F3"));
+    EXPECT_EQ(key("ReplaceAction"), QStringLiteral("Ctrl+H"));
+    EXPECT_EQ(key("GoToLineAction"), QStringLiteral("Ctrl+G"));
     EXPECT_EQ(key("MMHHelp"), QStringLiteral("F1"));
     EXPECT_TRUE(w.action("ShiftLeftAction")->shortcut().isEmpty());
 }

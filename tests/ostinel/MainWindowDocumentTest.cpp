@@ -13,6 +13,8 @@
 #include "platform/desktop/FilenameEdit.h"
 #include "platform/testing/ScriptedDialogs.h"
 
+#include "tests/ostinel/DesignNames.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -74,7 +76,7 @@ TEST_F(MainWindowDocumentTest, StartsUntitledWithTheSettingsOverTheAboutPanel)
     EXPECT_EQ(tab(), QStringLiteral("Css"));
     EXPECT_TRUE(memo()->text().isEmpty());
 
-    auto* aboutTab = form->findChild<QWidget*>(QStringLiteral("OptionTabSheet3"));
+    auto* aboutTab = form->findChild<QWidget*>(QLatin1String(designName::aboutTab));
     ASSERT_NE(aboutTab, nullptr);
     auto* about = aboutTab->findChild<about::AboutPanel*>(QStringLiteral("AboutPanel"));
     ASSERT_NE(about, nullptr);
@@ -84,8 +86,15 @@ TEST_F(MainWindowDocumentTest, StartsUntitledWithTheSettingsOverTheAboutPanel)
     QCoreApplication::processEvents();
     EXPECT_EQ(group()->y(), 0);
     EXPECT_EQ(group()->height(), settings::SettingsGroup::kHeight);
-    EXPECT_EQ(about->height(), 105);
+    // The form's 105 pixels, more where this desktop's font needs them to show it all.
+    EXPECT_GE(about->height(), 105);
     EXPECT_EQ(about->geometry().bottom(), aboutTab->height() - 1);
+    EXPECT_GE(about->y(), group()->geometry().bottom());
+    // Nothing of the panel is cut at the window's edge.
+    for (QWidget* part : about->findChildren<QWidget*>()) {
+        EXPECT_TRUE(aboutTab->rect().contains(part->geometry().translated(about->pos())))
+            << part->objectName().toStdString();
+    }
 }
 
 TEST_F(MainWindowDocumentTest, FirstStartKeepsTheFormValues)

@@ -6,6 +6,8 @@
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 #include "tests/support/TestFiles.h"
 
+#include "tests/ostinel/DesignNames.h"
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCollator>
@@ -83,15 +85,24 @@ QStringList items(const QComboBox* combo)
 
 } // namespace
 
+// A pixel size at which every caption fits the room the form gives it, in any face.
+static void useSmallFont(QWidget* panel)
+{
+    QFont font = panel->font();
+    font.setPixelSize(4);
+    panel->setFont(font);
+}
+
 TEST(RuleBuilderPanel, ControlsSitAtTheirPlaces)
 {
     Panel p;
+    useSmallFont(p.panel);
     const struct
     {
         const char* name;
         QRect geometry;
     } places[] = {
-        {"SelectComboBox", {72, 0, 185, 21}},       {"Bevel2", {0, 25, 255, 2}},
+        {"SelectComboBox", {72, 0, 185, 21}},       {designName::selectorBevel, {0, 25, 255, 2}},
         {"AFontSpeedButton", {0, 32, 17, 17}},      {"FontNextSpeedButton", {108, 32, 17, 17}},
         {"FontComboBox", {128, 32, 129, 20}},       {"AFSizeSpeedButton", {0, 56, 17, 17}},
         {"FSizeComboBox", {128, 56, 77, 21}},       {"FizmComboBox", {208, 56, 49, 21}},
@@ -111,11 +122,11 @@ TEST(RuleBuilderPanel, ControlsSitAtTheirPlaces)
         EXPECT_EQ(p.child(place.name)->geometry(), place.geometry);
     }
 
-    auto* label = p.child<QLabel>("Label1");
+    auto* label = p.child<QLabel>(designName::selectorLabel);
     EXPECT_EQ(label->text(), QStringLiteral("Селектор"));
     EXPECT_EQ(label->pos(), QPoint(0, 0));
     EXPECT_TRUE(label->font().bold());
-    EXPECT_EQ(p.child<QFrame>("Bevel2")->frameShape(), QFrame::HLine);
+    EXPECT_EQ(p.child<QFrame>(designName::selectorBevel)->frameShape(), QFrame::HLine);
     EXPECT_EQ(p.child<QPushButton>("AddSelButton")->text(), QStringLiteral("Добавить"));
 
     const struct
@@ -150,6 +161,61 @@ TEST(RuleBuilderPanel, ControlsSitAtTheirPlaces)
         EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
     }
     EXPECT_EQ(p.panel->findChildren<QToolButton*>().size(), 11);
+}
+
+// Where the desktop's font makes a caption wider than the form allowed for, the caption
+// is shown whole, and the control right of it gives up room on its left.
+TEST(RuleBuilderPanel, CaptionsWiderThanTheirRoomAreShownWhole)
+{
+    Panel p;
+    const struct
+    {
+        const char* checkBox;
+        const char* next;   // right of the caption
+        const char* behind; // its right edge stays
+        QRect designed;     // of `behind`
+    } rows[] = {
+        {"FontCheckBox", "FontNextSpeedButton", "FontComboBox", {128, 32, 129, 20}},
+        {"FontSizeCheckBox", "FSizeComboBox", "FSizeComboBox", {128, 56, 77, 21}},
+        {"FWeightCheckBox", "FWeightComboBox", "FWeightComboBox", {128, 80, 129, 21}},
+        {"ColorCheckBox", "ColorEdit", "ColorEdit", {128, 104, 75, 21}},
+        {"ColorBackCheckBox", "ColorBackEdit", "ColorBackEdit", {128, 128, 75, 21}},
+        {"TextDecCheckBox", "TextDecComboBox", "TextDecComboBox", {128, 152, 129, 21}},
+        {"TextAlCheckBox", "TextAlComboBox", "TextAlComboBox", {128, 176, 129, 21}},
+        {"TextTransCheckBox", "TextTransComboBox", "TextTransComboBox", {128, 200, 129, 21}},
+        {"BorderCheckBox", "BorderComboBox", "BorderComboBox", {128, 224, 129, 21}},
+        {"BorderStCheckBox", "BorderStComboBox", "BorderStComboBox", {128, 248, 129, 21}},
+    };
+    const auto check = [&](const char* size) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(size) + " " + row.checkBox);
+            auto* box = p.child<QCheckBox>(row.checkBox);
+            QWidget* next = p.child(row.next);
+            QWidget* behind = p.child(row.behind);
+            EXPECT_EQ(box->pos().x(), 20);
+            EXPECT_LT(box->geometry().right(), next->x()) << "the caption runs under";
+            EXPECT_EQ(behind->geometry().right(), row.designed.right());
+            EXPECT_EQ(behind->y(), row.designed.y());
+            // Whole, unless the control beside it is down to its narrowest.
+            if (box->width() != box->sizeHint().width()) {
+                EXPECT_EQ(behind->width(), 40);
+            }
+            EXPECT_GE(behind->width(), 40);
+        }
+    };
+    // The captions as wide as the desktop makes them, then wider than the form allowed.
+    check("default");
+    QFont large = p.panel->font();
+    large.setPixelSize(14);
+    p.panel->setFont(large);
+    ASSERT_GT(p.child<QCheckBox>("ColorBackCheckBox")->sizeHint().width(), 107);
+    check("14 px");
+
+    // Back at a size where they fit, every control is at the form's place again.
+    useSmallFont(p.panel);
+    for (const auto& row : rows) {
+        EXPECT_EQ(p.child(row.behind)->geometry(), row.designed) << row.behind;
+    }
 }
 
 TEST(RuleBuilderPanel, EditableListsStartWithTheirTexts)

@@ -10,6 +10,8 @@
 #include "platform/desktop/FilenameEdit.h"
 #include "tests/support/TestFiles.h"
 
+#include "tests/ostinel/DesignNames.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -100,8 +102,8 @@ TEST_F(SettingsGroupTest, ControlsStandWhereTheFormPutsThem)
         EXPECT_EQ(box->isChecked(), b.checked);
     }
 
-    auto* cssLabel = group->findChild<QLabel*>(QStringLiteral("Label2"));
-    auto* htmLabel = group->findChild<QLabel*>(QStringLiteral("Label3"));
+    auto* cssLabel = group->findChild<QLabel*>(QLatin1String(designName::cssSampleLabel));
+    auto* htmLabel = group->findChild<QLabel*>(QLatin1String(designName::htmlSampleLabel));
     ASSERT_TRUE(cssLabel && htmLabel);
     EXPECT_EQ(cssLabel->text(), QStringLiteral("Путь и имя файла Css для предпросмотра"));
     EXPECT_EQ(cssLabel->pos(), QPoint(8, 56));
@@ -146,7 +148,8 @@ TEST_F(SettingsGroupTest, LineBoxSetsTheFocusLine)
 TEST_F(SettingsGroupTest, LoadingRunsTheHandlersOfTheBoxesItChanges)
 {
     writeIni("EditorState=0\nLightCode=0\nLineSel=1\nGroupUndo=1\nSaveUndo=0\n"
-             "CssSample=/w/a.css\nHtmSample=/w/Sample.htm\nEditorHeight=0\n");
+             "CssSample=/w/a.css\nHtmSample=/w/Sample.htm\nEditorHeight=0\nLineNumbers=1\n"
+             "RecentFiles=/w/b.css\n");
     EXPECT_TRUE(load());
     // The editor box's handler runs before the stored height is applied.
     EXPECT_EQ(clicks, (QStringList{"Editor", "LightCode", "Line", "Height=0"}));
@@ -157,6 +160,8 @@ TEST_F(SettingsGroupTest, LoadingRunsTheHandlersOfTheBoxesItChanges)
     EXPECT_EQ(group->htmlSamplePath(), QStringLiteral("/w/Sample.htm"));
     EXPECT_EQ(memo->options(), highlightBoxOptions(false));
     EXPECT_TRUE(memo->showFocusLine());
+    EXPECT_TRUE(group->lineNumbers());
+    EXPECT_EQ(group->recentFiles(), QStringList{QStringLiteral("/w/b.css")});
 }
 
 TEST_F(SettingsGroupTest, LoadingKeepsWhatWasAppliedBeforeAMissingValue)
@@ -185,6 +190,7 @@ TEST_F(SettingsGroupTest, SavedControlsLoadIntoAFreshGroup)
 {
     group->editorCheckBox()->setChecked(false);
     group->groupedUndoCheckBox()->setChecked(true);
+    group->lineNumbersCheckBox()->setChecked(true);
     group->setCssSamplePath(QStringLiteral("/w/стиль.css"));
     group->setHtmlSamplePath(QStringLiteral("/w/page.htm"));
     editorPanelHeight = 0;

@@ -46,6 +46,12 @@ public:
     {
         note("EditorHeight", values.editorHeight = h);
     }
+    void applyLineNumbers(bool v) override { note("LineNumbers", values.lineNumbers = v); }
+    void applyRecentFiles(const QStringList& paths) override
+    {
+        values.recentFiles = paths;
+        applied << QStringLiteral("RecentFiles");
+    }
 
 private:
     template <typename T>
@@ -55,8 +61,9 @@ private:
     }
 };
 
-const QStringList kOrder = {"EditorState", "LightCode", "LineSel",   "GroupUndo",
-                            "SaveUndo",    "CssSample", "HtmSample", "EditorHeight"};
+const QStringList kOrder = {"EditorState", "LightCode",  "LineSel",   "GroupUndo",
+                            "SaveUndo",    "CssSample",  "HtmSample", "EditorHeight",
+                            "LineNumbers", "RecentFiles"};
 
 class StoredSettingsTest : public ::testing::Test
 {
@@ -100,6 +107,8 @@ TEST_F(StoredSettingsTest, FirstStartAppliesNothingAndKeepsTheDefaults)
     EXPECT_TRUE(defaults.cssSamplePath.isEmpty());
     EXPECT_TRUE(defaults.htmlSamplePath.isEmpty());
     EXPECT_EQ(defaults.editorHeight, 145);
+    EXPECT_FALSE(defaults.lineNumbers);
+    EXPECT_TRUE(defaults.recentFiles.isEmpty());
 }
 
 TEST_F(StoredSettingsTest, SavedValuesComeBackInOrder)
@@ -113,6 +122,8 @@ TEST_F(StoredSettingsTest, SavedValuesComeBackInOrder)
     saved.cssSamplePath = QStringLiteral("/home/u/стиль, 1.css");
     saved.htmlSamplePath = QStringLiteral("/home/u/Sample.htm");
     saved.editorHeight = 0;
+    saved.lineNumbers = true;
+    saved.recentFiles = {QStringLiteral("/home/u/новый, 2.css"), QStringLiteral("/tmp/a=b;c.css")};
     {
         SettingsStore store(file());
         saveSettings(store, saved);
@@ -144,9 +155,17 @@ TEST_F(StoredSettingsTest, ReadingStopsAtTheFirstIntegerThatCannotBeRead)
          "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nEditorHeight="
          "99999999999\n",
          7},
-        {"everything there",
+        {"a store from before line numbers: every old value, then the stop",
          "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nCssSample=\nHtmSample=\n"
          "EditorHeight=-3\n",
+         8},
+        {"line numbers not a number",
+         "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nEditorHeight=1\n"
+         "LineNumbers=on\nRecentFiles=/a.css\n",
+         8},
+        {"everything there, the recent list missing reads as empty",
+         "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nCssSample=\nHtmSample=\n"
+         "EditorHeight=-3\nLineNumbers=0\n",
          -1},
     };
     for (const auto& row : rows) {

@@ -2,6 +2,7 @@
 
 #include "platform/testing/ScriptedDialogs.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -16,7 +17,7 @@ TEST(FilenameEdit, BrowsePutsTheChosenPathInTheField)
     FilenameEdit edit;
     edit.setFilter(QStringLiteral("Файлы html|*.*htm*|Все файлы (*.*)|*.*"));
 
-    // From an empty field the dialog opens where the platform chooses.
+    // From an empty field the dialog opens in the home folder, not where another was.
     dialogs.openAnswers.push_back(QStringLiteral("/w/page.html"));
     edit.browseButton()->click();
     EXPECT_EQ(edit.fileName(), QStringLiteral("/w/page.html"));
@@ -24,7 +25,8 @@ TEST(FilenameEdit, BrowsePutsTheChosenPathInTheField)
     EXPECT_EQ(dialogs.calls[0].kind, ScriptedDialogs::Call::Kind::OpenFile);
     EXPECT_EQ(dialogs.calls[0].file.filter,
               QStringLiteral("Файлы html|*.*htm*|Все файлы (*.*)|*.*"));
-    EXPECT_TRUE(dialogs.calls[0].file.initialDir.isEmpty());
+    EXPECT_EQ(dialogs.calls[0].file.initialDir, QDir::homePath());
+    EXPECT_TRUE(dialogs.calls[0].file.fileName.isEmpty());
 
     // Next time it starts at the current path; cancelling keeps it.
     edit.browseButton()->click();

@@ -33,9 +33,9 @@ TEST_F(CaptureMode, TheCaptionNamesTheMethodWhileTheButtonIsDisabled)
         TMainForm& f = start();
         EXPECT_FALSE(f.captureMode());
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Tintrel"));
-        QTest::mouseClick(ui->PFSBtn, Qt::LeftButton);
+        QTest::mouseClick(ui->captureButton, Qt::LeftButton);
         EXPECT_TRUE(f.captureMode());
-        EXPECT_FALSE(ui->PFSBtn->isEnabled());
+        EXPECT_FALSE(ui->captureButton->isEnabled());
         EXPECT_EQ(f.windowTitle(), QString::fromUtf8(c.caption));
     }
 }
@@ -46,19 +46,19 @@ TEST_F(CaptureMode, APressOnABareSpotEndsItKeepingTheLastSample)
     TMainForm& f = start();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    ui->PFSBtn->click();
+    ui->captureButton->click();
     screen.cursor = QPoint(4, 4);
     tick();
-    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#112233"));
+    EXPECT_EQ(ui->htmlReadout->text(), QStringLiteral("#112233"));
 
     QTest::mouseClick(&f, Qt::LeftButton, {}, kBareSpot);
     EXPECT_FALSE(f.captureMode());
-    EXPECT_TRUE(ui->PFSBtn->isEnabled());
+    EXPECT_TRUE(ui->captureButton->isEnabled());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Tintrel"));
 
     screen.cursor = QPoint(0, 0);
     tick();
-    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#112233"));
+    EXPECT_EQ(ui->htmlReadout->text(), QStringLiteral("#112233"));
     EXPECT_EQ(f.currentColour(), makeColor(0x11, 0x22, 0x33));
 
     // Off, a press does nothing more than any press.
@@ -71,15 +71,15 @@ TEST_F(CaptureMode, PressesOnTheWindowsOwnControlsDoNotEndIt)
     TMainForm& f = start();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    ui->PFSBtn->click();
-    QWidget* controls[] = {ui->CoordsLbl, ui->HexOutLbl, ui->ColourPnl,
-                           ui->MagBox,    ui->PanelR,    ui->EditR};
+    ui->captureButton->click();
+    QWidget* controls[] = {ui->CoordsLbl, ui->htmlLabel,   ui->colourSwatch,
+                           ui->magnifier, ui->redBarFrame, ui->redField};
     for (QWidget* control : controls) {
         QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2));
         EXPECT_TRUE(f.captureMode()) << control->objectName().toStdString();
     }
     // The disabled capture button takes no presses: its spot is bare.
-    QTest::mouseClick(ui->PFSBtn, Qt::LeftButton);
+    QTest::mouseClick(ui->captureButton, Qt::LeftButton);
     EXPECT_FALSE(f.captureMode());
 }
 
@@ -92,7 +92,7 @@ TEST_F(CaptureMode, LosingActivationTakesTheMouseSoTheNextPressAnywhereEndsIt)
     runHandler(f, "AppDeactivate");
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "nothing is grabbed outside capture mode";
 
-    ui->PFSBtn->click();
+    ui->captureButton->click();
     runHandler(f, "AppDeactivate");
     EXPECT_EQ(QWidget::mouseGrabber(), &f);
 
@@ -108,7 +108,7 @@ TEST_F(CaptureMode, OtherButtonsDoNotEndIt)
     TMainForm& f = start();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    ui->PFSBtn->click();
+    ui->captureButton->click();
     QTest::mouseClick(&f, Qt::RightButton, {}, kBareSpot);
     EXPECT_TRUE(f.captureMode());
 }
@@ -118,10 +118,10 @@ TEST_F(CaptureMode, ClosingTheWindowStopsSamplingAndGivesTheMouseBack)
     TMainForm& f = start();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    ui->PickTmr->start();
-    ui->PFSBtn->click();
+    ui->samplingTimer->start();
+    ui->captureButton->click();
     runHandler(f, "AppDeactivate");
     f.close();
-    EXPECT_FALSE(ui->PickTmr->isActive());
+    EXPECT_FALSE(ui->samplingTimer->isActive());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }

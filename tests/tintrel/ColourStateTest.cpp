@@ -41,18 +41,18 @@ using ColourState = PickerTest;
 TEST_F(ColourState, StartsBlackWithEveryControlInStep)
 {
     start();
-    for (const TThinTrackBar* track : {ui->TrackR, ui->TrackG, ui->TrackB}) {
+    for (const TThinTrackBar* track : {ui->redSlider, ui->greenSlider, ui->blueSlider}) {
         EXPECT_EQ(track->value(), 0);
     }
-    for (const QLineEdit* edit : {ui->EditR, ui->EditG, ui->EditB}) {
+    for (const QLineEdit* edit : {ui->redField, ui->greenField, ui->blueField}) {
         EXPECT_EQ(edit->text(), QStringLiteral("0"));
     }
-    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#000000"));
-    EXPECT_EQ(ui->DecOutEdit->text(), QStringLiteral("0"));
-    EXPECT_TRUE(uniform(ui->ColourPnl->canvas(), qRgb(0, 0, 0)));
-    EXPECT_TRUE(uniform(ui->SolidColPnl->canvas(), qRgb(0, 0, 0)));
-    EXPECT_EQ(canvasPixel(ui->RedBox, 0, 3), qRgb(0, 0, 0));
-    EXPECT_EQ(canvasPixel(ui->GreenBox, 127, 6), qRgb(0, 254, 0));
+    EXPECT_EQ(ui->htmlReadout->text(), QStringLiteral("#000000"));
+    EXPECT_EQ(ui->decimalReadout->text(), QStringLiteral("0"));
+    EXPECT_TRUE(uniform(ui->colourSwatch->canvas(), qRgb(0, 0, 0)));
+    EXPECT_TRUE(uniform(ui->nearestSwatch->canvas(), qRgb(0, 0, 0)));
+    EXPECT_EQ(canvasPixel(ui->redBar, 0, 3), qRgb(0, 0, 0));
+    EXPECT_EQ(canvasPixel(ui->greenBar, 127, 6), qRgb(0, 254, 0));
 }
 
 TEST_F(ColourState, SwatchesEditsAndReadoutsFollowTheSliders)
@@ -74,12 +74,12 @@ TEST_F(ColourState, SwatchesEditsAndReadoutsFollowTheSliders)
     TMainForm& f = start();
     for (const Case& c : cases) {
         f.setCurrentColour(c.colour);
-        EXPECT_EQ(ui->HexOutEdit->text(), QLatin1String(c.html));
-        EXPECT_EQ(ui->DecOutEdit->text(), QLatin1String(c.decimal));
-        EXPECT_EQ(ui->EditR->text(), QString::number(redOf(c.colour))) << c.html;
-        EXPECT_EQ(ui->EditG->text(), QString::number(greenOf(c.colour))) << c.html;
-        EXPECT_EQ(ui->EditB->text(), QString::number(blueOf(c.colour))) << c.html;
-        EXPECT_TRUE(uniform(ui->ColourPnl->canvas(), rgbOf(c.colour))) << c.html;
+        EXPECT_EQ(ui->htmlReadout->text(), QLatin1String(c.html));
+        EXPECT_EQ(ui->decimalReadout->text(), QLatin1String(c.decimal));
+        EXPECT_EQ(ui->redField->text(), QString::number(redOf(c.colour))) << c.html;
+        EXPECT_EQ(ui->greenField->text(), QString::number(greenOf(c.colour))) << c.html;
+        EXPECT_EQ(ui->blueField->text(), QString::number(blueOf(c.colour))) << c.html;
+        EXPECT_TRUE(uniform(ui->colourSwatch->canvas(), rgbOf(c.colour))) << c.html;
     }
 }
 
@@ -87,21 +87,21 @@ TEST_F(ColourState, MovingASliderRedrawsTheOtherTwoBarsOnly)
 {
     // The window is never shown, so only the slider's own handler draws on the bars.
     start();
-    ui->TrackG->setValue(100);
-    EXPECT_EQ(canvasPixel(ui->RedBox, 127, 0), qRgb(254, 100, 0));
-    EXPECT_EQ(canvasPixel(ui->BlueBox, 0, 6), qRgb(0, 100, 0));
+    ui->greenSlider->setValue(100);
+    EXPECT_EQ(canvasPixel(ui->redBar, 127, 0), qRgb(254, 100, 0));
+    EXPECT_EQ(canvasPixel(ui->blueBar, 0, 6), qRgb(0, 100, 0));
 
-    ui->TrackR->setValue(200);
-    EXPECT_EQ(canvasPixel(ui->GreenBox, 10, 3), qRgb(200, 20, 0));
-    EXPECT_EQ(canvasPixel(ui->BlueBox, 64, 3), qRgb(200, 100, 128));
+    ui->redSlider->setValue(200);
+    EXPECT_EQ(canvasPixel(ui->greenBar, 10, 3), qRgb(200, 20, 0));
+    EXPECT_EQ(canvasPixel(ui->blueBar, 64, 3), qRgb(200, 100, 128));
     // The red bar still shows what the green move drew: its own move left it alone.
-    EXPECT_EQ(canvasPixel(ui->RedBox, 127, 0), qRgb(254, 100, 0));
-    EXPECT_EQ(canvasPixel(ui->RedBox, 0, 0), qRgb(0, 100, 0));
+    EXPECT_EQ(canvasPixel(ui->redBar, 127, 0), qRgb(254, 100, 0));
+    EXPECT_EQ(canvasPixel(ui->redBar, 0, 0), qRgb(0, 100, 0));
 
     // Its own repaint draws the same gradient, whatever red is.
-    askToRepaint(ui->RedBox);
-    EXPECT_EQ(canvasPixel(ui->RedBox, 127, 6), qRgb(254, 100, 0));
-    EXPECT_EQ(canvasPixel(ui->RedBox, 1, 6), qRgb(2, 100, 0));
+    askToRepaint(ui->redBar);
+    EXPECT_EQ(canvasPixel(ui->redBar, 127, 6), qRgb(254, 100, 0));
+    EXPECT_EQ(canvasPixel(ui->redBar, 1, 6), qRgb(2, 100, 0));
 }
 
 TEST_F(ColourState, TypingANumberSetsTheChannelWithoutRewritingTheText)
@@ -109,38 +109,38 @@ TEST_F(ColourState, TypingANumberSetsTheChannelWithoutRewritingTheText)
     TMainForm& f = start();
     f.setCurrentColour(makeColor(1, 2, 3));
 
-    typeInto(ui->EditG, QStringLiteral("300"));
-    EXPECT_EQ(ui->TrackG->value(), 2);
-    EXPECT_EQ(ui->EditG->text(), QStringLiteral("300"));
-    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#010203"));
+    typeInto(ui->greenField, QStringLiteral("300"));
+    EXPECT_EQ(ui->greenSlider->value(), 2);
+    EXPECT_EQ(ui->greenField->text(), QStringLiteral("300"));
+    EXPECT_EQ(ui->htmlReadout->text(), QStringLiteral("#010203"));
 
-    typeInto(ui->EditG, QStringLiteral("12"));
-    EXPECT_EQ(ui->TrackG->value(), 12);
-    EXPECT_EQ(ui->EditG->text(), QStringLiteral("12"));
-    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#010c03"));
+    typeInto(ui->greenField, QStringLiteral("12"));
+    EXPECT_EQ(ui->greenSlider->value(), 12);
+    EXPECT_EQ(ui->greenField->text(), QStringLiteral("12"));
+    EXPECT_EQ(ui->htmlReadout->text(), QStringLiteral("#010c03"));
 
     // Leading zeros stay as typed: the field is not rewritten while the user types.
-    typeInto(ui->EditG, QStringLiteral("040"));
-    EXPECT_EQ(ui->TrackG->value(), 40);
-    EXPECT_EQ(ui->EditG->text(), QStringLiteral("040"));
+    typeInto(ui->greenField, QStringLiteral("040"));
+    EXPECT_EQ(ui->greenSlider->value(), 40);
+    EXPECT_EQ(ui->greenField->text(), QStringLiteral("040"));
 
-    typeInto(ui->EditR, QStringLiteral("ab"));
-    EXPECT_EQ(ui->TrackR->value(), 1);
-    EXPECT_EQ(ui->EditR->text(), QStringLiteral("ab"));
+    typeInto(ui->redField, QStringLiteral("ab"));
+    EXPECT_EQ(ui->redSlider->value(), 1);
+    EXPECT_EQ(ui->redField->text(), QStringLiteral("ab"));
     // Another route rewrites a field the channel no longer matches.
-    ui->TrackR->setValue(9);
-    EXPECT_EQ(ui->EditR->text(), QStringLiteral("9"));
+    ui->redSlider->setValue(9);
+    EXPECT_EQ(ui->redField->text(), QStringLiteral("9"));
 
     // At most three characters.
-    typeInto(ui->EditB, QStringLiteral("1234"));
-    EXPECT_EQ(ui->EditB->text(), QStringLiteral("123"));
-    EXPECT_EQ(ui->TrackB->value(), 123);
+    typeInto(ui->blueField, QStringLiteral("1234"));
+    EXPECT_EQ(ui->blueField->text(), QStringLiteral("123"));
+    EXPECT_EQ(ui->blueSlider->value(), 123);
 
     // Key by key, every prefix that is a whole number takes effect as it is typed.
-    ui->EditB->selectAll();
-    QTest::keyClicks(ui->EditB, QStringLiteral("300"));
-    EXPECT_EQ(ui->EditB->text(), QStringLiteral("300"));
-    EXPECT_EQ(ui->TrackB->value(), 30);
+    ui->blueField->selectAll();
+    QTest::keyClicks(ui->blueField, QStringLiteral("300"));
+    EXPECT_EQ(ui->blueField->text(), QStringLiteral("300"));
+    EXPECT_EQ(ui->blueSlider->value(), 30);
 }
 
 TEST_F(ColourState, UpDownStepsByOneAndStopsAtTheEnds)
@@ -148,65 +148,65 @@ TEST_F(ColourState, UpDownStepsByOneAndStopsAtTheEnds)
     TMainForm& f = start();
     f.setCurrentColour(makeColor(0, 0, 254));
 
-    QTest::mouseClick(ui->UpDownB->upButton(), Qt::LeftButton);
-    EXPECT_EQ(ui->TrackB->value(), 255);
-    EXPECT_EQ(ui->EditB->text(), QStringLiteral("255"));
-    QTest::mouseClick(ui->UpDownB->upButton(), Qt::LeftButton);
-    EXPECT_EQ(ui->TrackB->value(), 255) << "no wrap-around";
-    EXPECT_EQ(ui->EditB->text(), QStringLiteral("255"));
+    QTest::mouseClick(ui->blueArrows->upButton(), Qt::LeftButton);
+    EXPECT_EQ(ui->blueSlider->value(), 255);
+    EXPECT_EQ(ui->blueField->text(), QStringLiteral("255"));
+    QTest::mouseClick(ui->blueArrows->upButton(), Qt::LeftButton);
+    EXPECT_EQ(ui->blueSlider->value(), 255) << "no wrap-around";
+    EXPECT_EQ(ui->blueField->text(), QStringLiteral("255"));
 
-    QTest::mouseClick(ui->UpDownR->downButton(), Qt::LeftButton);
-    EXPECT_EQ(ui->TrackR->value(), 0);
-    EXPECT_EQ(ui->EditR->text(), QStringLiteral("0"));
+    QTest::mouseClick(ui->redArrows->downButton(), Qt::LeftButton);
+    EXPECT_EQ(ui->redSlider->value(), 0);
+    EXPECT_EQ(ui->redField->text(), QStringLiteral("0"));
 
     // The arrows start from the typed number; the Up and Down keys in the field step too.
-    typeInto(ui->EditG, QStringLiteral("77"));
-    QTest::mouseClick(ui->UpDownG->upButton(), Qt::LeftButton);
-    EXPECT_EQ(ui->TrackG->value(), 78);
-    QTest::keyClick(ui->EditG, Qt::Key_Down);
-    QTest::keyClick(ui->EditG, Qt::Key_Down);
-    EXPECT_EQ(ui->TrackG->value(), 76);
-    EXPECT_EQ(ui->EditG->text(), QStringLiteral("76"));
+    typeInto(ui->greenField, QStringLiteral("77"));
+    QTest::mouseClick(ui->greenArrows->upButton(), Qt::LeftButton);
+    EXPECT_EQ(ui->greenSlider->value(), 78);
+    QTest::keyClick(ui->greenField, Qt::Key_Down);
+    QTest::keyClick(ui->greenField, Qt::Key_Down);
+    EXPECT_EQ(ui->greenSlider->value(), 76);
+    EXPECT_EQ(ui->greenField->text(), QStringLiteral("76"));
 }
 
 TEST_F(ColourState, SliderKeysStepByFourAndPageBySixteen)
 {
     start();
-    ui->TrackR->setFocus();
-    QTest::keyClick(ui->TrackR, Qt::Key_Right);
-    EXPECT_EQ(ui->TrackR->value(), 4);
-    QTest::keyClick(ui->TrackR, Qt::Key_PageUp);
-    EXPECT_EQ(ui->TrackR->value(), 20);
-    EXPECT_EQ(ui->EditR->text(), QStringLiteral("20"));
-    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#140000"));
-    QTest::keyClick(ui->TrackR, Qt::Key_End);
-    EXPECT_EQ(ui->TrackR->value(), 255);
+    ui->redSlider->setFocus();
+    QTest::keyClick(ui->redSlider, Qt::Key_Right);
+    EXPECT_EQ(ui->redSlider->value(), 4);
+    QTest::keyClick(ui->redSlider, Qt::Key_PageUp);
+    EXPECT_EQ(ui->redSlider->value(), 20);
+    EXPECT_EQ(ui->redField->text(), QStringLiteral("20"));
+    EXPECT_EQ(ui->htmlReadout->text(), QStringLiteral("#140000"));
+    QTest::keyClick(ui->redSlider, Qt::Key_End);
+    EXPECT_EQ(ui->redSlider->value(), 255);
 
-    ui->TrackG->setValue(300);
-    EXPECT_EQ(ui->TrackG->value(), 255) << "sliders clamp";
-    ui->TrackG->setValue(-4);
-    EXPECT_EQ(ui->TrackG->value(), 0);
+    ui->greenSlider->setValue(300);
+    EXPECT_EQ(ui->greenSlider->value(), 255) << "sliders clamp";
+    ui->greenSlider->setValue(-4);
+    EXPECT_EQ(ui->greenSlider->value(), 0);
 }
 
 TEST_F(ColourState, EachSliderChangeUpdatesOnlyItsOwnField)
 {
     start();
-    typeInto(ui->EditR, QStringLiteral("x"));
-    ui->TrackG->setValue(50);
-    EXPECT_EQ(ui->EditR->text(), QStringLiteral("x"));
-    EXPECT_EQ(ui->EditG->text(), QStringLiteral("50"));
-    EXPECT_EQ(ui->EditB->text(), QStringLiteral("0"));
+    typeInto(ui->redField, QStringLiteral("x"));
+    ui->greenSlider->setValue(50);
+    EXPECT_EQ(ui->redField->text(), QStringLiteral("x"));
+    EXPECT_EQ(ui->greenField->text(), QStringLiteral("50"));
+    EXPECT_EQ(ui->blueField->text(), QStringLiteral("0"));
 }
 
 TEST_F(ColourState, NearestColourOnATrueColourDisplayIsTheColourItself)
 {
     TMainForm& f = start(24);
     f.setCurrentColour(makeColor(0x13, 0x57, 0x9b));
-    EXPECT_EQ(ui->SolidColPnl->canvas(), ui->ColourPnl->canvas());
+    EXPECT_EQ(ui->nearestSwatch->canvas(), ui->colourSwatch->canvas());
 
-    QSignalSpy moves(ui->TrackR, &QSlider::valueChanged);
-    QSignalSpy greenMoves(ui->TrackG, &QSlider::valueChanged);
-    QTest::mouseDClick(ui->SolidColPnl, Qt::LeftButton);
+    QSignalSpy moves(ui->redSlider, &QSlider::valueChanged);
+    QSignalSpy greenMoves(ui->greenSlider, &QSlider::valueChanged);
+    QTest::mouseDClick(ui->nearestSwatch, Qt::LeftButton);
     EXPECT_EQ(moves.count() + greenMoves.count(), 0);
     EXPECT_EQ(f.currentColour(), makeColor(0x13, 0x57, 0x9b));
 }
@@ -215,11 +215,11 @@ TEST_F(ColourState, DoubleClickTakesTheNearestColourOfAHighColourDisplay)
 {
     TMainForm& f = start(16);
     f.setCurrentColour(makeColor(0x13, 0x57, 0x9b));
-    EXPECT_TRUE(uniform(ui->SolidColPnl->canvas(), qRgb(0x10, 0x54, 0x98)));
+    EXPECT_TRUE(uniform(ui->nearestSwatch->canvas(), qRgb(0x10, 0x54, 0x98)));
 
-    QTest::mouseDClick(ui->SolidColPnl, Qt::LeftButton);
+    QTest::mouseDClick(ui->nearestSwatch, Qt::LeftButton);
     EXPECT_EQ(f.currentColour(), makeColor(0x10, 0x54, 0x98));
-    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#105498"));
-    EXPECT_EQ(ui->EditB->text(), QStringLiteral("152"));
-    EXPECT_TRUE(uniform(ui->ColourPnl->canvas(), qRgb(0x10, 0x54, 0x98)));
+    EXPECT_EQ(ui->htmlReadout->text(), QStringLiteral("#105498"));
+    EXPECT_EQ(ui->blueField->text(), QStringLiteral("152"));
+    EXPECT_TRUE(uniform(ui->colourSwatch->canvas(), qRgb(0x10, 0x54, 0x98)));
 }

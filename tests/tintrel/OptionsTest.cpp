@@ -49,7 +49,7 @@ TEST_F(Options, TheDialogShowsTheMethodInForceAndOkStoresTheChoice)
     TMainForm& f = start();
 
     auto shown = answerOptions(2, true);
-    ui->OptBtn->click();
+    ui->optionsButton->click();
     EXPECT_EQ(*shown, 1);
     EXPECT_EQ(f.pickMethod(), 2);
     EXPECT_EQ(f.sampleBitmap().size(), QSize(5, 5));
@@ -58,7 +58,7 @@ TEST_F(Options, TheDialogShowsTheMethodInForceAndOkStoresTheChoice)
     // OK without a change writes the value again.
     QSettings(settingsPath(), QSettings::IniFormat).setValue(QStringLiteral("Method"), 1);
     shown = answerOptions(-1, true);
-    ui->OptBtn->click();
+    ui->optionsButton->click();
     EXPECT_EQ(*shown, 2);
     EXPECT_EQ(storedMethod().toInt(), 2);
     EXPECT_TRUE(dialogs.errors().isEmpty());
@@ -74,14 +74,14 @@ TEST_F(Options, CancelChangesNothingAndIsForgotten)
     }();
 
     answerOptions(0, false);
-    ui->OptBtn->click();
+    ui->optionsButton->click();
     EXPECT_EQ(f.pickMethod(), 1);
     QFile file(settingsPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
 
     const auto shown = answerOptions(-1, false);
-    ui->OptBtn->click();
+    ui->optionsButton->click();
     EXPECT_EQ(*shown, 1) << "the abandoned choice is not shown again";
 }
 
@@ -90,7 +90,7 @@ TEST_F(Options, AMethodAboveTwoOpensOnTheLastItemAndOkStoresTwo)
     storeMethod(QStringLiteral("7"));
     TMainForm& f = start();
     const auto shown = answerOptions(-1, true);
-    ui->OptBtn->click();
+    ui->optionsButton->click();
     EXPECT_EQ(*shown, 2);
     EXPECT_EQ(f.pickMethod(), 2);
     EXPECT_EQ(storedMethod().toInt(), 2);
@@ -101,13 +101,13 @@ TEST_F(Options, AFailedWriteIsShownAndKeepsTheMethodInForce)
 {
     storeMethod(QStringLiteral("1"));
     TMainForm& f = start();
-    ui->PFSBtn->click();
+    ui->captureButton->click();
     const QString caption = f.windowTitle();
 
     // The key removed while the program runs.
     ASSERT_TRUE(QFile::remove(settingsPath()));
     answerOptions(2, true);
-    ui->OptBtn->click();
+    ui->optionsButton->click();
     EXPECT_EQ(dialogs.errors(), QStringList{QStringLiteral("Failed to set data for 'Method'")});
     EXPECT_EQ(f.pickMethod(), 1);
     EXPECT_EQ(f.sampleBitmap().size(), QSize(3, 3));
@@ -126,12 +126,12 @@ TEST_F(Options, AStoreThatCannotBeWrittenStillLeavesAWorkingPicker)
     EXPECT_EQ(f.stripBitmap().size(), QSize(128, 1));
 
     screen.cursor = QPoint(1, 1);
-    ui->PFSBtn->click();
+    ui->captureButton->click();
     tick();
-    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#000000"));
+    EXPECT_EQ(ui->htmlReadout->text(), QStringLiteral("#000000"));
 
     answerOptions(1, true);
-    ui->OptBtn->click();
+    ui->optionsButton->click();
     EXPECT_EQ(dialogs.errors().size(), 2);
     EXPECT_EQ(f.pickMethod(), 0);
 }
@@ -161,14 +161,14 @@ TEST_F(Options, EscapeAndClosingTheDialogActAsCancel)
     for (const bool byEscape : {true, false}) {
         SCOPED_TRACE(byEscape ? "Escape" : "close");
         QTimer::singleShot(0, opt, [this, byEscape] {
-            optUi->MethodItems[2]->click();
+            optUi->methodItems[2]->click();
             if (byEscape) {
                 QTest::keyClick(opt->focusWidget() ? opt->focusWidget() : opt, Qt::Key_Escape);
             } else {
                 opt->close(); // the window manager's close box
             }
         });
-        ui->OptBtn->click();
+        ui->optionsButton->click();
         EXPECT_FALSE(opt->isVisible());
         EXPECT_EQ(f.pickMethod(), 1);
         EXPECT_EQ(f.sampleBitmap().size(), QSize(3, 3));
@@ -184,9 +184,9 @@ TEST_F(Options, TheFirstOpeningIsCentredOnTheMainWindow)
     QRect shownAt;
     QTimer::singleShot(0, opt, [&] {
         shownAt = opt->frameGeometry();
-        optUi->Button1->click();
+        optUi->cancelButton->click();
     });
-    ui->OptBtn->click();
+    ui->optionsButton->click();
     const QPoint offset = shownAt.center() - f.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 2)
         << "dialog " << shownAt.x() << "," << shownAt.y() << " main window "

@@ -1,6 +1,7 @@
 #pragma once
-// The picker's controls as a test finds them: by the names the user-facing forms give
-// them, not through the window's members.
+// The picker's controls as a test finds them, not through the window's members. This is
+// the one table from a test's name for a control (what it is) to the object name the
+// form gives it.
 
 #include "colour-picker/PaintBox.h"
 #include "colour-picker/ThinTrackBar.h"
@@ -38,79 +39,79 @@ inline void askToRepaint(PaintBox* box)
 struct PickerControls
 {
     explicit PickerControls(const TMainForm& f)
-        : MagPnl(control<QFrame>(f, "MagPnl"))
-        , MagBox(control<PaintBox>(f, "MagBox"))
-        , TrackR(control<TThinTrackBar>(f, "TrackR"))
-        , TrackG(control<TThinTrackBar>(f, "TrackG"))
-        , TrackB(control<TThinTrackBar>(f, "TrackB"))
-        , PanelR(control<QFrame>(f, "PanelR"))
-        , PanelB(control<QFrame>(f, "PanelB"))
-        , RedBox(control<PaintBox>(f, "RedBox"))
-        , GreenBox(control<PaintBox>(f, "GreenBox"))
-        , BlueBox(control<PaintBox>(f, "BlueBox"))
-        , EditR(control<QLineEdit>(f, "EditR"))
-        , EditG(control<QLineEdit>(f, "EditG"))
-        , EditB(control<QLineEdit>(f, "EditB"))
-        , UpDownR(control<UpDown>(f, "UpDownR"))
-        , UpDownG(control<UpDown>(f, "UpDownG"))
-        , UpDownB(control<UpDown>(f, "UpDownB"))
-        , ColourBvl(control<QFrame>(f, "ColourBvl"))
-        , ColourPnl(control<PaintBox>(f, "ColourPnl"))
-        , SolidColPnl(control<PaintBox>(f, "SolidColPnl"))
-        , HexOutLbl(control<QLabel>(f, "HexOutLbl"))
-        , HexOutEdit(control<QLineEdit>(f, "HexOutEdit"))
-        , DecOutLbl(control<QLabel>(f, "DecOutLbl"))
-        , DecOutEdit(control<QLineEdit>(f, "DecOutEdit"))
+        : magnifierFrame(control<QFrame>(f, "MagPnl"))
+        , magnifier(control<PaintBox>(f, "MagBox"))
+        , redSlider(control<TThinTrackBar>(f, "TrackR"))
+        , greenSlider(control<TThinTrackBar>(f, "TrackG"))
+        , blueSlider(control<TThinTrackBar>(f, "TrackB"))
+        , redBarFrame(control<QFrame>(f, "PanelR"))
+        , blueBarFrame(control<QFrame>(f, "PanelB"))
+        , redBar(control<PaintBox>(f, "RedBox"))
+        , greenBar(control<PaintBox>(f, "GreenBox"))
+        , blueBar(control<PaintBox>(f, "BlueBox"))
+        , redField(control<QLineEdit>(f, "EditR"))
+        , greenField(control<QLineEdit>(f, "EditG"))
+        , blueField(control<QLineEdit>(f, "EditB"))
+        , redArrows(control<UpDown>(f, "UpDownR"))
+        , greenArrows(control<UpDown>(f, "UpDownG"))
+        , blueArrows(control<UpDown>(f, "UpDownB"))
+        , swatchFrame(control<QFrame>(f, "ColourBvl"))
+        , colourSwatch(control<PaintBox>(f, "ColourPnl"))
+        , nearestSwatch(control<PaintBox>(f, "SolidColPnl"))
+        , htmlLabel(control<QLabel>(f, "HexOutLbl"))
+        , htmlReadout(control<QLineEdit>(f, "HexOutEdit"))
+        , decimalLabel(control<QLabel>(f, "DecOutLbl"))
+        , decimalReadout(control<QLineEdit>(f, "DecOutEdit"))
         , CoordsLbl(control<QLabel>(f, "CoordsLbl"))
-        , OptBtn(control<QPushButton>(f, "OptBtn"))
-        , PFSBtn(control<QPushButton>(f, "PFSBtn"))
-        , PickTmr(control<QTimer>(f, "PickTmr"))
+        , optionsButton(control<QPushButton>(f, "OptBtn"))
+        , captureButton(control<QPushButton>(f, "PFSBtn"))
+        , samplingTimer(control<QTimer>(f, "PickTmr"))
     {}
 
-    QFrame* MagPnl;
-    PaintBox* MagBox;
-    TThinTrackBar* TrackR;
-    TThinTrackBar* TrackG;
-    TThinTrackBar* TrackB;
-    QFrame* PanelR;
-    QFrame* PanelB;
-    PaintBox* RedBox;
-    PaintBox* GreenBox;
-    PaintBox* BlueBox;
-    QLineEdit* EditR;
-    QLineEdit* EditG;
-    QLineEdit* EditB;
-    UpDown* UpDownR;
-    UpDown* UpDownG;
-    UpDown* UpDownB;
-    QFrame* ColourBvl;
-    PaintBox* ColourPnl;
-    PaintBox* SolidColPnl;
-    QLabel* HexOutLbl;
-    QLineEdit* HexOutEdit;
-    QLabel* DecOutLbl;
-    QLineEdit* DecOutEdit;
+    QFrame* magnifierFrame;
+    PaintBox* magnifier;
+    TThinTrackBar* redSlider;
+    TThinTrackBar* greenSlider;
+    TThinTrackBar* blueSlider;
+    QFrame* redBarFrame;
+    QFrame* blueBarFrame;
+    PaintBox* redBar;
+    PaintBox* greenBar;
+    PaintBox* blueBar;
+    QLineEdit* redField;
+    QLineEdit* greenField;
+    QLineEdit* blueField;
+    UpDown* redArrows;
+    UpDown* greenArrows;
+    UpDown* blueArrows;
+    QFrame* swatchFrame;
+    PaintBox* colourSwatch;
+    PaintBox* nearestSwatch;
+    QLabel* htmlLabel;
+    QLineEdit* htmlReadout;
+    QLabel* decimalLabel;
+    QLineEdit* decimalReadout;
     QLabel* CoordsLbl;
-    QPushButton* OptBtn;
-    QPushButton* PFSBtn;
-    QTimer* PickTmr;
+    QPushButton* optionsButton;
+    QPushButton* captureButton;
+    QTimer* samplingTimer;
 };
 
 struct OptionsControls
 {
     explicit OptionsControls(const TOptForm& d)
-        : MethodGrp(control<QGroupBox>(d, "MethodGrp"))
-        , MethodItems{control<QRadioButton>(d, "MethodItem0"),
+        : methodGroup(control<QGroupBox>(d, "MethodGrp"))
+        , methodItems{control<QRadioButton>(d, "MethodItem0"),
                       control<QRadioButton>(d, "MethodItem1"),
                       control<QRadioButton>(d, "MethodItem2")}
-        , OKBtn(control<QPushButton>(d, "OKBtn"))
-        , Button1(control<QPushButton>(d, "Button1"))
+        , okButton(control<QPushButton>(d, "OKBtn"))
+        , cancelButton(control<QPushButton>(d, "Button1"))
     {}
 
-    QGroupBox* MethodGrp;
-    QRadioButton* MethodItems[3];
-    QPushButton* OKBtn;
-    QPushButton* Button1;
+    QGroupBox* methodGroup;
+    QRadioButton* methodItems[3];
+    QPushButton* okButton;
+    QPushButton* cancelButton;
 };
 
 } // namespace tintrel::testing

@@ -74,27 +74,28 @@ TEST(PickerOnX11, CapturesTheColourUnderThePointerAndARealClickEndsIt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
     EXPECT_TRUE(dialogs.calls.empty()) << "the X server's screen can be read";
 
-    clickAt(onScreen(ui.PFSBtn, ui.PFSBtn->rect().center()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.PFSBtn->isEnabled(); }));
+    clickAt(onScreen(ui.captureButton, ui.captureButton->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.captureButton->isEnabled(); }));
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Выбор: Одиночный пиксел..."));
 
     moveTo(onScreen(&target, QPoint(50, 60)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.HexOutEdit->text() == QStringLiteral("#129acd"); }))
-        << ui.HexOutEdit->text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return ui.htmlReadout->text() == QStringLiteral("#129acd");
+    })) << ui.htmlReadout->text().toStdString();
     EXPECT_EQ(ui.CoordsLbl->text(), QStringLiteral("x=%1\ry=%2").arg(150).arg(160));
 
     // A real press on a bare spot of the picker ends capture mode; the colour is the one
     // of the last tick, taken on the way there.
     clickAt(onScreen(&picker, QPoint(3, 3)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.PFSBtn->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.captureButton->isEnabled(); }));
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Tintrel"));
-    const QString kept = ui.HexOutEdit->text();
+    const QString kept = ui.htmlReadout->text();
     moveTo(onScreen(&target, QPoint(20, 20)));
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return ui.CoordsLbl->text() == QStringLiteral("x=120\ry=120");
     })) << ui.CoordsLbl->text().toStdString();
     QTest::qWait(150);
-    EXPECT_EQ(ui.HexOutEdit->text(), kept) << "ticks go on, the sliders rest";
+    EXPECT_EQ(ui.htmlReadout->text(), kept) << "ticks go on, the sliders rest";
 }
 
 TEST(PickerOnX11, AfterLosingActivationThePressAnywhereOnTheScreenEndsCapture)
@@ -113,31 +114,32 @@ TEST(PickerOnX11, AfterLosingActivationThePressAnywhereOnTheScreenEndsCapture)
     picker.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
 
-    ui.PFSBtn->click();
+    ui.captureButton->click();
     runHandler(picker, "AppDeactivate"); // as when another program takes the activation
     QTest::qWait(100);
 
     // A press on another window: the grab brings it to the picker, which keeps the
     // 5 × 5 average of the one-coloured window under the pointer.
     moveTo(onScreen(&target, QPoint(100, 75)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.HexOutEdit->text() == QLatin1String("#4080c0"); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return ui.htmlReadout->text() == QLatin1String("#4080c0"); }));
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.PFSBtn->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.captureButton->isEnabled(); }));
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Tintrel"));
-    EXPECT_EQ(ui.HexOutEdit->text(), QStringLiteral("#4080c0"));
+    EXPECT_EQ(ui.htmlReadout->text(), QStringLiteral("#4080c0"));
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 
     // Without the grab, the disabled capture button takes no press: it ends capture too.
-    ui.PFSBtn->click();
-    clickAt(onScreen(ui.PFSBtn, ui.PFSBtn->rect().center()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.PFSBtn->isEnabled(); }));
+    ui.captureButton->click();
+    clickAt(onScreen(ui.captureButton, ui.captureButton->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.captureButton->isEnabled(); }));
 
     // Far from every window of the program, after losing activation again.
-    ui.PFSBtn->click();
+    ui.captureButton->click();
     runHandler(picker, "AppDeactivate");
     QTest::qWait(100);
     clickAt(QPoint(5, 1000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.PFSBtn->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.captureButton->isEnabled(); }));
 }
 
 TEST(PickerOnX11, TheOptionsDialogOpensCentredOnThePicker)
@@ -154,9 +156,9 @@ TEST(PickerOnX11, TheOptionsDialogOpensCentredOnThePicker)
     QRect shownAt;
     QTimer::singleShot(200, options, [&] {
         shownAt = options->frameGeometry();
-        optionsUi.Button1->click();
+        optionsUi.cancelButton->click();
     });
-    ui.OptBtn->click();
+    ui.optionsButton->click();
     const QPoint offset = shownAt.center() - picker.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 4)
         << "dialog " << shownAt.x() << "," << shownAt.y() << " " << shownAt.width() << "x"

@@ -86,12 +86,3 @@ TEST(Sampling, CoordinatesTakeTwoLinesSeparatedByACarriageReturn)
     EXPECT_EQ(coordsText(5, 17), "x=5\ry=17");
     EXPECT_EQ(coordsText(-1280, 0), "x=-1280\ry=0");
 }
-
-TEST(Sampling, CaptureCaptionNamesTheMethod)
-{
-    EXPECT_EQ(captureCaption(0), "Выбор: Одиночный пиксел...");
-    EXPECT_EQ(captureCaption(1), "Выбор: 3x3 в середине...");
-    EXPECT_EQ(captureCaption(2), "Выбор: 5x5 в середине...");
-    EXPECT_EQ(captureCaption(3), "Выбор: ...");
-    EXPECT_EQ(captureCaption(255), "Выбор: ...");
-}

@@ -101,11 +101,11 @@ TEST_F(Sampling, CaptureModePutsTheSampleIntoTheSliders)
         }
         TMainForm& f = start();
         f.setCurrentColour(makeColor(1, 2, 3));
-        ui->PFSBtn->click();
+        ui->captureButton->click();
         screen.cursor = c.cursor;
         const int grabs = screen.grabCount;
         tick();
-        EXPECT_EQ(ui->HexOutEdit->text(), QLatin1String(c.html));
+        EXPECT_EQ(ui->htmlReadout->text(), QLatin1String(c.html));
         EXPECT_EQ(screen.grabCount - grabs, 1) << "the whole block is read in one grab";
     }
 }
@@ -116,16 +116,16 @@ TEST_F(Sampling, MonitorsLeftOfAndAboveThePrimaryOneAreReadAtTheirCoordinates)
     setDesktopPixel(QPoint(0, 0), makeColor(0x12, 0x34, 0x56));
     setDesktopPixel(QPoint(63, 47), makeColor(0xab, 0xcd, 0xef));
     start();
-    ui->PFSBtn->click();
+    ui->captureButton->click();
     screen.cursor = QPoint(-64, -48);
     tick();
-    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#123456"));
+    EXPECT_EQ(ui->htmlReadout->text(), QStringLiteral("#123456"));
     screen.cursor = QPoint(-1, -1);
     tick();
-    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#abcdef"));
+    EXPECT_EQ(ui->htmlReadout->text(), QStringLiteral("#abcdef"));
     screen.cursor = QPoint(0, 0);
     tick();
-    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#ffffff"));
+    EXPECT_EQ(ui->htmlReadout->text(), QStringLiteral("#ffffff"));
 }
 
 TEST_F(Sampling, WithoutCaptureModeOnlyCoordinatesAndMagnifierFollowThePointer)
@@ -137,10 +137,10 @@ TEST_F(Sampling, WithoutCaptureModeOnlyCoordinatesAndMagnifierFollowThePointer)
     screen.cursor = QPoint(30, 30);
     tick();
     EXPECT_EQ(ui->CoordsLbl->text(), QStringLiteral("x=30\ry=30"));
-    EXPECT_EQ(ui->MagBox->canvas().pixel(24, 24) | 0xFF000000u, qRgb(255, 255, 255));
+    EXPECT_EQ(ui->magnifier->canvas().pixel(24, 24) | 0xFF000000u, qRgb(255, 255, 255));
     EXPECT_EQ(f.currentColour(), makeColor(1, 2, 3));
-    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#010203"));
-    EXPECT_EQ(ui->EditR->text(), QStringLiteral("1"));
+    EXPECT_EQ(ui->htmlReadout->text(), QStringLiteral("#010203"));
+    EXPECT_EQ(ui->redField->text(), QStringLiteral("1"));
 }
 
 TEST_F(Sampling, MagnifierRepeatsEachPixelOfTheBlockWithoutBlending)
@@ -156,7 +156,7 @@ TEST_F(Sampling, MagnifierRepeatsEachPixelOfTheBlockWithoutBlending)
     screen.cursor = QPoint(20, 20);
     tick();
 
-    const QImage& mag = ui->MagBox->canvas();
+    const QImage& mag = ui->magnifier->canvas();
     ASSERT_EQ(mag.size(), QSize(48, 48));
     int columnsOfBlock[5] = {};
     for (int y = 0; y < 48; ++y) {
@@ -185,7 +185,7 @@ TEST_F(Sampling, ThreeByThreeMagnifierShowsSixteenPixelSquaresAndWhiteOffTheScre
     start();
     screen.cursor = QPoint(0, 0);
     tick();
-    const QImage& mag = ui->MagBox->canvas();
+    const QImage& mag = ui->magnifier->canvas();
     EXPECT_EQ(mag.pixel(16, 16) | 0xFF000000u, qRgb(200, 0, 0));
     EXPECT_EQ(mag.pixel(31, 31) | 0xFF000000u, qRgb(200, 0, 0));
     EXPECT_EQ(mag.pixel(32, 32) | 0xFF000000u, qRgb(0, 0, 0));
@@ -200,12 +200,12 @@ TEST_F(Sampling, RepaintShowsTheLastSampleAgain)
     start();
     screen.cursor = QPoint(10, 10);
     tick();
-    const QImage sampled = ui->MagBox->canvas();
+    const QImage sampled = ui->magnifier->canvas();
 
-    ui->MagBox->fill(Qt::green);   // covered by something else
-    screen.desktop.fill(Qt::blue); // the screen has changed since, but no tick has run
-    askToRepaint(ui->MagBox);
-    EXPECT_EQ(ui->MagBox->canvas(), sampled);
+    ui->magnifier->fill(Qt::green); // covered by something else
+    screen.desktop.fill(Qt::blue);  // the screen has changed since, but no tick has run
+    askToRepaint(ui->magnifier);
+    EXPECT_EQ(ui->magnifier->canvas(), sampled);
 }
 
 TEST_F(Sampling, SinglePixelMagnifierRepaintsOnlyWhenThePixelChanges)
@@ -215,14 +215,14 @@ TEST_F(Sampling, SinglePixelMagnifierRepaintsOnlyWhenThePixelChanges)
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     PaintCounter counter;
-    ui->MagBox->installEventFilter(&counter);
+    ui->magnifier->installEventFilter(&counter);
 
     screen.cursor = QPoint(10, 10);
     tick();
     QTest::qWait(100);
     EXPECT_GE(counter.paints, 1);
-    EXPECT_TRUE(ui->MagBox->canvas().pixel(0, 0) == ui->MagBox->canvas().pixel(47, 47));
-    EXPECT_EQ(ui->MagBox->canvas().pixel(20, 30) | 0xFF000000u, qRgb(0, 128, 255));
+    EXPECT_TRUE(ui->magnifier->canvas().pixel(0, 0) == ui->magnifier->canvas().pixel(47, 47));
+    EXPECT_EQ(ui->magnifier->canvas().pixel(20, 30) | 0xFF000000u, qRgb(0, 128, 255));
 
     // Resting on the same colour: nothing is repainted, tick after tick.
     const int settled = counter.paints;
@@ -236,7 +236,7 @@ TEST_F(Sampling, SinglePixelMagnifierRepaintsOnlyWhenThePixelChanges)
     tick();
     QTest::qWait(30);
     EXPECT_GT(counter.paints, settled);
-    EXPECT_EQ(ui->MagBox->canvas().pixel(47, 0) | 0xFF000000u, qRgb(0, 0, 0));
+    EXPECT_EQ(ui->magnifier->canvas().pixel(47, 0) | 0xFF000000u, qRgb(0, 0, 0));
 }
 
 TEST_F(Sampling, AfterAMethodChangeTheMagnifierShowsTheNewSample)
@@ -251,19 +251,19 @@ TEST_F(Sampling, AfterAMethodChangeTheMagnifierShowsTheNewSample)
     QTest::qWait(20);
 
     answerOptions(2, true);
-    ui->OptBtn->click();
+    ui->optionsButton->click();
     tick();
     QTest::qWait(20);
-    EXPECT_EQ(ui->MagBox->canvas().pixel(0, 0) | 0xFF000000u, qRgb(255, 0, 0));
+    EXPECT_EQ(ui->magnifier->canvas().pixel(0, 0) | 0xFF000000u, qRgb(255, 0, 0));
 
     // Back to single pixels over the same pixel as before: the panel's colour is as it
     // was, yet the 5 × 5 block must not stay on the magnifier.
     answerOptions(0, true);
-    ui->OptBtn->click();
+    ui->optionsButton->click();
     tick();
     QTest::qWait(20);
-    EXPECT_EQ(ui->MagBox->canvas().pixel(0, 0) | 0xFF000000u, qRgb(0, 128, 255));
-    EXPECT_EQ(ui->MagBox->canvas().pixel(47, 47) | 0xFF000000u, qRgb(0, 128, 255));
+    EXPECT_EQ(ui->magnifier->canvas().pixel(0, 0) | 0xFF000000u, qRgb(0, 128, 255));
+    EXPECT_EQ(ui->magnifier->canvas().pixel(47, 47) | 0xFF000000u, qRgb(0, 128, 255));
 }
 
 TEST_F(Sampling, AMethodAboveTwoSamplesNothingAndCaptureSetsBlack)
@@ -271,9 +271,9 @@ TEST_F(Sampling, AMethodAboveTwoSamplesNothingAndCaptureSetsBlack)
     storeMethod(QStringLiteral("3"));
     screen.desktop.fill(Qt::white);
     TMainForm& f = start();
-    const QImage magnifier = ui->MagBox->canvas();
+    const QImage magnifier = ui->magnifier->canvas();
     f.setCurrentColour(makeColor(9, 9, 9));
-    ui->PFSBtn->click();
+    ui->captureButton->click();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Выбор: ..."));
 
     const int grabs = screen.grabCount;
@@ -281,9 +281,9 @@ TEST_F(Sampling, AMethodAboveTwoSamplesNothingAndCaptureSetsBlack)
     tick();
     EXPECT_EQ(screen.grabCount, grabs);
     EXPECT_EQ(f.currentColour(), 0u);
-    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#000000"));
-    askToRepaint(ui->MagBox);
-    EXPECT_EQ(ui->MagBox->canvas(), magnifier);
+    EXPECT_EQ(ui->htmlReadout->text(), QStringLiteral("#000000"));
+    askToRepaint(ui->magnifier);
+    EXPECT_EQ(ui->magnifier->canvas(), magnifier);
     EXPECT_EQ(ui->CoordsLbl->text(), QStringLiteral("x=5\ry=5"));
 }
 
@@ -294,30 +294,30 @@ TEST_F(Sampling, AnUnreadableScreenIsReportedOnceAndNeverPassesForBlack)
     ASSERT_EQ(dialogs.messages(), QStringList{TMainForm::screenUnreadableText()});
 
     f.setCurrentColour(makeColor(10, 20, 30));
-    ui->PFSBtn->click();
+    ui->captureButton->click();
     for (int i = 0; i < 3; ++i) {
         tick();
     }
     EXPECT_EQ(f.currentColour(), makeColor(10, 20, 30));
     EXPECT_EQ(dialogs.messages().size(), 1);
-    askToRepaint(ui->MagBox);
-    EXPECT_NE(ui->MagBox->canvas().pixel(24, 24) | 0xFF000000u, qRgb(0, 0, 0));
+    askToRepaint(ui->magnifier);
+    EXPECT_NE(ui->magnifier->canvas().pixel(24, 24) | 0xFF000000u, qRgb(0, 0, 0));
 
     // The sliders and fields still work.
-    ui->TrackB->setValue(255);
-    EXPECT_EQ(ui->HexOutEdit->text(), QStringLiteral("#0a14ff"));
+    ui->blueSlider->setValue(255);
+    EXPECT_EQ(ui->htmlReadout->text(), QStringLiteral("#0a14ff"));
 }
 
 TEST_F(Sampling, TheTimerTicksEveryFiftyMilliseconds)
 {
     setDesktopPixel(QPoint(3, 4), kWhite);
     start();
-    EXPECT_EQ(ui->PickTmr->interval(), 50);
-    ui->PFSBtn->click();
+    EXPECT_EQ(ui->samplingTimer->interval(), 50);
+    ui->captureButton->click();
     screen.cursor = QPoint(3, 4);
-    ui->PickTmr->start();
+    ui->samplingTimer->start();
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return ui->HexOutEdit->text() == QLatin1String("#ffffff"); }));
+        QTest::qWaitFor([&] { return ui->htmlReadout->text() == QLatin1String("#ffffff"); }));
     EXPECT_EQ(ui->CoordsLbl->text(), QStringLiteral("x=3\ry=4"));
 }
 

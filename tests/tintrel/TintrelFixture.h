@@ -82,13 +82,13 @@ protected:
         ui.reset();
         optUi.reset();
         form.reset();
-        form =
-            std::make_unique<TMainForm>(TMainForm::Services{&screen, settingsPath(), displayDepth});
+        form = std::make_unique<TMainForm>(
+            TMainForm::Services{&screen, settingsPath(), displayDepth, portal});
         opt = form->findChild<TOptForm*>(QStringLiteral("OptForm"));
         EXPECT_NE(opt, nullptr) << "the window owns its options dialog";
         ui = std::make_unique<PickerControls>(*form);
         optUi = std::make_unique<OptionsControls>(*opt);
-        ui->PickTmr->stop();
+        ui->samplingTimer->stop();
         return *form;
     }
 
@@ -103,9 +103,9 @@ protected:
         QTimer::singleShot(0, opt, [this, item, ok, shown] {
             *shown = opt->itemIndex();
             if (item >= 0) {
-                optUi->MethodItems[item]->click();
+                optUi->methodItems[item]->click();
             }
-            (ok ? optUi->OKBtn : optUi->Button1)->click();
+            (ok ? optUi->okButton : optUi->cancelButton)->click();
         });
         return shown;
     }
@@ -116,6 +116,8 @@ protected:
     QTemporaryDir dir;
     platform::ScriptedDialogs dialogs;
     platform::FakeScreenReader screen;
+    // The desktop's screenshot portal, for tests of the capture through it.
+    platform::ScreenPortal* portal = nullptr;
     std::unique_ptr<TMainForm> form;
     TOptForm* opt = nullptr; // owned by the window
     std::unique_ptr<PickerControls> ui;

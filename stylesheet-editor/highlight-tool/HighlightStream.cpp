@@ -1,4 +1,4 @@
-#include "stylesheet-editor/highlighting/cli/HighlightStream.h"
+#include "stylesheet-editor/highlight-tool/HighlightStream.h"
 
 #include "stylesheet-editor/highlighting/Writers.h"
 

@@ -7,10 +7,10 @@
 // how pipes are decided is in ToolInput.h.
 
 #include "platform/core/EditorTextStream.h"
+#include "stylesheet-editor/highlight-tool/HighlightStream.h"
+#include "stylesheet-editor/highlight-tool/ToolInput.h"
 #include "stylesheet-editor/highlighting/Scheme.h"
 #include "stylesheet-editor/highlighting/Tokenizer.h"
-#include "stylesheet-editor/highlighting/cli/HighlightStream.h"
-#include "stylesheet-editor/highlighting/cli/ToolInput.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -10,7 +10,7 @@
 // (the decoder counts them, and the tool warns).
 
 #include "platform/core/TextEncoding.h"
-#include "stylesheet-editor/highlighting/cli/HighlightStream.h"
+#include "stylesheet-editor/highlight-tool/HighlightStream.h"
 
 #include <optional>
 #include <string>

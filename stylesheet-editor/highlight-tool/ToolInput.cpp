@@ -1,4 +1,4 @@
-#include "stylesheet-editor/highlighting/cli/ToolInput.h"
+#include "stylesheet-editor/highlight-tool/ToolInput.h"
 
 #include "platform/core/EditorTextStream.h"
 
