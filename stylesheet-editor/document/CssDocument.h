@@ -132,14 +132,6 @@ private:
     void reloadKeepingLine();
     QString shownName() const;
 
-    platform::FileStamp stamp_;        // the file as last loaded or saved
-    platform::FileStamp askedAbout_;   // the change already asked about
-    OnDisk pending_ = OnDisk::AsKnown; // told at the next activation
-    QFileSystemWatcher* watcher_ = nullptr;
-    QTimer* settle_ = nullptr;
-    recovery::RecoveryKeeper* keeper_ = nullptr;
-    QString recoveryFolder_;
-
     QWidget* window_;
     TSyntaxMemo* editor_;
     QTabWidget* tabs_;
@@ -148,6 +140,14 @@ private:
     QString programFolder_;
     platform::EditorFile file_;
     QString lastStylesheet_;
+
+    platform::FileStamp stamp_;        // the file as last loaded or saved
+    platform::FileStamp askedAbout_;   // the change already asked about
+    OnDisk pending_ = OnDisk::AsKnown; // told at the next activation
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* settle_ = nullptr;
+    recovery::RecoveryKeeper* keeper_ = nullptr;
+    QString recoveryFolder_;
 };
 
 } // namespace document
