@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -244,6 +245,29 @@ TEST(MainWindowActions, KeysFromAnotherControlActOnTheCssEditor)
     EXPECT_EQ(w.memo->text(), QStringLiteral(" p\r\n q"));
     w.action("ShiftLeftAction")->trigger();
     EXPECT_EQ(w.memo->text(), QStringLiteral("p\r\nq"));
+}
+
+// The search fields are the user's own: what is pasted there must not land in the
+// stylesheet, while the window's other keys (F3, Ctrl+S, …) still reach their commands.
+TEST(MainWindowActions, TheFindFieldsKeepTheirEditingKeys)
+{
+    Window w;
+    memotest::typeText(w.memo, QStringLiteral("a{color:red}"));
+    w.action("FindAction")->trigger();
+    auto* field = w.form.findChild<QLineEdit*>(QStringLiteral("FindEdit"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->hasFocus());
+    field->clear();
+    QApplication::clipboard()->setText(QStringLiteral("color"));
+
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), QStringLiteral("color"));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->selectedText(), QStringLiteral("color"));
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(field->text().isEmpty()) << "the field's own undo";
+    EXPECT_EQ(w.memo->text(), QStringLiteral("a{color:red}")) << "the stylesheet is untouched";
+    EXPECT_FALSE(w.memo->hasSelectedText());
 }
 
 TEST(MainWindowActions, KeysInTheHtmlEditorActOnItExceptTheCssEditorsOwn)
