@@ -2,6 +2,10 @@
 APP ?= ostinel
 SANITIZE ?= 0
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# ccache shares its objects between clones of the tree in other folders (a CI clone, a
+# second checkout): paths inside the tree are hashed relative to it.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
 
 ifeq ($(SANITIZE),1)
 BUILD_DIR ?= build-sanitize
@@ -41,7 +45,7 @@ package: deps
 	@if [ ! -f $(PACKAGE_DIR)/build.ninja ]; then \
 	    cmake -S . -B $(PACKAGE_DIR) -G Ninja -DVERBASK_BUILD_TESTS=OFF -DVERBASK_BUILD_BENCH=OFF; \
 	fi
-	@CCACHE_BASEDIR=$(CURDIR) cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	@cd $(PACKAGE_DIR) && cpack -G DEB
 	@ls $(PACKAGE_DIR)/*.deb
 

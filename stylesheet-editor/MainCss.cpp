@@ -252,6 +252,7 @@ void TMainForm::createSearchAndRecentFiles()
             findPanel_->setEditor(static_cast<TSyntaxMemo*>(now));
         }
     });
+    shortcuts_->keepEditingKeys(findPanel_);
     connect(search_.FindAction, &QAction::triggered, findPanel_, &FindPanel::showFind);
     connect(search_.FindNextAction, &QAction::triggered, findPanel_, &FindPanel::findNext);
     connect(search_.FindPreviousAction, &QAction::triggered, findPanel_, &FindPanel::findPrevious);

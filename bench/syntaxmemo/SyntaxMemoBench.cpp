@@ -372,7 +372,7 @@ BENCHMARK(BM_MemoryForTheFile)
 void BM_ReplaceAllCommonWord(benchmark::State& state)
 {
     Editor e;
-    e.memo->loadFromFile(fileOf(state));
+    e.load(fileOf(state));
     e.caretToMiddle();
     MemoSearch search(e.memo.get());
     const TextSearch color(QStringLiteral("color"), {});

@@ -6,8 +6,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <algorithm>
 
 namespace ostinel {
 
@@ -145,6 +148,29 @@ void ShortcutRouter::runKey(QKeyCombination key, QWidget* focus)
     }
 }
 
+void ShortcutRouter::keepEditingKeys(QWidget* owner)
+{
+    ownEditingKeys_.append(owner);
+}
+
+bool ShortcutRouter::isEditingKeyOfOwnField(const QWidget* widget, const QKeyEvent* key) const
+{
+    const bool inOwner = std::any_of(
+        ownEditingKeys_.begin(), ownEditingKeys_.end(),
+        [widget](const QPointer<QWidget>& owner) { return owner && owner->isAncestorOf(widget); });
+    if (!inOwner) {
+        return false;
+    }
+    for (const QKeySequence::StandardKey editing :
+         {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll,
+          QKeySequence::Undo, QKeySequence::Redo}) {
+        if (key->matches(editing)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ShortcutRouter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -162,6 +188,9 @@ bool ShortcutRouter::eventFilter(QObject* watched, QEvent* event)
     }
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     if (!carriesKey(keyEvent->keyCombination())) {
+        return false;
+    }
+    if (isEditingKeyOfOwnField(widget, keyEvent)) {
         return false;
     }
     if (type == QEvent::ShortcutOverride) {

@@ -23,6 +23,7 @@
 #include <functional>
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -47,6 +48,10 @@ public:
     }
     // Reads the keys of the menus and actions again after they changed.
     void refresh();
+    // Leaves the standard editing keys (cut, copy, paste, select all, undo, redo) to the
+    // fields inside `owner`: text typed into a search field is pasted there, not into the
+    // stylesheet.
+    void keepEditingKeys(QWidget* owner);
 
     // The menu item or action that takes `key` with the focus on `focus`; null: none.
     QAction* route(QKeyCombination key, const QWidget* focus) const;
@@ -59,12 +64,14 @@ protected:
 
 private:
     void addKeysOf(const QList<QAction*>& actions);
+    bool isEditingKeyOfOwnField(const QWidget* widget, const QKeyEvent* key) const;
 
     QWidget* window_;
     QHash<const QWidget*, QPointer<QMenu>> contextMenus_;
     QPointer<QMenuBar> mainMenu_;
     QList<QPointer<QAction>> actions_;
     QSet<int> keys_; // normalised key combinations carried anywhere
+    QList<QPointer<QWidget>> ownEditingKeys_;
     std::function<void()> beforeRoute_;
 };
 

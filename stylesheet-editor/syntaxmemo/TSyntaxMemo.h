@@ -7,26 +7,28 @@
 // kind and the selections around it. Positions in this interface ("editor positions")
 // count characters as QString does, with every line break as one position.
 
+#include "stylesheet-editor/syntaxmemo/MemoBookmarks.h"
+#include "stylesheet-editor/syntaxmemo/MemoEditing.h"
 #include "stylesheet-editor/syntaxmemo/MemoKeyDispatch.h"
 #include "stylesheet-editor/syntaxmemo/MemoOptions.h"
 #include "stylesheet-editor/syntaxmemo/MemoPositions.h"
+#include "stylesheet-editor/syntaxmemo/MemoScheme.h"
 #include "stylesheet-editor/syntaxmemo/UndoRecorder.h"
 
 #include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QFont>
 #include <QString>
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QMenu;
 
 namespace ostinel {
 
-class MemoBookmarks;
 class MemoKeyMap;
 class SchemeLexer;
 
@@ -40,24 +42,27 @@ public:
     // --- Text -----------------------------------------------------------------------
     // Replaces the selection (or inserts at the caret) as one undo step of `kind`; line
     // breaks of any kind go in as CR LF and the caret ends behind the text.
-    void replaceSelection(const QString& text, UndoKind kind = UndoKind::Unnamed);
+    void replaceSelection(const QString& text, UndoKind kind = UndoKind::Unnamed)
+    {
+        editing_.replaceSelection(text, kind);
+    }
     // The whole text, lines joined with CR LF, nothing added after the last line. Unlike
     // QsciScintilla::text() it does not stop at a NUL character.
     QString text() const;
     // The same as the document holds it: UTF-8.
-    QByteArray documentBytes() const;
+    QByteArray documentBytes() const { return editing_.bytes(); }
     // Replaces the whole text as loading does: caret at the start, history emptied.
     void setText(const QString& text) override;
     // Empties the text and the undo history.
-    void clear() override;
+    void clear() override { setWholeText(QByteArray()); }
     // Empties the text as one deletion step that undo brings back whole (its selection
     // before the step is the whole text). An empty editor still counts as changed.
-    void deleteAll();
-    void replaceSelectedText(const QString& text) override;
+    void deleteAll() { editing_.deleteAll(); }
+    void replaceSelectedText(const QString& text) override { replaceSelection(text); }
 
     // Replaces the whole text as setText does with UTF-8 whose line breaks are all CR LF
     // already (a file's text, see platform::EditorFile), without converting it again.
-    void setDocumentBytes(const QByteArray& utf8CrLf);
+    void setDocumentBytes(const QByteArray& utf8CrLf) { setWholeText(utf8CrLf); }
 
     // --- Clipboard ------------------------------------------------------------------
     void cut() override;
@@ -66,41 +71,44 @@ public:
     void selectAll(bool select = true) override;
 
     // --- Undo -----------------------------------------------------------------------
-    void undo() override;
-    void redo() override;
+    void undo() override { replaySteps(1, true); }
+    void redo() override { replaySteps(1, false); }
     // Undoes (redoes) up to `count` steps with a single repaint at the end.
-    void undoSteps(std::size_t count);
-    void redoSteps(std::size_t count);
-    std::optional<UndoKind> nextUndoKind() const;
-    std::optional<UndoKind> nextRedoKind() const;
+    void undoSteps(std::size_t count) { replaySteps(count, true); }
+    void redoSteps(std::size_t count) { replaySteps(count, false); }
+    std::optional<UndoKind> nextUndoKind() const { return editing_.nextUndoKind(); }
+    std::optional<UndoKind> nextRedoKind() const { return editing_.nextRedoKind(); }
     // The history while attached (null while taken out): its steps with their kinds and
     // selections (editor positions).
-    const UndoHistory* undoHistory() const;
+    const UndoHistory* undoHistory() const { return editing_.history(); }
     // An editor without a history records nothing; putting the same history back
     // restores undo and redo. A history put back after the text changed without it no
     // longer matches the text and is emptied.
-    std::unique_ptr<UndoHistory> takeUndoHistory();
-    void putUndoHistory(std::unique_ptr<UndoHistory> history);
+    std::unique_ptr<UndoHistory> takeUndoHistory() { return editing_.takeHistory(); }
+    void putUndoHistory(std::unique_ptr<UndoHistory> history)
+    {
+        editing_.putHistory(std::move(history));
+    }
     // Empties the attached history (a document saved without keeping undo).
-    void clearUndoHistory();
+    void clearUndoHistory() { editing_.clearHistory(); }
 
     // Repainting is held from the outermost beginUpdate to its endUpdate.
     void beginUpdate();
     void endUpdate();
 
     // --- Caret and selection (editor positions) -------------------------------------
-    int selStart() const;
-    int selEnd() const;
-    int selLength() const;
-    int caretPosition() const;
-    void setCaretPosition(int position);
-    void setSelection(int start, int end);
+    int selStart() const { return editing_.selectionStart(); }
+    int selEnd() const { return editing_.selectionEnd(); }
+    int selLength() const { return editing_.selectionLength(); }
+    int caretPosition() const { return editing_.caret(); }
+    void setCaretPosition(int position) { editing_.setCaret(position); }
+    void setSelection(int start, int end) { editing_.select(start, end); }
     // Takes the keyboard focus; false when the editor is hidden or disabled.
     bool takeFocus();
 
     // --- Block operations -----------------------------------------------------------
-    int indentStep() const { return indentStep_; }
-    void setIndentStep(int columns);
+    int indentStep() const { return scheme_.indentStep(); }
+    void setIndentStep(int columns) { scheme_.setIndentStep(columns); }
     // Inserts indentStep spaces at the start of every line the selection covers, or
     // removes up to that many blanks (space, tab, no-break space); one step each,
     // nothing at all when the selection is empty.
@@ -108,14 +116,14 @@ public:
     void blockUnindent();
 
     // --- Options --------------------------------------------------------------------
-    MemoOptions options() const { return options_; }
-    void setOptions(MemoOptions options);
-    bool showFocusLine() const { return showFocusLine_; }
-    void setShowFocusLine(bool show);
+    MemoOptions options() const { return scheme_.options(); }
+    void setOptions(MemoOptions options) { scheme_.setOptions(options); }
+    bool showFocusLine() const { return scheme_.showFocusLine(); }
+    void setShowFocusLine(bool show) { scheme_.setShowFocusLine(show); }
     // Line numbers in the gutter, as wide as the last line's number needs (also shown
     // while the option set has smoLineNumbers).
-    bool showLineNumbers() const { return showLineNumbers_; }
-    void setShowLineNumbers(bool show);
+    bool showLineNumbers() const { return scheme_.showLineNumbers(); }
+    void setShowLineNumbers(bool show) { scheme_.setShowLineNumbers(show); }
 
     // --- Highlighting ---------------------------------------------------------------
     // Makes a built-in scheme the active one: a lexer for it (owned by the editor), its key
@@ -124,20 +132,20 @@ public:
     SchemeLexer* setScheme(highlighting::SchemeId scheme);
     // The lexer that colours the text while smoSyntaxHighlight is set; the editor takes
     // its font and colours. Null: plain text.
-    void setSchemeLexer(SchemeLexer* lexer);
-    SchemeLexer* schemeLexer() const { return lexer_; }
+    void setSchemeLexer(SchemeLexer* lexer) { scheme_.setLexer(lexer); }
+    SchemeLexer* schemeLexer() const { return editing_.lexer(); }
 
     // --- Key commands ---------------------------------------------------------------
     // The key table (the one both schemes carry until another is given).
-    void setKeyMap(std::shared_ptr<const MemoKeyMap> keys);
+    void setKeyMap(std::shared_ptr<const MemoKeyMap> keys) { keys_.setKeyMap(std::move(keys)); }
     // Runs a command of the key table; movement commands can extend the selection.
     bool runCommand(highlighting::EditorCommand command, bool extendSelection = false);
-    bool overwriteMode() const;
-    void toggleOverwrite();
+    bool overwriteMode() const { return scheme_.overwriteMode(); }
+    void toggleOverwrite() { scheme_.toggleOverwrite(); }
     // Bookmarks 0-9, shown in the gutter: the line (0-based) or -1.
-    void setBookmark(int number);
-    void gotoBookmark(int number);
-    int bookmarkLine(int number) const;
+    void setBookmark(int number) { bookmarks_.set(number); }
+    void gotoBookmark(int number) { bookmarks_.go(number); }
+    int bookmarkLine(int number) const { return bookmarks_.line(number); }
     // Prints the selected lines (the whole text when nothing is selected) through the
     // print dialog.
     virtual void printSelection();
@@ -151,8 +159,14 @@ public:
     WindowKeys* windowKeys() const { return keys_.windowKeys(); }
 
     // Byte offsets in the document <-> editor positions.
-    int editorPosition(qint64 bytePosition) const;
-    qint64 bytePosition(int editorPosition) const;
+    int editorPosition(qint64 bytePosition) const
+    {
+        return positions_.editorPosition(bytePosition);
+    }
+    qint64 bytePosition(int editorPosition) const
+    {
+        return positions_.bytePosition(editorPosition);
+    }
 
 signals:
     // After every change of the text: typing, deletion, paste, cut, drop, insertion by
@@ -177,57 +191,26 @@ protected:
     QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
 
 private:
-    // Undo writes through it into the document; the recorder reads the document through it.
-    class Recording;
-
     void configure();
     void onModified(int position, int type, int length);
-    void closeImplicitStep();
-    Selection byteSelection() const;
-    void setByteSelection(Selection s);
-    Selection editorSelection() const;
-    void beginStep(UndoKind kind);
-    void endStep();
-    void replaceBytes(qint64 position, qint64 length, const QByteArray& bytes);
-    // Replaces the bytes, has the lexer style what changed and moves the caret behind them.
-    void insertAndShow(qint64 position, qint64 length, const QByteArray& bytes);
     // Carries out what the key dispatch decided; false: the key is not the editor's.
     bool runKey(const KeyAction& action, QKeyEvent* e);
     // The text of a key typed: over the selection, or over the characters after the caret
     // in overwrite mode.
     void typeText(QKeyEvent* e);
     void typeTab();
-    // Delete (SCI_CLEAR) and Backspace (SCI_DELETEBACK) as Scintilla runs them; false when
-    // Scintilla has to run the command itself.
-    bool eraseCharacter(unsigned message);
     void setWholeText(const QByteArray& utf8CrLf);
-    bool replayOne(bool undoing);
     void replaySteps(std::size_t count, bool undoing);
-    bool actionsCarry(QKeyCombination key) const;
     std::pair<long, long> selectedLines(Selection sel) const;
     // One undo step over the lines the selection covers; nothing without a selection.
     void changeSelectedLines(void (*change)(QsciScintillaBase&, long, long, int));
-    void applyCaretStyle();
-    void applyLineNumberMargin(bool force = false);
-    void applyHighlighting();
-    void applyEditorSettings(const highlighting::EditorSettings& settings);
 
     MemoPositions positions_{*this};
-    std::unique_ptr<Recording> recording_;
-    std::unique_ptr<UndoRecorder> recorder_;
-    std::unique_ptr<MemoBookmarks> bookmarks_;
+    MemoEditing editing_;
+    MemoScheme scheme_{*this, editing_};
+    MemoBookmarks bookmarks_{*this};
     MemoKeyDispatch keys_;
     int updateDepth_ = 0;
-
-    int indentStep_ = 1;
-    MemoOptions options_ = defaultMemoOptions();
-    bool showFocusLine_ = false;
-    bool showLineNumbers_ = false;
-    int lineNumberDigits_ = 0; // of the margin's width as last set; 0: hidden
-    SchemeLexer* lexer_ = nullptr;
-    SchemeLexer* ownLexer_ = nullptr; // the one setScheme made
-    const highlighting::EditorSettings* settings_ = &highlighting::standardEditorSettings();
-    QFont textFont_;
     QMenu* popupMenu_ = nullptr;
 };
 

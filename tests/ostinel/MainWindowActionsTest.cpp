@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -283,6 +284,29 @@ TEST(MainWindowActions, ClearIsOneUndoStepThatBringsTheTextBack)
     tabs->setTabText(0, QStringLiteral("Css"));
     w.action("ClearAction")->trigger();
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("*Css"));
+}
+
+// The search fields are the user's own: what is pasted there must not land in the
+// stylesheet, while the window's other keys (F3, Ctrl+S, …) still reach their commands.
+TEST(MainWindowActions, TheFindFieldsKeepTheirEditingKeys)
+{
+    Window w;
+    memotest::typeText(w.memo, QStringLiteral("a{color:red}"));
+    w.action("FindAction")->trigger();
+    auto* field = w.form.findChild<QLineEdit*>(QStringLiteral("FindEdit"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->hasFocus());
+    field->clear();
+    QApplication::clipboard()->setText(QStringLiteral("color"));
+
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), QStringLiteral("color"));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->selectedText(), QStringLiteral("color"));
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(field->text().isEmpty()) << "the field's own undo";
+    EXPECT_EQ(w.memo->text(), QStringLiteral("a{color:red}")) << "the stylesheet is untouched";
+    EXPECT_FALSE(w.memo->hasSelectedText());
 }
 
 TEST(MainWindowActions, KeysInTheHtmlEditorActOnItExceptTheCssEditorsOwn)
