@@ -10,7 +10,8 @@
 include(GoogleTest)
 
 set(VERBASK_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
-file(MAKE_DIRECTORY ${VERBASK_TEST_HOME}/runtime ${VERBASK_TEST_HOME}/config ${VERBASK_TEST_HOME}/cache)
+file(MAKE_DIRECTORY ${VERBASK_TEST_HOME}/runtime ${VERBASK_TEST_HOME}/config ${VERBASK_TEST_HOME}/cache
+    ${VERBASK_TEST_HOME}/state)
 file(CHMOD ${VERBASK_TEST_HOME}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 # No test may read or write the real user's settings, caches or runtime folder.
@@ -18,6 +19,7 @@ set(VERBASK_TEST_ENV_COMMON
     "XDG_RUNTIME_DIR=${VERBASK_TEST_HOME}/runtime"
     "XDG_CONFIG_HOME=${VERBASK_TEST_HOME}/config"
     "XDG_CACHE_HOME=${VERBASK_TEST_HOME}/cache"
+    "XDG_STATE_HOME=${VERBASK_TEST_HOME}/state"
     "QTWEBENGINE_DISABLE_SANDBOX=1"
     "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --no-sandbox --disable-background-networking --disable-component-update"
     "VERBASK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

@@ -12,6 +12,7 @@
 #include "stylesheet-editor/find/FindPanel.h"
 #include "stylesheet-editor/find/GoToLineDialog.h"
 #include "stylesheet-editor/preview/PreviewPane.h"
+#include "stylesheet-editor/recovery/RecoveryFiles.h"
 #include "stylesheet-editor/rulebuilder/RuleBuilderPanel.h"
 #include "stylesheet-editor/settings/SettingsGroup.h"
 #include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
@@ -177,7 +178,8 @@ void TMainForm::createActions()
         memo->viewport()->update();
     });
     onTriggered(actions_.SelectAllAction, [memo] { memo->selectAll(); });
-    connect(actions_.ClearAction, &QAction::triggered, memo, &TSyntaxMemo::clear);
+    // Ctrl+Del deletes a word elsewhere: a slip of the finger must be undoable.
+    connect(actions_.ClearAction, &QAction::triggered, memo, &TSyntaxMemo::deleteAll);
     onTriggered(actions_.UndoAction,
                 [this] { undoCommand(*MainSyntaxMemo, OptionGroupBox->groupedUndo()); });
     onTriggered(actions_.RedoAction,
@@ -303,6 +305,8 @@ void TMainForm::createDocumentParts()
     if (!services_.programFolder.isEmpty()) {
         document_->setProgramFolder(services_.programFolder);
     }
+    document_->enableRecovery(services_.recoveryFolder.isEmpty() ? recovery::defaultRecoveryFolder()
+                                                                 : services_.recoveryFolder);
 }
 
 void TMainForm::FormCreate()

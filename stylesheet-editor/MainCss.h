@@ -47,10 +47,11 @@ public:
     // What tests give the window instead of the user's own.
     struct Services
     {
-        QString settingsFile;  // the settings' INI file; empty: the per-user store
-        QString programFolder; // where New's sample page and the suite are; empty: the
-                               // page's folder (document/ProgramFolder.h), and the
-                               // executable's for the suite
+        QString settingsFile;   // the settings' INI file; empty: the per-user store
+        QString programFolder;  // where New's sample page and the suite are; empty: the
+                                // page's folder (document/ProgramFolder.h), and the
+                                // executable's for the suite
+        QString recoveryFolder; // copies of unsaved text; empty: the user's state folder
     };
 
     explicit TMainForm(QWidget* parent = nullptr);

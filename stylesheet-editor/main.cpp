@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -23,5 +24,7 @@ int main(int argc, char** argv)
     if (arguments.size() > 1) {
         window.cssDocument()->openPath(QFileInfo(arguments.at(1)).absoluteFilePath());
     }
+    // Text a killed or crashed Ostinel could not save is offered back once the window is up.
+    QTimer::singleShot(0, &window, [&window] { window.cssDocument()->offerRecovery(); });
     return QApplication::exec();
 }

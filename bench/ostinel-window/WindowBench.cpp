@@ -64,7 +64,10 @@ QByteArray makePage(std::size_t bytes)
 struct LoadedWindow
 {
     QTemporaryDir dir;
-    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
+    // Copies of the unsaved text go to the temporary folder, never the user's: a window
+    // left modified would otherwise be offered back at the next real start.
+    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>(
+        TMainForm::Services{{}, {}, dir.filePath(QStringLiteral("state"))});
     TSyntaxMemo* css = nullptr;
     TSyntaxMemo* html = nullptr;
     ActionUpdate* update = nullptr;

@@ -40,7 +40,7 @@ Result<> EditorFile::write(const QString& path, const QByteArray& utf8)
     } else {
         const QString content = QString::fromUtf8(utf8);
         bytes = encodeText(content, encoding_, hasBom_);
-        if (decodeText(bytes).text != content) {
+        if (!encodableIn(content, encoding_)) {
             // Characters the old code page lacks would be lost: write UTF-8 instead.
             used = TextEncoding::Utf8;
             bytes = encodeText(content, used);
@@ -52,6 +52,17 @@ Result<> EditorFile::write(const QString& path, const QByteArray& utf8)
     }
     encoding_ = used;
     return {};
+}
+
+void EditorFile::setEncoding(TextEncoding encoding, bool withBom)
+{
+    encoding_ = encoding;
+    hasBom_ = withBom;
+}
+
+bool EditorFile::textFitsEncoding(const QByteArray& utf8) const
+{
+    return encodableIn(QString::fromUtf8(utf8), encoding_);
 }
 
 } // namespace platform

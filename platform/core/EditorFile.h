@@ -36,6 +36,11 @@ public:
 
     TextEncoding encoding() const { return encoding_; }
     bool hasBom() const { return hasBom_; }
+    // The encoding the next write uses, as a restored copy of an unsaved text says.
+    void setEncoding(TextEncoding encoding, bool withBom);
+    // Whether every character of `utf8` has a place in the file's encoding; when not,
+    // write falls back to UTF-8, which a caller asks the user about first.
+    bool textFitsEncoding(const QByteArray& utf8) const;
 
 private:
     TextEncoding encoding_ = TextEncoding::Utf8;

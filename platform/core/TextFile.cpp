@@ -1,9 +1,9 @@
 #include "platform/core/TextFile.h"
 
 #include "platform/core/EditorText.h"
+#include "platform/core/SafeWrite.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -38,6 +38,15 @@ QByteArray encodeText(const QString& text, TextEncoding encoding, bool withBom)
     return out;
 }
 
+bool encodableIn(const QString& text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8) {
+        return true;
+    }
+    QStringDecoder cp1251("windows-1251");
+    return !cp1251.isValid() || cp1251.decode(encodeText(text, encoding)) == text;
+}
+
 Result<QByteArray> readFileBytes(const QString& path)
 {
     QFile file(path);
@@ -53,19 +62,8 @@ Result<QByteArray> readFileBytes(const QString& path)
 
 Result<> writeFileBytes(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return Failure{file.errorString()};
-    }
-    // QSaveFile::commit() does not notice a buffered write that failed on flushing (a full
-    // disk, a file size limit) and would put the truncated file in place of the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return Failure{why};
-    }
-    if (!file.commit()) {
-        return Failure{file.errorString()};
+    if (auto written = writeWholeFile(path, bytes); !written) {
+        return Failure{written.error()};
     }
     return {};
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Text files as the programs read and write them: UTF-8, or Windows-1251 when the bytes
-// are not valid UTF-8, written back in the encoding they were read in. Saving goes
-// through a temporary file that replaces the target only once it is written whole, so a
-// failed save leaves the old file as it was.
+// are not valid UTF-8, written back in the encoding they were read in. Saving keeps the
+// file what it was (owner, group, mode, hard links, symbolic links), and a failed save
+// leaves the old bytes whole (SafeWrite.h).
 
 #include "platform/core/Result.h"
 #include "platform/core/TextEncoding.h"
@@ -22,11 +22,13 @@ struct DecodedText
 // The text of a file's bytes, in the encoding fileEncoding (EditorText.h) chooses.
 DecodedText decodeText(const QByteArray& bytes);
 QByteArray encodeText(const QString& text, TextEncoding encoding, bool withBom = false);
+// Whether `text` survives being written in `encoding` and read back in it.
+bool encodableIn(const QString& text, TextEncoding encoding);
 
 // Reads a whole file; a failure says why (the system's description).
 Result<QByteArray> readFileBytes(const QString& path);
 
-// Writes a whole file safely (see above); a failure says why.
+// Writes a whole file safely (writeWholeFile, SafeWrite.h); a failure says why.
 Result<> writeFileBytes(const QString& path, const QByteArray& bytes);
 
 // Line breaks of every kind (CR LF, LF, CR) as CR LF.

@@ -16,8 +16,8 @@ namespace platform {
 
 struct FileDialogOptions
 {
-    QString title;            // empty: the platform's default title
-    QString filter;           // "Описание|*.ext|Другое|*.*" pairs, as the windows give them
+    QString title;  // empty: the platform's default title
+    QString filter; // "Описание|*.ext|Другое|*.*" pairs, as the windows give them
     int filterIndex = 1;      // 1-based entry selected at first
     QString defaultExtension; // added to a typed name that has none ("css", "grd")
     QString initialDir;       // folder to open in, else its nearest existing parent; empty: home
@@ -25,7 +25,9 @@ struct FileDialogOptions
 };
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// The first button is the default one, except for YesNoDefaultNo: a question whose Yes
+// would lose something (replacing a file) starts on No.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, YesCancel, YesNoDefaultNo };
 enum class MessageResult { Ok, Cancel, Yes, No };
 
 struct FontChoice

@@ -2,12 +2,19 @@
 
 #include "stylesheet-editor/document/DocumentCaptions.h"
 #include "stylesheet-editor/document/ProgramFolder.h"
+#include "stylesheet-editor/recovery/RecoveryKeeper.h"
+#include "stylesheet-editor/syntaxmemo/EncodingQuestion.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include "platform/core/DialogFolder.h"
 #include "platform/desktop/Dialogs.h"
 
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWidget>
 
 namespace ostinel::document {
@@ -25,6 +32,9 @@ const char* const kOpenFilter =
 const char* const kSaveFilter =
     QT_TRANSLATE_NOOP("ostinel::document::CssDocument", "Файлы Css|*.css");
 const QString kSaveExtension = QStringLiteral("css");
+// How long the file must stay quiet after a notice before it is looked at: programs
+// that save in several steps are done by then.
+constexpr int kSettleMs = 250;
 
 } // namespace
 
@@ -37,7 +47,16 @@ CssDocument::CssDocument(QWidget* window, TSyntaxMemo* editor, QTabWidget* tabs,
     , cssTab_(cssTab)
     , fields_(std::move(fields))
     , programFolder_(programFolder())
-{}
+    , watcher_(new QFileSystemWatcher(this))
+    , settle_(new QTimer(this))
+{
+    settle_->setSingleShot(true);
+    settle_->setInterval(kSettleMs);
+    connect(settle_, &QTimer::timeout, this, &CssDocument::checkFileOnDisk);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, settle_, qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, settle_, qOverload<>(&QTimer::start));
+    window_->installEventFilter(this);
+}
 
 QString CssDocument::fileName() const
 {
@@ -62,6 +81,38 @@ void CssDocument::setTabCaption(const QString& caption)
 void CssDocument::setFileName(const QString& path)
 {
     window_->setWindowTitle(windowCaption(path));
+    fileIsCurrent(path);
+}
+
+QString CssDocument::shownName() const
+{
+    return QFileInfo(fileName()).fileName();
+}
+
+void CssDocument::fileIsCurrent(const QString& path)
+{
+    stamp_ = platform::fileStamp(path);
+    askedAbout_ = stamp_;
+    pending_ = OnDisk::AsKnown;
+    watch(path);
+}
+
+void CssDocument::watch(const QString& path)
+{
+    if (const QStringList watched = watcher_->files() + watcher_->directories();
+        !watched.isEmpty()) {
+        watcher_->removePaths(watched);
+    }
+    if (path.isEmpty()) {
+        return;
+    }
+    // The folder too: a program that saves by renaming a new file over the old one
+    // replaces the file watched, and the watch on it ends.
+    const QFileInfo info(path);
+    watcher_->addPath(info.absolutePath());
+    if (info.exists()) {
+        watcher_->addPath(path);
+    }
 }
 
 void CssDocument::showError(const QString& text)
@@ -75,6 +126,9 @@ void CssDocument::markModified()
     const QString marked = modifiedCaption(caption);
     if (marked != caption) {
         setTabCaption(marked);
+    }
+    if (keeper_) {
+        keeper_->textChanged();
     }
 }
 
@@ -105,6 +159,9 @@ bool CssDocument::newCss()
     setFileName({});
     editor_->clear();
     setTabCaption(kCssTabCaption);
+    if (keeper_) {
+        keeper_->discard();
+    }
     if (fields_.setHtmlSamplePath) {
         fields_.setHtmlSamplePath(defaultSamplePage(programFolder_));
     }
@@ -137,6 +194,9 @@ bool CssDocument::openPath(const QString& path)
     editor_->setDocumentBytes(*loaded);
     setFileName(path);
     setTabCaption(kCssTabCaption);
+    if (keeper_) {
+        keeper_->discard();
+    }
     lastStylesheet_ = path;
     if (fields_.setCssSamplePath) {
         fields_.setCssSamplePath(path);
@@ -151,13 +211,39 @@ bool CssDocument::saveCss()
     if (name.isEmpty()) {
         return saveCssAs();
     }
-    const bool keepUndo = fields_.keepUndoOnSave && fields_.keepUndoOnSave();
-    if (keepUndo ? !saveKeepUndo(name, editor_) : !saveEmptyingUndo(name)) {
+    if (!confirmOverwriteChanged(name)) {
         return false;
     }
+    const bool keepUndo = fields_.keepUndoOnSave && fields_.keepUndoOnSave();
+    if (!writeTo(name, keepUndo)) {
+        return false;
+    }
+    fileIsCurrent(name);
     setTabCaption(kCssTabCaption);
     emit fileUsed(name);
     return true;
+}
+
+bool CssDocument::confirmOverwriteChanged(const QString& path)
+{
+    const platform::FileStamp now = platform::fileStamp(path);
+    // A file deleted on disk is simply written again.
+    if (!now.exists || now == stamp_) {
+        return true;
+    }
+    const QString text =
+        tr("Файл «%1» изменён другой программой. Записать текст поверх него?").arg(shownName());
+    return platform::dialogs().message(
+               window_, text, tr(kAskCaption), platform::MessageIcon::Warning,
+               platform::MessageButtons::YesNoDefaultNo) == platform::MessageResult::Yes;
+}
+
+bool CssDocument::writeTo(const QString& path, bool keepUndo)
+{
+    if (!confirmSaveEncoding(window_, file_, editor_->documentBytes())) {
+        return false;
+    }
+    return keepUndo ? saveKeepUndo(path, editor_) : saveEmptyingUndo(path);
 }
 
 bool CssDocument::saveKeepUndo(const QString& path, TSyntaxMemo* editor)
@@ -165,8 +251,12 @@ bool CssDocument::saveKeepUndo(const QString& path, TSyntaxMemo* editor)
     const platform::Result<> saved = file_.write(path, editor->documentBytes());
     if (!saved) {
         showError(saved.error());
+        return false;
     }
-    return bool(saved);
+    if (keeper_ && editor == editor_) {
+        keeper_->discard();
+    }
+    return true;
 }
 
 bool CssDocument::saveEmptyingUndo(const QString& path)
@@ -184,11 +274,31 @@ bool CssDocument::saveCssAs()
     options.filter = tr(kSaveFilter);
     options.defaultExtension = kSaveExtension;
     options.initialDir = dialogFolder();
-    const std::optional<QString> path = platform::dialogs().saveFile(window_, options);
-    if (!path) {
-        return false;
+    // Starts on the current file's name, so a save under a new name begins from the old one.
+    if (const QString current = fileName(); !current.isEmpty()) {
+        options.fileName = current;
     }
-    if (!saveEmptyingUndo(*path)) {
+    std::optional<QString> path;
+    for (;;) {
+        path = platform::dialogs().saveFile(window_, options);
+        if (!path) {
+            return false;
+        }
+        if (const QFileInfo chosen(*path); !chosen.exists() || chosen.isDir()) {
+            break;
+        }
+        const QString text =
+            tr("Файл «%1» уже существует. Заменить его?").arg(QFileInfo(*path).fileName());
+        if (platform::dialogs().message(
+                window_, text, tr(kAskCaption), platform::MessageIcon::Question,
+                platform::MessageButtons::YesNoDefaultNo) == platform::MessageResult::Yes) {
+            break;
+        }
+        // Нет: back to the dialog, on the name just chosen.
+        options.initialDir = QFileInfo(*path).absolutePath();
+        options.fileName = *path;
+    }
+    if (!writeTo(*path, false)) {
         return false;
     }
     setFileName(*path);
@@ -205,7 +315,152 @@ QString CssDocument::dialogFolder() const
 
 bool CssDocument::queryClose()
 {
-    return !isModified() || askSaveChanges();
+    if (isModified() && !askSaveChanges()) {
+        return false;
+    }
+    if (keeper_) {
+        keeper_->discard();
+        keeper_->waitForWrites();
+    }
+    return true;
+}
+
+void CssDocument::enableRecovery(const QString& folder)
+{
+    recoveryFolder_ = folder;
+    delete keeper_;
+    keeper_ = new recovery::RecoveryKeeper(
+        folder,
+        [this]() -> std::optional<recovery::RecoveredText> {
+            if (!isModified()) {
+                return std::nullopt;
+            }
+            return recovery::RecoveredText{fileName(), file_.encoding(), file_.hasBom(),
+                                           editor_->documentBytes()};
+        },
+        this);
+}
+
+bool CssDocument::offerRecovery()
+{
+    if (recoveryFolder_.isEmpty()) {
+        return false;
+    }
+    std::vector<recovery::Orphan> orphans = recovery::takeOrphans(recoveryFolder_);
+    for (recovery::Orphan& orphan : orphans) {
+        const QString path = orphan.text().path;
+        const QString name = path.isEmpty() ? tr("без имени") : QDir::toNativeSeparators(path);
+        const QString text =
+            tr("Найден несохранённый текст от прошлого запуска (%1). Восстановить его?").arg(name);
+        const auto answer = platform::dialogs().message(window_, text, tr(kAskCaption),
+                                                        platform::MessageIcon::Question,
+                                                        platform::MessageButtons::YesNo);
+        if (answer == platform::MessageResult::Yes) {
+            restore(orphan.text());
+            orphan.discard();
+            return true;
+        }
+        if (answer == platform::MessageResult::No) {
+            orphan.discard();
+        }
+    }
+    return false;
+}
+
+void CssDocument::restore(const recovery::RecoveredText& text)
+{
+    setFileName(text.path);
+    editor_->setDocumentBytes(text.utf8);
+    file_.setEncoding(text.encoding, text.hadBom);
+    markModified();
+    // The copy is ours now: kept at once, before the one it came from is deleted.
+    if (keeper_) {
+        keeper_->writeNow();
+        keeper_->waitForWrites();
+    }
+}
+
+void CssDocument::checkFileOnDisk()
+{
+    const QString name = fileName();
+    if (name.isEmpty()) {
+        return;
+    }
+    const platform::FileStamp now = platform::fileStamp(name);
+    watch(name);
+    if (now == stamp_ || now == askedAbout_) {
+        return;
+    }
+    if (!now.exists) {
+        stamp_ = now;
+        askedAbout_ = now;
+        markModified();
+        pending_ = OnDisk::Deleted;
+    } else if (!isModified()) {
+        reloadKeepingLine();
+        return;
+    } else {
+        askedAbout_ = now;
+        pending_ = OnDisk::Changed;
+    }
+    if (window_->isActiveWindow()) {
+        // Seen while the user looks at the window: no activation will come to ask.
+        QTimer::singleShot(0, this, &CssDocument::windowActivated);
+    }
+}
+
+void CssDocument::reloadKeepingLine()
+{
+    int line = 0;
+    int index = 0;
+    editor_->getCursorPosition(&line, &index);
+    const QString name = fileName();
+    const platform::Result<QByteArray> loaded = file_.read(name);
+    if (!loaded) {
+        showError(loaded.error());
+        return;
+    }
+    editor_->setDocumentBytes(*loaded);
+    line = std::min(line, std::max(0, editor_->lines() - 1));
+    editor_->setCursorPosition(line, 0);
+    editor_->ensureLineVisible(line);
+    fileIsCurrent(name);
+    setTabCaption(kCssTabCaption);
+    if (keeper_) {
+        keeper_->discard();
+    }
+}
+
+void CssDocument::windowActivated()
+{
+    const OnDisk what = std::exchange(pending_, OnDisk::AsKnown);
+    const QString name = shownName();
+    if (what == OnDisk::Deleted) {
+        platform::dialogs().message(
+            window_,
+            tr("Файл «%1» удалён другой программой. Текст остаётся в редакторе: сохраните его, "
+               "чтобы не потерять.")
+                .arg(name),
+            tr(kAskCaption), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+    } else if (what == OnDisk::Changed) {
+        const QString text = tr("Файл «%1» изменён другой программой. Загрузить его заново? "
+                                "Несохранённые изменения будут потеряны.")
+                                 .arg(name);
+        if (platform::dialogs().message(
+                window_, text, tr(kAskCaption), platform::MessageIcon::Question,
+                platform::MessageButtons::YesNo) == platform::MessageResult::Yes) {
+            reloadKeepingLine();
+        }
+    }
+}
+
+bool CssDocument::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_ && event->type() == QEvent::WindowActivate &&
+        pending_ != OnDisk::AsKnown) {
+        QTimer::singleShot(0, this, &CssDocument::windowActivated);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace ostinel::document

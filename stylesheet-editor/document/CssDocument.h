@@ -11,20 +11,33 @@
 // A command the user cancels stops silently. A save that fails, or a save dialog that
 // is cancelled after the user answered Yes to the question, stops the command that asked,
 // so the text is never dropped unsaved against the user's answer.
+//
+// The document also watches its file: a change by another program is shown at once
+// while the text is unmodified, asked about at the window's next activation while it is
+// modified, and asked about again before Save would write over it. With recovery on, the
+// unsaved text is copied to a private recovery file a few seconds after each change.
 
 #include "platform/core/EditorFile.h"
+#include "platform/core/FileStamp.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
+class QFileSystemWatcher;
 class QTabWidget;
+class QTimer;
 class QWidget;
 
 namespace ostinel {
 
 class TSyntaxMemo;
+
+namespace recovery {
+class RecoveryKeeper;
+struct RecoveredText;
+} // namespace recovery
 
 namespace document {
 
@@ -72,8 +85,23 @@ public:
     // and leaves its undo history as it was; a failure is shown.
     bool saveKeepUndo(const QString& path, TSyntaxMemo* editor);
 
-    // The question before the window closes; false keeps the window open.
+    // The question before the window closes; false keeps the window open. True also
+    // gives up the recovery copy: the text is saved or the user chose not to keep it.
     bool queryClose();
+
+    // Keeps copies of the unsaved text in `folder` (see recovery/RecoveryFiles.h).
+    void enableRecovery(const QString& folder);
+    recovery::RecoveryKeeper* recoveryKeeper() const { return keeper_; }
+    // Offers, one by one, the texts that programs now gone left unsaved in the recovery
+    // folder; the first one accepted becomes the document, modified, with its file name.
+    // Returns whether one was restored.
+    bool offerRecovery();
+    void restore(const recovery::RecoveredText& text);
+
+    // Looks at the file on disk now instead of waiting for the watcher's notice.
+    void checkFileOnDisk();
+    // The window became the active one: the questions about the file that waited for it.
+    void windowActivated();
 
     // Where Open and Save As start: the document's folder; for an untitled document the
     // folder of the stylesheet last opened or saved as (this session), else the home folder.
@@ -83,12 +111,26 @@ signals:
     // A file was opened or saved under `path` (the recent files list it).
     void fileUsed(const QString& path);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    enum class OnDisk { AsKnown, Changed, Deleted };
+
     void setTabCaption(const QString& caption);
     void setFileName(const QString& path);
     void showError(const QString& text);
     // A save after which undo starts afresh (Save As, Save without keeping undo).
     bool saveEmptyingUndo(const QString& path);
+    // Writes the editor's text to `path` after the encoding question; keeps or empties
+    // the undo history.
+    bool writeTo(const QString& path, bool keepUndo);
+    bool confirmOverwriteChanged(const QString& path);
+    // The document now matches the file `path` as it is on disk.
+    void fileIsCurrent(const QString& path);
+    void watch(const QString& path);
+    void reloadKeepingLine();
+    QString shownName() const;
 
     QWidget* window_;
     TSyntaxMemo* editor_;
@@ -98,6 +140,14 @@ private:
     QString programFolder_;
     platform::EditorFile file_;
     QString lastStylesheet_;
+
+    platform::FileStamp stamp_;        // the file as last loaded or saved
+    platform::FileStamp askedAbout_;   // the change already asked about
+    OnDisk pending_ = OnDisk::AsKnown; // told at the next activation
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* settle_ = nullptr;
+    recovery::RecoveryKeeper* keeper_ = nullptr;
+    QString recoveryFolder_;
 };
 
 } // namespace document

@@ -5,6 +5,7 @@
 #include "stylesheet-editor/preview/BrowserSandbox.h"
 
 #include "stylesheet-editor/highlighting/Scheme.h"
+#include "stylesheet-editor/syntaxmemo/EncodingQuestion.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include "platform/core/LimitedFile.h"
@@ -186,7 +187,11 @@ void PreviewPane::showPage()
 
 bool PreviewPane::savePage()
 {
-    if (const auto saved = pageFile_.write(pagePath_(), editor_->documentBytes()); !saved) {
+    const QByteArray page = editor_->documentBytes();
+    if (!confirmSaveEncoding(window(), pageFile_, page)) {
+        return false;
+    }
+    if (const auto saved = pageFile_.write(pagePath_(), page); !saved) {
         platform::dialogs().showError(window(), saved.error());
         return false;
     }

@@ -148,6 +148,21 @@ void MemoEditing::cutSelection()
     endStep();
 }
 
+void MemoEditing::deleteAll()
+{
+    const auto length = qint64(document_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+    // Selected first, so the step begins with the whole text selected: undo shows what
+    // came back, and a grouped undo never joins it to the deletions typed before it.
+    setByteSelection({0, length});
+    beginStep(UndoKind::Deletion);
+    if (length > 0) {
+        replaceBytes(0, length, QByteArray());
+    }
+    document_.SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0UL);
+    recorder_.markChanged();
+    endStep();
+}
+
 void MemoEditing::setWholeText(const QByteArray& utf8CrLf)
 {
     const UndoRecorder::Unrecorded replacing(recorder_);

@@ -59,6 +59,9 @@ public:
     bool eraseCharacter(unsigned message);
     // The selection removed as a Cut step, the caret where it began.
     void cutSelection();
+    // The whole text removed as one Deletion step that undo brings back whole (its
+    // selection before the step is the whole text). An empty editor still counts as changed.
+    void deleteAll();
     // The whole text replaced, unrecorded: caret at the start, history emptied.
     void setWholeText(const QByteArray& utf8CrLf);
     QByteArray bytes() const;

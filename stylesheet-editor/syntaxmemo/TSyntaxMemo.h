@@ -55,6 +55,9 @@ public:
     void setText(const QString& text) override;
     // Empties the text and the undo history.
     void clear() override { setWholeText(QByteArray()); }
+    // Empties the text as one deletion step that undo brings back whole (its selection
+    // before the step is the whole text). An empty editor still counts as changed.
+    void deleteAll() { editing_.deleteAll(); }
     void replaceSelectedText(const QString& text) override { replaceSelection(text); }
 
     // Replaces the whole text as setText does with UTF-8 whose line breaks are all CR LF

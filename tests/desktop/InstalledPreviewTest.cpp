@@ -57,7 +57,9 @@ TEST(InstalledPreview, NewThenThePreviewTabShowsTheInstalledSamplePage)
 
     platform::ScriptedDialogs dialogs;
     QTemporaryDir dir;
-    TMainForm form(TMainForm::Services{dir.filePath(QStringLiteral("Ostinel.conf")), {}});
+    TMainForm form(TMainForm::Services{dir.filePath(QStringLiteral("Ostinel.conf")),
+                                       {},
+                                       dir.filePath(QStringLiteral("recovery"))});
     form.show();
     form.findChild<QAction*>(QStringLiteral("NewAction"))->trigger();
     EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(form.optionGroupBox()->htmlSamplePath())),

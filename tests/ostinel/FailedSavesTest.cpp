@@ -9,6 +9,7 @@
 
 #include "platform/core/SettingsStore.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -20,47 +21,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
-
 using namespace ostinel;
 
 namespace {
 
+using testsupport::FullDisk;
 using testsupport::readAll;
 using testsupport::writeAll;
-
-// A 64 KiB tmpfs holding `old` files, then filled to the last byte.
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        mounted_ = ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0,
-                           "size=64k") == 0;
-    }
-    ~FullDisk()
-    {
-        if (mounted_) {
-            ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
-        }
-    }
-    bool mounted() const { return mounted_; }
-    QString path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
-    void fill()
-    {
-        QFile filler(path("filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(1024, 'f');
-        while (filler.write(block) == block.size()) {
-        }
-        while (filler.write("f", 1) == 1) {
-        }
-    }
-
-private:
-    QTemporaryDir dir_;
-    bool mounted_ = false;
-};
 
 const QByteArray kOld = "a { color: red }\r\n";
 const QString kNew = QStringLiteral("b { color: blue }\r\n").repeated(512);

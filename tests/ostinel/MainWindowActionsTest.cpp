@@ -3,6 +3,7 @@
 
 #include "stylesheet-editor/MainCss.h"
 
+#include "stylesheet-editor/settings/SettingsGroup.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 #include "tests/syntaxmemo/MemoTestSupport.h"
 
@@ -22,6 +23,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+
+#include <QCheckBox>
 
 #include <gtest/gtest.h>
 
@@ -234,7 +237,6 @@ TEST(MainWindowActions, KeysFromAnotherControlActOnTheCssEditor)
     EXPECT_EQ(w.memo->text(), QStringLiteral("abc"));
     QTest::keyClick(other, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(w.memo->text(), QString());
-    EXPECT_FALSE(w.memo->nextUndoKind().has_value()); // clearing empties the history
     EXPECT_TRUE(other->hasFocus());
 
     // Shift right and left from the menu items.
@@ -245,6 +247,43 @@ TEST(MainWindowActions, KeysFromAnotherControlActOnTheCssEditor)
     EXPECT_EQ(w.memo->text(), QStringLiteral(" p\r\n q"));
     w.action("ShiftLeftAction")->trigger();
     EXPECT_EQ(w.memo->text(), QStringLiteral("p\r\nq"));
+}
+
+// Ctrl+Del is "delete the next word" elsewhere; here it empties the stylesheet, so one
+// undo must bring the whole text back, also with grouped undo after deletions of its own.
+TEST(MainWindowActions, ClearIsOneUndoStepThatBringsTheTextBack)
+{
+    Window w;
+    auto* tabs = w.form.findChild<QTabWidget*>(QStringLiteral("WorkPageControl"));
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(grouped ? "grouped undo" : "one step at a time");
+        w.form.optionGroupBox()->groupedUndoCheckBox()->setChecked(grouped);
+        w.memo->setText(QStringLiteral("a { color: red }\r\nb { }"));
+        tabs->setTabText(0, QStringLiteral("Css"));
+        w.memo->setCaretPosition(w.memo->text().size());
+        QTest::keyClick(w.memo, Qt::Key_Backspace); // a deletion just before the Clear
+        const QString before = w.memo->text();
+
+        QTest::keyClick(w.memo, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(w.memo->text(), QString());
+        EXPECT_EQ(tabs->tabText(0), QStringLiteral("*Css"));
+        Window::idle();
+        EXPECT_EQ(w.action("UndoAction")->text(), QStringLiteral("Отмена удаления"));
+
+        QTest::keyClick(w.memo, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(w.memo->text(), before);
+        // Selected whole (editor positions count a line break as one).
+        EXPECT_EQ(w.memo->selStart(), 0);
+        EXPECT_EQ(w.memo->selLength(), before.size() - before.count(QStringLiteral("\r\n")));
+        QTest::keyClick(w.memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(w.memo->text(), QString());
+    }
+
+    // Clearing an empty stylesheet still marks it modified, as it always did.
+    w.memo->setText(QString());
+    tabs->setTabText(0, QStringLiteral("Css"));
+    w.action("ClearAction")->trigger();
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("*Css"));
 }
 
 // The search fields are the user's own: what is pasted there must not land in the

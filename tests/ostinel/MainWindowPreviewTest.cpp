@@ -67,7 +67,8 @@ struct Window
     }
     void start()
     {
-        form = std::make_unique<TMainForm>(TMainForm::Services{settingsFile, dir.path()});
+        form = std::make_unique<TMainForm>(TMainForm::Services{
+            settingsFile, dir.path(), dir.filePath(QStringLiteral("recovery"))});
         work = form->findChild<QTabWidget*>(QStringLiteral("WorkPageControl"));
         preview = form->findChild<PreviewPane*>(QStringLiteral("PreviewPane"));
         form->show();

@@ -1,5 +1,11 @@
 #include "platform/desktop/Dialogs.h"
+#include "platform/desktop/QtDialogs.h"
 #include "platform/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -47,9 +53,8 @@ TEST(ScriptedDialogs, AnswersInOrderAndCancelsWhenTheScriptRunsOut)
 
     ASSERT_EQ(scripted.calls.size(), 6u);
     EXPECT_EQ(scripted.calls[0].file.title, QStringLiteral("Открытие"));
-    EXPECT_EQ(scripted.messages(),
-              QStringList({QStringLiteral("Сохранить?"), QStringLiteral("Ещё?"),
-                           QStringLiteral("Готово")}));
+    EXPECT_EQ(scripted.messages(), QStringList({QStringLiteral("Сохранить?"),
+                                                QStringLiteral("Ещё?"), QStringLiteral("Готово")}));
     EXPECT_EQ(scripted.errors(), QStringList{QStringLiteral("boom")});
 }
 
@@ -61,4 +66,35 @@ TEST(ScriptedDialogs, RestoresTheRealDialogsWhenGone)
         EXPECT_NE(&dialogs(), real);
     }
     EXPECT_EQ(&dialogs(), real);
+}
+
+// Enter takes the default button and Escape the safe one: a question whose Yes replaces a
+// file starts on No.
+TEST(QtDialogsMessage, EnterAndEscapeAnswerTheSafeWay)
+{
+    struct Case
+    {
+        MessageButtons buttons;
+        Qt::Key key;
+        MessageResult expected;
+    };
+    const Case cases[] = {
+        {MessageButtons::YesNo, Qt::Key_Return, MessageResult::Yes},
+        {MessageButtons::YesNoDefaultNo, Qt::Key_Return, MessageResult::No},
+        {MessageButtons::YesNoDefaultNo, Qt::Key_Escape, MessageResult::No},
+        {MessageButtons::YesCancel, Qt::Key_Return, MessageResult::Yes},
+        {MessageButtons::YesCancel, Qt::Key_Escape, MessageResult::Cancel},
+    };
+    QtDialogs real;
+    for (const Case& c : cases) {
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, c.key);
+        });
+        EXPECT_EQ(real.message(nullptr, QStringLiteral("?"), QStringLiteral("Вопрос"),
+                               MessageIcon::Question, c.buttons),
+                  c.expected)
+            << int(c.buttons) << " " << int(c.key);
+    }
 }

@@ -29,7 +29,7 @@ void setDefault(const char* name, const QByteArray& value)
 void prepareEnvironment()
 {
     const QString home = QStringLiteral(VERBASK_TEST_HOME);
-    for (const char* sub : {"runtime", "config", "cache"}) {
+    for (const char* sub : {"runtime", "config", "cache", "state"}) {
         QDir().mkpath(home + QLatin1Char('/') + QLatin1String(sub));
     }
     QFile::setPermissions(home + QStringLiteral("/runtime"),
@@ -37,6 +37,7 @@ void prepareEnvironment()
     // Settings and caches always go to the test folders, whatever the caller's environment.
     qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/cache")).toLocal8Bit());
+    qputenv("XDG_STATE_HOME", (home + QStringLiteral("/state")).toLocal8Bit());
     setDefault("XDG_RUNTIME_DIR", (home + QStringLiteral("/runtime")).toLocal8Bit());
     setDefault("QT_QPA_PLATFORM", "offscreen");
     // Chromium's sandbox refuses to run as root, which CI is.

@@ -1,0 +1,25 @@
+#include "stylesheet-editor/syntaxmemo/EncodingQuestion.h"
+
+#include "platform/core/EditorFile.h"
+#include "platform/desktop/Dialogs.h"
+
+#include <QCoreApplication>
+
+namespace ostinel {
+
+bool confirmSaveEncoding(QWidget* parent, const platform::EditorFile& file, const QByteArray& utf8)
+{
+    if (file.textFitsEncoding(utf8)) {
+        return true;
+    }
+    const QString text = QCoreApplication::translate(
+        "ostinel::EncodingQuestion", "В тексте есть символы, которых нет в кодировке "
+                                     "windows-1251. Сохранить файл в UTF-8?");
+    const QString caption =
+        QCoreApplication::translate("ostinel::EncodingQuestion", "Подтверждение");
+    return platform::dialogs().message(parent, text, caption, platform::MessageIcon::Question,
+                                       platform::MessageButtons::YesCancel) ==
+           platform::MessageResult::Yes;
+}
+
+} // namespace ostinel
