@@ -383,9 +383,14 @@ TEST_F(CssDocumentTest, EverySaveWritesTheEncodingAndMarkTheFileWasOpenedWith)
             EXPECT_TRUE(doc.saveCss());
             EXPECT_EQ(readAll(path(f.name)), f.bytes + "b");
 
-            dialogs.saveAnswers.push_back(path("copy.css"));
+            // A new name each round: Save As onto an existing file would ask first.
+            const QString copy =
+                dir.filePath(QStringLiteral("copy-%1-%2")
+                                 .arg(keep ? QStringLiteral("kept") : QStringLiteral("new"),
+                                      QLatin1String(f.name)));
+            dialogs.saveAnswers.push_back(copy);
             EXPECT_TRUE(doc.saveCssAs());
-            EXPECT_EQ(readAll(path("copy.css")), f.bytes + "b");
+            EXPECT_EQ(readAll(copy), f.bytes + "b");
         }
     }
 }
