@@ -12,5 +12,6 @@ extern "C" const char* __asan_default_options()
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig\nleak:libdbus\nleak:libQt6WebEngineCore\nleak:libxcb\n"
-           "leak:libX11\nleak:libglib\nleak:libEGL\nleak:libGLX\nleak:libgobject\n";
+           "leak:libX11\nleak:libglib\nleak:libEGL\nleak:libGLX\nleak:libgobject\n"
+           "leak:libwayland-client\nleak:libQt6WaylandClient\nleak:libQt6DBus\n";
 }
