@@ -1,6 +1,9 @@
 #include "stylesheet-editor/highlight-tool/HighlightStream.h"
 
-#include "stylesheet-editor/highlighting/Writers.h"
+#include "stylesheet-editor/highlight-tool/StreamBlocks.h"
+#include "stylesheet-editor/highlight-tool/TokenListing.h"
+#include "stylesheet-editor/highlighting/HtmlWriter.h"
+#include "stylesheet-editor/highlighting/RtfWriter.h"
 
 #include <algorithm>
 #include <array>
@@ -16,60 +19,9 @@
 
 namespace ostinel::highlighting {
 
+using namespace stream;
+
 namespace {
-
-// A writer is handed at most this much text (and at most kRunsPerCall runs) at a time, so
-// what one call adds to the output buffer is bounded: an escape is at most eight bytes per
-// byte of text, a tag at most 40 bytes per run.
-constexpr std::size_t kSlice = 16 << 10;
-constexpr std::size_t kRunsPerCall = 512;
-constexpr std::size_t kSliceOutput = 8 * kSlice + 40 * kRunsPerCall;
-
-// A buffer of fixed size in front of the output; it is never allowed to grow.
-class OutputBuffer
-{
-public:
-    OutputBuffer(ByteOutput& output, std::size_t size)
-        : output_(output)
-        , size_(size)
-    {
-        bytes.reserve(size_ + kSliceOutput);
-    }
-    void flushIfFull()
-    {
-        if (bytes.size() >= size_) {
-            flush();
-        }
-    }
-    void flush()
-    {
-        if (!bytes.empty()) {
-            output_.write(bytes);
-            bytes.clear();
-        }
-    }
-    std::string bytes;
-
-private:
-    ByteOutput& output_;
-    std::size_t size_;
-};
-
-// What the reading thread hands to the writing thread: tokens (for the listing) or runs of
-// one style no longer than kSlice bytes with their text (for the writers). The tokenizer
-// writes either straight into the block's fixed array.
-constexpr std::size_t kBlockText = 64 << 10;
-constexpr std::size_t kBlockItems = 8 << 10;
-
-struct Block
-{
-    std::size_t base = 0; // offset of the block's first byte in the whole text
-    std::string text;     // the runs' text; empty for the listing, which needs none
-    std::unique_ptr<Tokenizer::StyleRun[]> runs;
-    std::unique_ptr<Tokenizer::TokenRun[]> tokens;
-    std::size_t count = 0; // runs or tokens filled
-    bool full() const { return count == kBlockItems || text.size() >= kBlockText; }
-};
 
 constexpr std::size_t kBlocks = 4;
 
@@ -249,128 +201,6 @@ private:
     BlockQueue& queue_;
     bool keepText_;
     Block* current_ = nullptr;
-};
-
-// The writing side.
-
-// Lengths, values and styles are mostly below 1000: their digits come from a table.
-struct Digits
-{
-    std::array<char, 4> bytes{};
-    std::uint8_t length = 0;
-};
-constexpr std::array<Digits, 1000> kDigits = [] {
-    std::array<Digits, 1000> t{};
-    for (unsigned v = 0; v < 1000; ++v) {
-        const unsigned digits = v >= 100 ? 3 : v >= 10 ? 2 : 1;
-        for (unsigned k = 0, rest = v; k < digits; ++k, rest /= 10) {
-            t[v].bytes[digits - 1 - k] = static_cast<char>('0' + rest % 10);
-        }
-        t[v].length = static_cast<std::uint8_t>(digits);
-    }
-    return t;
-}();
-
-class TokenLines
-{
-public:
-    explicit TokenLines(OutputBuffer& out)
-        : out_(out)
-    {}
-    void write(const Block& b)
-    {
-        // Lines are put together here and go to the buffer a few kilobytes at a time.
-        char* p = stage_.data();
-        char* const full = stage_.data() + stage_.size() - 96; // room for one line
-        if (!started_) {
-            at_.set(b.base);
-            started_ = true;
-        }
-        for (std::size_t i = 0; i < b.count; ++i) {
-            const Tokenizer::TokenRun& token = b.tokens[i];
-            // A stretch of plain bytes is that many one-byte tokens of value 0.
-            const std::uint32_t lines = token.plainBytes ? token.length : 1;
-            const std::uint32_t length = token.plainBytes ? 1 : token.length;
-            for (std::uint32_t k = 0; k < lines; ++k) {
-                if (p >= full) {
-                    out_.bytes.append(stage_.data(), p);
-                    out_.flushIfFull();
-                    p = stage_.data();
-                }
-                p = at_.put(p, ' ');
-                p = putSmall(p, length, ' ');
-                p = putSmall(p, token.value, ' ');
-                p = putSmall(p, token.style, '\n');
-                at_.add(length); // tokens follow each other
-            }
-        }
-        out_.bytes.append(stage_.data(), p);
-        out_.flushIfFull();
-    }
-
-private:
-    // A number and the byte after it; 20 digits hold any 64-bit number.
-    static char* put(char* p, std::uint64_t value, char after)
-    {
-        const std::to_chars_result r = std::to_chars(p, p + 20, value);
-        *r.ptr = after;
-        return r.ptr + 1;
-    }
-    static char* putSmall(char* p, std::uint64_t value, char after)
-    {
-        if (value >= kDigits.size()) {
-            return put(p, value, after);
-        }
-        const Digits& d = kDigits[value];
-        std::memcpy(p, d.bytes.data(), 4); // a fixed size: no call
-        p[d.length] = after;
-        return p + d.length + 1;
-    }
-    // Each line starts with the token's offset, a number that only grows by the token's
-    // length: its decimal digits are kept and counted up in place, which touches only the
-    // last digit or two, instead of being worked out anew for every line.
-    class DecimalCounter
-    {
-    public:
-        void set(std::uint64_t value)
-        {
-            digits_.fill('0');
-            const std::to_chars_result r =
-                std::to_chars(digits_.data(), digits_.data() + 20, value);
-            const auto width = static_cast<std::size_t>(r.ptr - digits_.data());
-            std::memmove(digits_.data() + 20 - width, digits_.data(), width);
-            std::fill(digits_.begin(), digits_.begin() + 20 - width, '0');
-            first_ = 20 - width;
-        }
-        void add(std::uint64_t n)
-        {
-            std::size_t i = 20;
-            unsigned carry = 0;
-            while (n != 0 || carry != 0) {
-                --i;
-                const unsigned d = unsigned(digits_[i] - '0') + unsigned(n % 10) + carry;
-                n /= 10;
-                carry = d / 10;
-                digits_[i] = static_cast<char>('0' + d % 10);
-            }
-            first_ = std::min(first_, i);
-        }
-        char* put(char* p, char after) const
-        {
-            const std::size_t width = 20 - first_;
-            std::memcpy(p, digits_.data() + first_, 20); // a fixed size; only `width` count
-            p[width] = after;
-            return p + width + 1;
-        }
-
-    private:
-        std::array<char, 40> digits_{}; // the number right-aligned in the first 20
-        std::size_t first_ = 19;
-    };
-    OutputBuffer& out_;
-    std::array<char, 16 << 10> stage_;
-    DecimalCounter at_;
-    bool started_ = false;
 };
 
 template <class Writer>

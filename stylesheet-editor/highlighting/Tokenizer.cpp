@@ -1,6 +1,6 @@
 #include "stylesheet-editor/highlighting/Tokenizer.h"
 
-#include "stylesheet-editor/highlighting/CompiledScheme.h"
+#include "stylesheet-editor/highlighting/NextToken.h"
 
 #include <algorithm>
 

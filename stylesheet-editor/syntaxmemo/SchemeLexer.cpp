@@ -1,7 +1,7 @@
 #include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 
 #include "platform/desktop/QtColour.h"
-#include "stylesheet-editor/highlighting/Writers.h"
+#include "stylesheet-editor/highlighting/RtfWriter.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -4,7 +4,8 @@
 #include "stylesheet-editor/highlight-tool/HighlightStream.h"
 #include "platform/core/EditorText.h"
 #include "platform/core/EditorTextStream.h"
-#include "stylesheet-editor/highlighting/Writers.h"
+#include "stylesheet-editor/highlighting/HtmlWriter.h"
+#include "stylesheet-editor/highlighting/RtfWriter.h"
 
 #include <gtest/gtest.h>
 

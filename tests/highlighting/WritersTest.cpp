@@ -1,6 +1,7 @@
 // The HTML and RTF writers: what they make of styles, special characters and line breaks.
 
-#include "stylesheet-editor/highlighting/Writers.h"
+#include "stylesheet-editor/highlighting/HtmlWriter.h"
+#include "stylesheet-editor/highlighting/RtfWriter.h"
 #include "stylesheet-editor/highlighting/TokenDocument.h"
 
 #include <gtest/gtest.h>

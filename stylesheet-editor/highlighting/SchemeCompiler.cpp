@@ -1,4 +1,9 @@
-#include "stylesheet-editor/highlighting/CompiledScheme.h"
+// The scheme compiler: turns a scheme's rules into the tables of CompiledTables.h, one set
+// of tables per active state set reachable from the start set.
+
+#include "stylesheet-editor/highlighting/CompiledTables.h"
+
+#include <algorithm>
 
 #include <map>
 #include <stdexcept>
@@ -154,13 +159,27 @@ private:
         return StateSet((set | e.enters) & ~e.leaves);
     }
 
+    // The tables of one state set, in phases: which character rules apply, the keyword
+    // trie, the set after each token value, the word table, and the action per first byte.
     void buildTables(CompiledScheme& cs, StateSetId id)
     {
         const StateSet set = cs.sets[id];
-        const bool ci = rules_.caseInsensitive;
+        SetTables& tb = cs.tables[id];
+        std::vector<TokenValue> produced{0};
+        tb.charRule = activeCharRules(set, produced);
+        const std::vector<BuildNode> nodes = keywordTrie(set, produced);
+        packTrie(tb.trie, nodes);
+        fillAfterSets(cs, id, produced);
+        buildWords(cs, tb, nodes);
+        chooseActions(cs, tb, id, nodes);
+    }
 
-        // The character table: the lowest-numbered active state with a table of its own,
-        // else the global table.
+    // The character table: the lowest-numbered active state with a table of its own, else
+    // the global table; a rule whose states the set does not meet does not apply. Adds the
+    // values the applying rules produce.
+    std::array<std::int16_t, 256> activeCharRules(const StateSet& set,
+                                                  std::vector<TokenValue>& produced) const
+    {
         const CharTable* table = &rules_.globalTable;
         int owner = 256;
         for (const auto& [state, t] : rules_.stateTables) {
@@ -169,9 +188,7 @@ private:
                 table = &t;
             }
         }
-
         std::array<std::int16_t, 256> charRule{};
-        std::vector<TokenValue> produced{0};
         for (unsigned b = 0; b < 256; ++b) {
             std::int16_t r = table->rule[b];
             if (r >= 0 && !rules_.charRules[static_cast<std::size_t>(r)].states.meets(set)) {
@@ -182,10 +199,14 @@ private:
                 produced.push_back(rules_.charRules[static_cast<std::size_t>(r)].value);
             }
         }
+        return charRule;
+    }
 
-        // The keywords that apply here, as a trie.
+    // The keywords that apply in the set, as a trie over folded bytes. Adds their values.
+    std::vector<BuildNode> keywordTrie(const StateSet& set, std::vector<TokenValue>& produced) const
+    {
+        const bool ci = rules_.caseInsensitive;
         std::vector<BuildNode> nodes(1);
-        std::uint32_t depth = 0;
         for (std::size_t k = 0; k < rules_.keywords.size(); ++k) {
             const KeywordRule& kw = rules_.keywords[k];
             if (!kw.states.meets(set) || kw.text.empty()) {
@@ -214,16 +235,18 @@ private:
             cand.extension = cont == continuationOf_.end() ? std::int16_t{-1} : cont->second;
             nodes[node].candidates.push_back(cand);
             produced.push_back(kw.value);
-            depth = std::max<std::uint32_t>(depth, static_cast<std::uint32_t>(kw.text.size()));
         }
         if (nodes.size() > 0xFFFF) {
             throw std::invalid_argument("keyword trie too large");
         }
+        return nodes;
+    }
 
-        SetTables& tb = cs.tables[id];
-        Trie& trie = tb.trie;
-        trie.depth = depth;
-        // Alphabet: every byte that occurs in a keyword (both cases of a folded letter).
+    // The trie in its lookup form: an alphabet of the bytes that occur in keywords (both
+    // cases of a folded letter), a dense next table and the packed candidate ranges.
+    void packTrie(Trie& trie, const std::vector<BuildNode>& nodes) const
+    {
+        const bool ci = rules_.caseInsensitive;
         std::array<std::uint8_t, 256> symbolOfFolded{};
         for (const BuildNode& n : nodes) {
             for (const auto& [c, child] : n.children) {
@@ -251,24 +274,33 @@ private:
                 trie.candidates.push_back(c);
             }
         }
+    }
 
-        // The set after each value a token read here can have.
+    // The set after each value a token read here can have; interning new sets queues them
+    // for their own tables.
+    void fillAfterSets(CompiledScheme& cs, StateSetId id, const std::vector<TokenValue>& produced)
+    {
+        const StateSet set = cs.sets[id];
+        SetTables& tb = cs.tables[id];
         tb.after.fill(kRejected);
         for (TokenValue v : produced) {
             const StateEffect* e = effectOf(v);
             if (!e) {
                 tb.after[v] = id;
             } else if (e->accepting.meets(set)) {
-                StateSetId next = intern(cs, applied(set, *e));
-                tb.after[v] = next;
+                tb.after[v] = intern(cs, applied(set, *e));
             }
         }
         const StateEffect* plainEffect = effectOf(0);
         tb.afterPlain = plainEffect ? intern(cs, applied(set, *plainEffect)) : id;
         tb.after[0] = tb.afterPlain;
+    }
 
-        tb.charRule = charRule;
-        buildWords(cs, tb, nodes);
+    // What the step does at each first byte: the cheapest action that gives the same token.
+    void chooseActions(const CompiledScheme& cs, SetTables& tb, StateSetId id,
+                       const std::vector<BuildNode>& nodes) const
+    {
+        const Trie& trie = tb.trie;
         for (unsigned b = 0; b < 256; ++b) {
             std::uint32_t sym = trie.symbol[b];
             std::uint32_t child = sym ? trie.next[sym] : 0; // root is node 0
@@ -282,13 +314,13 @@ private:
                 }
                 tb.action[b] = single ? kSingle : kGeneric;
                 tb.quickValue[b] = single ? n.candidates.front().value : 0;
-                if (!single && charRule[b] >= 0 && wordStarts_[b]) {
+                if (!single && tb.charRule[b] >= 0 && wordStarts_[b]) {
                     tb.action[b] = kWord;
                     tb.quickValue[b] =
-                        rules_.charRules[static_cast<std::size_t>(charRule[b])].value;
+                        rules_.charRules[static_cast<std::size_t>(tb.charRule[b])].value;
                 }
-            } else if (charRule[b] >= 0) {
-                const CharRule& r = rules_.charRules[static_cast<std::size_t>(charRule[b])];
+            } else if (tb.charRule[b] >= 0) {
+                const CharRule& r = rules_.charRules[static_cast<std::size_t>(tb.charRule[b])];
                 bool ident =
                     r.how.scanner == Scanner::Identifier && kWordChar[b] && !(b >= '0' && b <= '9');
                 tb.action[b] = ident ? kIdentifier : kCharRule;
