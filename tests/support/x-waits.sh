@@ -23,11 +23,12 @@ wait_until() {
 }
 
 # window_of PID TITLE-REGEX: prints the id of the first mapped window of the process whose
-# title matches, once there is one.
+# title matches, once there is one. (--all: without it xdotool takes a window that meets
+# either condition, so any window of the process would do.)
 window_of() {
     local found=
     _window_found() {
-        found=$(xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1)
+        found=$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1)
         [ -n "$found" ]
     }
     wait_until "no window '$2' of process $1" _window_found "$1" "$2" || return 1
@@ -43,6 +44,13 @@ window_gone() {
 wait_focus() {
     _has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
     wait_until "window $1 never got the keyboard" _has_focus "$1"
+}
+
+# focused_title_is TITLE: true while the window with the keyboard has this title.
+focused_title_is() {
+    local focus
+    focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
+    [ "$(xdotool getwindowname "$focus" 2>/dev/null)" = "$1" ]
 }
 
 # focused_window_of PID NOT-WINDOW: prints the window of the process that has the keyboard
