@@ -2,8 +2,9 @@
 #
 # verbask_add_gtest(<target> SOURCES ... [LIBRARIES ...] [QT] [XVFB] [OWN_MAIN])
 #   QT        the test binary gets a QApplication (offscreen platform unless XVFB)
-#   XVFB      the binary needs a real X server: it runs as one test under xvfb-run
-#             on a 24-bit screen instead of one ctest entry per test case
+#   XVFB      the binary needs a real X server: it runs as one test on an Xvfb server of
+#             its own (tests/support/with-xvfb.sh, 1280 x 1024 at 24 bits) instead of
+#             one ctest entry per test case
 #   OWN_MAIN  the binary brings its own main (one that makes its application as a
 #             program does, including tests/support/SanitizerDefaults.h); it is given
 #             neither gtest's nor the Qt test main
@@ -33,7 +34,32 @@ if(VERBASK_SANITIZE)
     set(VERBASK_TEST_ENV_GL_DRIVER "ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=0")
 endif()
 
-find_program(XVFB_RUN xvfb-run)
+# verbask_add_xvfb_test(NAME <name> COMMAND <command>... [ENVIRONMENT <VAR=value>...]
+#                       [SCREEN <Xvfb arguments>] [TIMEOUT <seconds>] [LABELS <label>...])
+#   a test whose command runs on an X server of its own: Xvfb started race-free by
+#   tests/support/with-xvfb.sh, so any number of these run side by side (ctest -j). The
+#   command gets DISPLAY, XAUTHORITY, QT_QPA_PLATFORM=xcb and the test folders of
+#   VERBASK_TEST_ENV_COMMON; it is labelled xvfb; exit code 77 means skipped.
+set(VERBASK_WITH_XVFB ${CMAKE_SOURCE_DIR}/tests/support/with-xvfb.sh)
+
+function(verbask_add_xvfb_test)
+    cmake_parse_arguments(ARG "" "NAME;TIMEOUT;SCREEN" "COMMAND;ENVIRONMENT;LABELS" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set(screen)
+    if(ARG_SCREEN)
+        set(screen -s "${ARG_SCREEN}")
+    endif()
+    set(environment ${VERBASK_TEST_ENV_COMMON} QT_QPA_PLATFORM=xcb ${ARG_ENVIRONMENT})
+    set(labels xvfb ${ARG_LABELS})
+    add_test(NAME ${ARG_NAME} COMMAND bash ${VERBASK_WITH_XVFB} ${screen} -- ${ARG_COMMAND})
+    set_tests_properties(${ARG_NAME} PROPERTIES
+        ENVIRONMENT "${environment}"
+        LABELS "${labels}"
+        SKIP_RETURN_CODE 77
+        TIMEOUT ${ARG_TIMEOUT})
+endfunction()
 
 function(verbask_add_gtest target)
     cmake_parse_arguments(ARG "QT;XVFB;OWN_MAIN" "TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
@@ -50,14 +76,8 @@ function(verbask_add_gtest target)
         set(ARG_TIMEOUT 300)
     endif()
     if(ARG_XVFB)
-        if(NOT XVFB_RUN)
-            message(FATAL_ERROR "xvfb-run is needed for ${target}: run scripts/install-deps.sh")
-        endif()
-        add_test(NAME ${target}
-            COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>)
-        set_tests_properties(${target} PROPERTIES
-            ENVIRONMENT "${VERBASK_TEST_ENV_COMMON};QT_QPA_PLATFORM=xcb"
-            LABELS xvfb TIMEOUT ${ARG_TIMEOUT})
+        verbask_add_xvfb_test(NAME ${target} COMMAND $<TARGET_FILE:${target}>
+            TIMEOUT ${ARG_TIMEOUT})
     else()
         # gtest_discover_tests cannot pass a list-valued ENVIRONMENT; the Qt test main
         # (tests/support) sets the same environment itself before the application starts.

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-webengine-dev libqscintilla2-qt6-dev
     libgl-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils inotify-tools imagemagick
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-urw-base35
     qt6-translations-l10n dpkg-dev desktop-file-utils appstream
     at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0

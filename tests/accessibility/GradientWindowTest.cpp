@@ -5,6 +5,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/gradient/DesignerControls.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
@@ -12,6 +13,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace gradient;
 using gradient::tests::DesignerControls;
@@ -32,11 +35,20 @@ protected:
         ASSERT_NE(list, nullptr);
     }
 
-    // A button's key clicks it the way a mouse would, after a short animation.
+    // A button's key clicks it the way a mouse would: the button goes down at once and is
+    // clicked when its short animation ends, so the command has run once no button is down.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(list, key, modifiers);
-        QTest::qWait(200);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !anyButtonDown(); }, 30000))
+            << "a button stayed down";
+    }
+
+    bool anyButtonDown() const
+    {
+        const QList<QAbstractButton*> buttons = form->findChildren<QAbstractButton*>();
+        return std::any_of(buttons.cbegin(), buttons.cend(),
+                           [](const QAbstractButton* b) { return b->isDown(); });
     }
 
     platform::ScriptedDialogs dialogs;

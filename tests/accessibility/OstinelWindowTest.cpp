@@ -6,6 +6,7 @@
 #include "platform/testing/AccessibleTree.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/preview/PreviewPane.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include <QAccessible>
@@ -84,7 +85,11 @@ TEST_F(OstinelAccessibility, EveryControlOfEveryTabAndMenuHasAName)
     // The preview tab makes its browser and editor panel when first shown.
     auto* work = form->findChild<QTabWidget*>(QStringLiteral("WorkPageControl"));
     work->setCurrentIndex(1);
-    QTest::qWait(50);
+    // The tab is shown, and makes what it makes, before setCurrentIndex returns: nothing to
+    // wait for.
+    auto* preview = form->findChild<PreviewPane*>(QStringLiteral("PreviewPane"));
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->isVisibleTo(form.get()));
     EXPECT_TRUE(platform::unnamedControls(form.get()).isEmpty())
         << platform::unnamedControls(form.get()).join('\n').toStdString();
     auto* options = form->findChild<QTabWidget*>(QStringLiteral("OptionPageControl"));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts each program given (paths to the binaries) on an Xvfb screen in a session bus of
-# its own with the AT-SPI registry, and reads its tree from outside (atspi-tree.py).
+# Starts each program given (paths to the binaries) on the X server it is given (ctest runs
+# it on one of its own: tests/support/with-xvfb.sh), in a session bus of its own with the
+# AT-SPI registry, and reads its tree from outside (atspi-tree.py).
 # Exits 77 (skipped) with the reason when a needed package is missing.
 set -euo pipefail
 
@@ -10,7 +11,7 @@ skip() {
     exit 77
 }
 
-command -v xvfb-run >/dev/null || skip "xvfb-run is missing (package xvfb)"
+[ -n "${DISPLAY:-}" ] || skip "no X server (run it through tests/support/with-xvfb.sh)"
 command -v dbus-run-session >/dev/null || skip "dbus-run-session is missing (package dbus-daemon)"
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the AT-SPI bus is missing (package at-spi2-core)"
 # The system's Python, where the GObject bindings are installed.
@@ -21,5 +22,4 @@ python=/usr/bin/python3
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export NO_AT_BRIDGE=0
-exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-    dbus-run-session -- "$python" "$here/atspi-tree.py" "$@"
+exec dbus-run-session -- "$python" "$here/atspi-tree.py" "$@"

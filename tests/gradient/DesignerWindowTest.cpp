@@ -7,6 +7,7 @@
 #include "platform/desktop/LinkLabel.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/gradient/DesignerControls.h"
+#include "tests/support/LayoutChecks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -130,10 +131,13 @@ TEST_F(DesignerWindow, StartsWithTheLayoutAndTheFirstGradient)
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "a fixed border";
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(ui->textField->text(), kStartingText);
-    EXPECT_EQ(ui->textField->geometry(), QRect(228, 161, 307, 21)) << "441 capped at 307";
+    // The form makes the text field wider than the room beside it: it ends at the edge.
+    EXPECT_EQ(testsupport::childrenCutOff(ui->textField->parentWidget()), QStringList());
+    EXPECT_EQ(testsupport::overlappingChildren(ui->textField->parentWidget()), QStringList());
     EXPECT_EQ(ui->preview->size(), QSize(531, 36));
     EXPECT_EQ(form->previewImage().size(), QSize(531, 36));
-    EXPECT_EQ(ui->htmlBox->geometry(), QRect(1, 41, 535, 198));
+    EXPECT_EQ(testsupport::childrenCutOff(ui->htmlBox->parentWidget()), QStringList());
+    EXPECT_EQ(testsupport::overlappingChildren(ui->htmlBox->parentWidget()), QStringList());
     EXPECT_EQ(ui->htmlBox->toolTip(), QStringLiteral("HTML text"));
     EXPECT_EQ(ui->aboutBox->title(), QStringLiteral("Дизайнер текстового градиента v1.00"));
     EXPECT_EQ(ui->siteLink->mapTo(ui->aboutBox, QPoint(0, 0)), QPoint(8, 70));

@@ -441,17 +441,17 @@ TEST_F(CssDocumentTest, AFailedSaveKeepsTheDocumentModified)
     EXPECT_EQ(memo->nextUndoKind(), UndoKind::Typing);
 }
 
-// Records whether the history was back in the editor when the error box came up.
-class HistoryProbe final : public platform::Dialogs
+// Records what the editor showed, and what Undo would take back, when the error box came up.
+class ErrorMoment final : public platform::Dialogs
 {
 public:
-    HistoryProbe(ScriptedDialogs& script, TSyntaxMemo* memo)
+    ErrorMoment(ScriptedDialogs& script, TSyntaxMemo* memo)
         : script_(script)
         , memo_(memo)
     {
         platform::setDialogs(this);
     }
-    ~HistoryProbe() override { platform::setDialogs(&script_); }
+    ~ErrorMoment() override { platform::setDialogs(&script_); }
 
     std::optional<QString> openFile(QWidget* p, const platform::FileDialogOptions& o) override
     {
@@ -477,25 +477,36 @@ public:
     }
     void showError(QWidget* p, const QString& text) override
     {
-        historyAttachedAtError = memo_->undoHistory() != nullptr;
+        textAtError = memo_->text();
+        undoAtError = memo_->nextUndoKind();
         script_.showError(p, text);
     }
 
-    std::optional<bool> historyAttachedAtError;
+    std::optional<QString> textAtError;
+    std::optional<UndoKind> undoAtError;
 
 private:
     ScriptedDialogs& script_;
     TSyntaxMemo* memo_;
 };
 
-TEST_F(CssDocumentTest, SaveKeepUndoPutsTheHistoryBackBeforeTheError)
+TEST_F(CssDocumentTest, AFailedSaveShowsItsErrorOverTheTextAndItsUndoAsTheyWere)
 {
+    const QString before = memo->text();
     type(QStringLiteral("x"));
-    HistoryProbe probe(dialogs, memo);
+    const QString typed = memo->text();
+    ErrorMoment moment(dialogs, memo);
     EXPECT_FALSE(doc.saveKeepUndo(unwritable(), memo));
-    ASSERT_TRUE(probe.historyAttachedAtError.has_value());
-    EXPECT_TRUE(*probe.historyAttachedAtError);
-    EXPECT_EQ(memo->nextUndoKind(), UndoKind::Typing);
+    ASSERT_TRUE(moment.textAtError.has_value()) << "no error was shown";
+    EXPECT_EQ(*moment.textAtError, typed) << "the error came up over other text";
+    EXPECT_EQ(moment.undoAtError, UndoKind::Typing) << "Undo had nothing to take back then";
+
+    // The change is still the user's to take back and to redo.
+    memo->undo();
+    EXPECT_EQ(memo->text(), before);
+    memo->redo();
+    EXPECT_EQ(memo->text(), typed);
+    EXPECT_EQ(tab(), QStringLiteral("*Css"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "stylesheet-editor/rulebuilder/BasicColours.h"
 #include "stylesheet-editor/rulebuilder/ColourDropDown.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
+#include "tests/support/LayoutChecks.h"
 #include "tests/support/TestFiles.h"
 
 #include "tests/ostinel/DesignNames.h"
@@ -25,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -85,6 +88,41 @@ QStringList items(const QComboBox* combo)
 
 } // namespace
 
+// Where the form puts each control, when every caption fits the room it gives: the one
+// table of these numbers in the tests.
+struct Place
+{
+    const char* name;
+    QRect geometry;
+};
+static const Place kPlaces[] = {
+    {"SelectComboBox", {72, 0, 185, 21}},       {designName::selectorBevel, {0, 25, 255, 2}},
+    {"AFontSpeedButton", {0, 32, 17, 17}},      {"FontNextSpeedButton", {108, 32, 17, 17}},
+    {"FontComboBox", {128, 32, 129, 20}},       {"AFSizeSpeedButton", {0, 56, 17, 17}},
+    {"FSizeComboBox", {128, 56, 77, 21}},       {"FizmComboBox", {208, 56, 49, 21}},
+    {"FWeightSpeedButton", {0, 80, 17, 17}},    {"FWeightComboBox", {128, 80, 129, 21}},
+    {"AColorSpeedButton", {0, 104, 17, 17}},    {"ColorEdit", {128, 104, 75, 21}},
+    {"ColorComboBox", {208, 104, 49, 22}},      {"AColorBackSpeedButton", {0, 128, 17, 17}},
+    {"ColorBackEdit", {128, 128, 75, 21}},      {"ColorBackComboBox", {208, 128, 49, 22}},
+    {"ATextDecSpeedButton", {0, 152, 17, 17}},  {"TextDecComboBox", {128, 152, 129, 21}},
+    {"ATextAlSpeedButton", {0, 176, 17, 17}},   {"TextAlComboBox", {128, 176, 129, 21}},
+    {"TextTransSpeedButton", {0, 200, 17, 17}}, {"TextTransComboBox", {128, 200, 129, 21}},
+    {"ABorderSpeedButton", {0, 224, 17, 17}},   {"BorderComboBox", {128, 224, 129, 21}},
+    {"ABorderStSpeedButton", {0, 248, 17, 17}}, {"BorderStComboBox", {128, 248, 129, 21}},
+    {"AddSelButton", {190, 280, 65, 25}},
+};
+
+static QRect designedPlace(const char* name)
+{
+    for (const Place& place : kPlaces) {
+        if (std::strcmp(place.name, name) == 0) {
+            return place.geometry;
+        }
+    }
+    ADD_FAILURE() << name << " has no place in the table";
+    return {};
+}
+
 // A pixel size at which every caption fits the room the form gives it, in any face.
 static void useSmallFont(QWidget* panel)
 {
@@ -97,27 +135,7 @@ TEST(RuleBuilderPanel, ControlsSitAtTheirPlaces)
 {
     Panel p;
     useSmallFont(p.panel);
-    const struct
-    {
-        const char* name;
-        QRect geometry;
-    } places[] = {
-        {"SelectComboBox", {72, 0, 185, 21}},       {designName::selectorBevel, {0, 25, 255, 2}},
-        {"AFontSpeedButton", {0, 32, 17, 17}},      {"FontNextSpeedButton", {108, 32, 17, 17}},
-        {"FontComboBox", {128, 32, 129, 20}},       {"AFSizeSpeedButton", {0, 56, 17, 17}},
-        {"FSizeComboBox", {128, 56, 77, 21}},       {"FizmComboBox", {208, 56, 49, 21}},
-        {"FWeightSpeedButton", {0, 80, 17, 17}},    {"FWeightComboBox", {128, 80, 129, 21}},
-        {"AColorSpeedButton", {0, 104, 17, 17}},    {"ColorEdit", {128, 104, 75, 21}},
-        {"ColorComboBox", {208, 104, 49, 22}},      {"AColorBackSpeedButton", {0, 128, 17, 17}},
-        {"ColorBackEdit", {128, 128, 75, 21}},      {"ColorBackComboBox", {208, 128, 49, 22}},
-        {"ATextDecSpeedButton", {0, 152, 17, 17}},  {"TextDecComboBox", {128, 152, 129, 21}},
-        {"ATextAlSpeedButton", {0, 176, 17, 17}},   {"TextAlComboBox", {128, 176, 129, 21}},
-        {"TextTransSpeedButton", {0, 200, 17, 17}}, {"TextTransComboBox", {128, 200, 129, 21}},
-        {"ABorderSpeedButton", {0, 224, 17, 17}},   {"BorderComboBox", {128, 224, 129, 21}},
-        {"ABorderStSpeedButton", {0, 248, 17, 17}}, {"BorderStComboBox", {128, 248, 129, 21}},
-        {"AddSelButton", {190, 280, 65, 25}},
-    };
-    for (const auto& place : places) {
+    for (const auto& place : kPlaces) {
         SCOPED_TRACE(place.name);
         EXPECT_EQ(p.child(place.name)->geometry(), place.geometry);
     }
@@ -172,19 +190,18 @@ TEST(RuleBuilderPanel, CaptionsWiderThanTheirRoomAreShownWhole)
     {
         const char* checkBox;
         const char* next;   // right of the caption
-        const char* behind; // its right edge stays
-        QRect designed;     // of `behind`
+        const char* behind; // its right edge stays where the form put it
     } rows[] = {
-        {"FontCheckBox", "FontNextSpeedButton", "FontComboBox", {128, 32, 129, 20}},
-        {"FontSizeCheckBox", "FSizeComboBox", "FSizeComboBox", {128, 56, 77, 21}},
-        {"FWeightCheckBox", "FWeightComboBox", "FWeightComboBox", {128, 80, 129, 21}},
-        {"ColorCheckBox", "ColorEdit", "ColorEdit", {128, 104, 75, 21}},
-        {"ColorBackCheckBox", "ColorBackEdit", "ColorBackEdit", {128, 128, 75, 21}},
-        {"TextDecCheckBox", "TextDecComboBox", "TextDecComboBox", {128, 152, 129, 21}},
-        {"TextAlCheckBox", "TextAlComboBox", "TextAlComboBox", {128, 176, 129, 21}},
-        {"TextTransCheckBox", "TextTransComboBox", "TextTransComboBox", {128, 200, 129, 21}},
-        {"BorderCheckBox", "BorderComboBox", "BorderComboBox", {128, 224, 129, 21}},
-        {"BorderStCheckBox", "BorderStComboBox", "BorderStComboBox", {128, 248, 129, 21}},
+        {"FontCheckBox", "FontNextSpeedButton", "FontComboBox"},
+        {"FontSizeCheckBox", "FSizeComboBox", "FSizeComboBox"},
+        {"FWeightCheckBox", "FWeightComboBox", "FWeightComboBox"},
+        {"ColorCheckBox", "ColorEdit", "ColorEdit"},
+        {"ColorBackCheckBox", "ColorBackEdit", "ColorBackEdit"},
+        {"TextDecCheckBox", "TextDecComboBox", "TextDecComboBox"},
+        {"TextAlCheckBox", "TextAlComboBox", "TextAlComboBox"},
+        {"TextTransCheckBox", "TextTransComboBox", "TextTransComboBox"},
+        {"BorderCheckBox", "BorderComboBox", "BorderComboBox"},
+        {"BorderStCheckBox", "BorderStComboBox", "BorderStComboBox"},
     };
     const auto check = [&](const char* size) {
         for (const auto& row : rows) {
@@ -194,8 +211,9 @@ TEST(RuleBuilderPanel, CaptionsWiderThanTheirRoomAreShownWhole)
             QWidget* behind = p.child(row.behind);
             EXPECT_EQ(box->pos().x(), 20);
             EXPECT_LT(box->geometry().right(), next->x()) << "the caption runs under";
-            EXPECT_EQ(behind->geometry().right(), row.designed.right());
-            EXPECT_EQ(behind->y(), row.designed.y());
+            const QRect designed = designedPlace(row.behind);
+            EXPECT_EQ(behind->geometry().right(), designed.right());
+            EXPECT_EQ(behind->y(), designed.y());
             // Whole, unless the control beside it is down to its narrowest.
             if (box->width() != box->sizeHint().width()) {
                 EXPECT_EQ(behind->width(), 40);
@@ -214,7 +232,56 @@ TEST(RuleBuilderPanel, CaptionsWiderThanTheirRoomAreShownWhole)
     // Back at a size where they fit, every control is at the form's place again.
     useSmallFont(p.panel);
     for (const auto& row : rows) {
-        EXPECT_EQ(p.child(row.behind)->geometry(), row.designed) << row.behind;
+        EXPECT_EQ(p.child(row.behind)->geometry(), designedPlace(row.behind)) << row.behind;
+    }
+}
+
+// What a user sees of the form at the desktop's font and at a large one: no control on
+// another, none cut off by the panel's edge, and Tab reaching every control once, down the
+// column of check boxes and through the values row by row, left to right.
+TEST(RuleBuilderPanel, EveryControlIsWholeAndTabGoesDownTheRows)
+{
+    Panel p;
+    p.panel->resize(257, 305);
+    const auto inReadingOrder = [](const QList<QWidget*>& controls) {
+        QStringList jumps;
+        for (qsizetype i = 1; i < controls.size(); ++i) {
+            const QRect before = controls[i - 1]->geometry();
+            const QRect after = controls[i]->geometry();
+            const bool sameRow = std::abs(after.top() - before.top()) <= 2;
+            if (!(sameRow ? after.left() > before.left() : after.top() > before.top())) {
+                jumps << testsupport::describe(controls[i - 1]) + QStringLiteral(" → ") +
+                             testsupport::describe(controls[i]);
+            }
+        }
+        return jumps;
+    };
+    for (const int pixels : {0, 14}) {
+        SCOPED_TRACE(pixels ? "14 px" : "the desktop's font");
+        if (pixels) {
+            QFont large = p.panel->font();
+            large.setPixelSize(pixels);
+            p.panel->setFont(large);
+        }
+        EXPECT_EQ(testsupport::overlappingChildren(p.panel), QStringList());
+        EXPECT_EQ(testsupport::childrenCutOff(p.panel), QStringList());
+
+        const QList<QWidget*> order = testsupport::tabOrder(p.child("SelectComboBox"), p.panel);
+        QList<QWidget*> checks;
+        QList<QWidget*> values;
+        for (QWidget* w : order) {
+            (qobject_cast<QCheckBox*>(w) ? checks : values).append(w);
+        }
+        EXPECT_EQ(checks.size(), 10);
+        EXPECT_EQ(QSet<QWidget*>(order.cbegin(), order.cend()).size(), order.size())
+            << "Tab reaches a control twice";
+        int focusable = 0;
+        for (const QWidget* w : testsupport::placedChildren(p.panel)) {
+            focusable += (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() ? 1 : 0;
+        }
+        EXPECT_EQ(order.size(), focusable) << "Tab misses a control";
+        EXPECT_EQ(inReadingOrder(checks), QStringList());
+        EXPECT_EQ(inReadingOrder(values), QStringList());
     }
 }
 

@@ -74,7 +74,8 @@ void movePointer(QPoint device)
                                 {QStringLiteral("mousemove"), QString::number(device.x()),
                                  QString::number(device.y())}),
               0);
-    QTest::qWait(50);
+    // Nothing to wait for: xdotool closes its display only once the server has answered,
+    // so the server has moved the pointer before the reader asks where it is.
 }
 
 } // namespace

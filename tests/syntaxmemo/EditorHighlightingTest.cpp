@@ -160,8 +160,8 @@ TEST(EditorHighlighting, ALargeDocumentShowsItsFirstScreenBeforeItIsWhollyTokeni
     EXPECT_EQ(schemeStyleAt(*m.get(), *m.lexer, end - 2), cssStyle::Comments);
 
     m->setText(big);
-    QTest::qWait(1);
-    EXPECT_TRUE(m.lexer->tokensComplete());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.lexer->tokensComplete(); }, 30000))
+        << "the idle moment never completed the tokens";
     hl::TokenDocument fresh(hl::SchemeId::Css);
     fresh.setText(m->text().toStdString());
     EXPECT_EQ(m.lexer->tokens().tokenCount(), fresh.tokenCount());

@@ -4,6 +4,8 @@
 
 #include "platform/testing/ScriptedDialogs.h"
 
+#include <QCursor>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -46,16 +49,18 @@ QPoint onScreen(const QWidget* widget, QPoint at)
     return widget->mapToGlobal(at);
 }
 
-void clickAt(QPoint at)
-{
-    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-    QTest::qWait(50);
-    xdotool({QStringLiteral("click"), QStringLiteral("1")});
-}
-
 void moveTo(QPoint at)
 {
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    // The press that follows must land here, not where the pointer was.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == at; }))
+        << "the pointer is at " << QCursor::pos().x() << "," << QCursor::pos().y();
+}
+
+void clickAt(QPoint at)
+{
+    moveTo(at);
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
 }
 
 } // namespace
@@ -89,13 +94,15 @@ TEST(PickerOnX11, CapturesTheColourUnderThePointerAndARealClickEndsIt)
     clickAt(onScreen(&picker, QPoint(3, 3)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui.captureButton->isEnabled(); }));
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Tintrel"));
+    // Ticks go on (the coordinates follow the pointer, twice), the sliders rest.
     const QString kept = ui.htmlReadout->text();
-    moveTo(onScreen(&target, QPoint(20, 20)));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return ui.CoordsLbl->text() == QStringLiteral("x=120\ry=120");
-    })) << ui.CoordsLbl->text().toStdString();
-    QTest::qWait(150);
-    EXPECT_EQ(ui.htmlReadout->text(), kept) << "ticks go on, the sliders rest";
+    for (const QPoint at : {QPoint(20, 20), QPoint(30, 40)}) {
+        moveTo(onScreen(&target, at));
+        const QString coords = QStringLiteral("x=%1\ry=%2").arg(100 + at.x()).arg(100 + at.y());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ui.CoordsLbl->text() == coords; }))
+            << ui.CoordsLbl->text().toStdString();
+        EXPECT_EQ(ui.htmlReadout->text(), kept);
+    }
 }
 
 TEST(PickerOnX11, AfterLosingActivationThePressAnywhereOnTheScreenEndsCapture)
@@ -116,7 +123,8 @@ TEST(PickerOnX11, AfterLosingActivationThePressAnywhereOnTheScreenEndsCapture)
 
     ui.captureButton->click();
     runHandler(picker, "AppDeactivate"); // as when another program takes the activation
-    QTest::qWait(100);
+    // The grab is taken before the handler returns: nothing to wait for.
+    ASSERT_EQ(QWidget::mouseGrabber(), &picker);
 
     // A press on another window: the grab brings it to the picker, which keeps the
     // 5 × 5 average of the one-coloured window under the pointer.
@@ -137,7 +145,7 @@ TEST(PickerOnX11, AfterLosingActivationThePressAnywhereOnTheScreenEndsCapture)
     // Far from every window of the program, after losing activation again.
     ui.captureButton->click();
     runHandler(picker, "AppDeactivate");
-    QTest::qWait(100);
+    ASSERT_EQ(QWidget::mouseGrabber(), &picker);
     clickAt(QPoint(5, 1000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui.captureButton->isEnabled(); }));
 }
@@ -153,12 +161,25 @@ TEST(PickerOnX11, TheOptionsDialogOpensCentredOnThePicker)
     auto* options = picker.findChild<TOptForm*>(QStringLiteral("OptForm"));
     ASSERT_NE(options, nullptr);
     const OptionsControls optionsUi(*options);
+    // Looked at once the dialog is on the screen (its show runs inside the click); after a
+    // minute without it the dialog is closed and the check below fails.
     QRect shownAt;
-    QTimer::singleShot(200, options, [&] {
-        shownAt = options->frameGeometry();
-        optionsUi.cancelButton->click();
+    const QDeadlineTimer deadline(60000);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, options, [&] {
+        const bool shown =
+            options->isVisible() && options->windowHandle() && options->windowHandle()->isExposed();
+        if (shown || deadline.hasExpired()) {
+            poll.stop();
+            if (shown) {
+                shownAt = options->frameGeometry();
+            }
+            optionsUi.cancelButton->click();
+        }
     });
+    poll.start(20);
     ui.optionsButton->click();
+    ASSERT_TRUE(shownAt.isValid()) << "the options dialog was not shown";
     const QPoint offset = shownAt.center() - picker.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 4)
         << "dialog " << shownAt.x() << "," << shownAt.y() << " " << shownAt.width() << "x"

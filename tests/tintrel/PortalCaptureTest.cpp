@@ -166,7 +166,10 @@ TEST_F(PortalPicker, AnAnswerAfterCaptureEndedIsIgnored)
     // Ended by a press on a bare spot of the window before the portal answered.
     QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(3, 3));
     ASSERT_FALSE(f.captureMode());
-    QTest::qWait(50);
+    // The portal's picture arrives only now, and whatever it starts has run.
+    emit fakePortal.screenshotTaken(*fakePortal.screenshot);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.captureMode());
     EXPECT_TRUE(frozenWindows().isEmpty());
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }

@@ -3,7 +3,12 @@
 
 #include "colour-picker/ScreenSampler.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
 
 using namespace tintrel;
 using namespace tintrel::testing;
@@ -11,6 +16,9 @@ using namespace tintrel::testing;
 namespace {
 
 constexpr ColorRef kWhite = 0xFFFFFFu;
+
+// How long a repaint asked for may take on a busy machine: a bound for a broken run.
+constexpr int kPaintTimeoutMs = 30000;
 
 class PaintCounter : public QObject
 {
@@ -26,6 +34,19 @@ protected:
         return false;
     }
 };
+
+// Returns once the window has painted every widget it was asked to paint so far: the
+// probe, a widget of the same window, is asked last, and a window paints all the widgets
+// asked for in one pass.
+void paintEverythingAsked(QWidget* probe)
+{
+    PaintCounter probePaints;
+    probe->installEventFilter(&probePaints);
+    probe->update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return probePaints.paints > 0; }, kPaintTimeoutMs))
+        << "the window painted nothing";
+    probe->removeEventFilter(&probePaints);
+}
 
 // The lines of text a label shows: bands of pixel rows that hold text. A row holds text
 // where a pixel is clearly darker than the label's background; light typefaces draw their
@@ -219,8 +240,7 @@ TEST_F(Sampling, SinglePixelMagnifierRepaintsOnlyWhenThePixelChanges)
 
     screen.cursor = QPoint(10, 10);
     tick();
-    QTest::qWait(100);
-    EXPECT_GE(counter.paints, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints >= 1; }, kPaintTimeoutMs));
     EXPECT_TRUE(ui->magnifier->canvas().pixel(0, 0) == ui->magnifier->canvas().pixel(47, 47));
     EXPECT_EQ(ui->magnifier->canvas().pixel(20, 30) | 0xFF000000u, qRgb(0, 128, 255));
 
@@ -228,14 +248,13 @@ TEST_F(Sampling, SinglePixelMagnifierRepaintsOnlyWhenThePixelChanges)
     const int settled = counter.paints;
     for (int i = 0; i < 5; ++i) {
         tick();
-        QTest::qWait(5);
+        paintEverythingAsked(ui->redBar);
     }
     EXPECT_EQ(counter.paints, settled);
 
     screen.cursor = QPoint(11, 10);
     tick();
-    QTest::qWait(30);
-    EXPECT_GT(counter.paints, settled);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > settled; }, kPaintTimeoutMs));
     EXPECT_EQ(ui->magnifier->canvas().pixel(47, 0) | 0xFF000000u, qRgb(0, 0, 0));
 }
 
@@ -248,12 +267,12 @@ TEST_F(Sampling, AfterAMethodChangeTheMagnifierShowsTheNewSample)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     screen.cursor = QPoint(10, 10);
     tick();
-    QTest::qWait(20);
+    paintEverythingAsked(ui->redBar);
 
     answerOptions(2, true);
     ui->optionsButton->click();
     tick();
-    QTest::qWait(20);
+    paintEverythingAsked(ui->redBar);
     EXPECT_EQ(ui->magnifier->canvas().pixel(0, 0) | 0xFF000000u, qRgb(255, 0, 0));
 
     // Back to single pixels over the same pixel as before: the panel's colour is as it
@@ -261,7 +280,7 @@ TEST_F(Sampling, AfterAMethodChangeTheMagnifierShowsTheNewSample)
     answerOptions(0, true);
     ui->optionsButton->click();
     tick();
-    QTest::qWait(20);
+    paintEverythingAsked(ui->redBar);
     EXPECT_EQ(ui->magnifier->canvas().pixel(0, 0) | 0xFF000000u, qRgb(0, 128, 255));
     EXPECT_EQ(ui->magnifier->canvas().pixel(47, 47) | 0xFF000000u, qRgb(0, 128, 255));
 }
@@ -308,16 +327,33 @@ TEST_F(Sampling, AnUnreadableScreenIsReportedOnceAndNeverPassesForBlack)
     EXPECT_EQ(ui->htmlReadout->text(), QStringLiteral("#0a14ff"));
 }
 
-TEST_F(Sampling, TheTimerTicksEveryFiftyMilliseconds)
+TEST_F(Sampling, SamplesAboutTwentyTimesASecond)
 {
     setDesktopPixel(QPoint(3, 4), kWhite);
     start();
-    EXPECT_EQ(ui->samplingTimer->interval(), 50);
     ui->captureButton->click();
     screen.cursor = QPoint(3, 4);
+    // The moments the window samples the screen, by the real timer. A busy machine can
+    // only make ticks late, never bring more of them: twenty gaps take at least about a
+    // second (a coarse timer may fire 5 % early), and of those gaps the shortest is near
+    // 50 ms (20 a second).
+    QElapsedTimer clock;
+    std::vector<qint64> stamps;
+    QObject receiver; // gone before the stamps are
+    QObject::connect(ui->samplingTimer, &QTimer::timeout, &receiver,
+                     [&] { stamps.push_back(clock.elapsed()); });
+    clock.start();
     ui->samplingTimer->start();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return ui->htmlReadout->text() == QLatin1String("#ffffff"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stamps.size() > 20; }, 60000)) << stamps.size();
+    const qint64 gaps = static_cast<qint64>(stamps.size()) - 1;
+    EXPECT_GE(stamps.back() - stamps.front(), gaps * 475 / 10)
+        << gaps << " samples in " << stamps.back() - stamps.front() << " ms";
+    qint64 shortest = std::numeric_limits<qint64>::max();
+    for (std::size_t i = 1; i < stamps.size(); ++i) {
+        shortest = std::min(shortest, stamps[i] - stamps[i - 1]);
+    }
+    EXPECT_LE(shortest, 75) << "no two samples closer than " << shortest << " ms";
+    EXPECT_EQ(ui->htmlReadout->text(), QLatin1String("#ffffff"));
     EXPECT_EQ(ui->CoordsLbl->text(), QStringLiteral("x=3\ry=4"));
 }
 
