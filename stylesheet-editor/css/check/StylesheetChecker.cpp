@@ -218,6 +218,19 @@ struct StylesheetChecker::State
         case values::Verdict::Mismatch:
             break;
         }
+        // Browsers' own prefixed names and keywords are described loosely by the data, if
+        // at all: a mismatch there is worth a note, not an error.
+        const bool prefixedValue =
+            r.failedAt && (r.failedAt->isToken(TokenType::Ident) || r.failedAt->isFunction()) &&
+            !values::vendorPrefix(r.failedAt->token.value).empty();
+        if (prefixedValue || !values::vendorPrefix(d.name).empty()) {
+            report(Severity::Note, "vendor-prefixed",
+                   r.failedAt ? r.failedAt->token.range.begin : d.range.end, d.name,
+                   QT_TRANSLATE_NOOP("CssCheck", "Значение с префиксом производителя не "
+                                                 "проверяется: «%1: %2»"),
+                   {d.name, shown(d.value.values())});
+            return;
+        }
         // Where matching stopped; the value's end when more was needed.
         const SourcePosition at = r.failedAt ? r.failedAt->token.range.begin : d.range.end;
         if (d.value.empty())
@@ -313,7 +326,9 @@ void StylesheetChecker::atRule(const AtRule& rule)
         else
             s.checkStatus(known->status, rule.nameRange.begin, name, name);
         s.checkPreview(known->chromium, rule.nameRange.begin, name, name);
-        if (!known->prelude.empty() && !rule.prelude.empty()) {
+        // A prefixed at-rule's prelude is the browser's own dialect: not checked.
+        if (!known->prelude.empty() && !rule.prelude.empty() &&
+            values::vendorPrefix(rule.name).empty()) {
             const values::MatchResult r =
                 values::matchGrammar(known->prelude, rule.prelude.values());
             if (r.verdict == values::Verdict::Mismatch)
