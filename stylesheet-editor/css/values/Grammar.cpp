@@ -1,6 +1,7 @@
 #include "stylesheet-editor/css/values/Grammar.h"
 
 #include "stylesheet-editor/css/data/CssData.h"
+#include "stylesheet-editor/css/values/Builtins.h"
 
 #include <algorithm>
 #include <array>
@@ -419,6 +420,9 @@ void GrammarStore::resolve(NodeId root)
             nodes_[id].target = target;
             if (target != kNoNode)
                 pending.push_back(target);
+            else
+                nodes_[id].builtinRun =
+                    kind == Node::Kind::Property || !isBuiltinType(name) || isBuiltinRun(name);
         }
         for (NodeId child : nodes_[id].children)
             pending.push_back(child);

@@ -41,6 +41,9 @@ struct Node
     std::vector<NodeId> children;
     NodeId target = kNoNode; // Type/Property: the grammar it stands for, kNoNode for a built-in
     bool resolved = false;
+    // Type/Property with no target: matched by the matcher itself, one value at a time or
+    // as a run of values (set when resolved).
+    bool builtinRun = false;
 
     // What a match can start with (FirstSet bits) and whether it can match nothing:
     // worked out by the matcher on first use, so that a value no alternative can start

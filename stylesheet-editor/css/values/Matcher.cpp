@@ -81,8 +81,6 @@ std::uint16_t firstBitOf(const ComponentValue& v)
 
 std::uint16_t builtinFirsts(std::string_view name)
 {
-    if (isBuiltinRun(name) || !isBuiltinType(name))
-        return FirstAny;
     constexpr std::uint16_t numeric =
         FirstNumber | FirstPercentage | FirstDimension | FirstFunction;
     if (name == "ident" || name == "ident-token" || name == "custom-ident" ||
@@ -137,7 +135,7 @@ const Node& Matcher::withFirsts(NodeId id)
             firsts = t.firsts;
             nullable = t.nullable;
         } else {
-            firsts = n.kind == Node::Kind::Property ? std::uint16_t(FirstAny) : builtinFirsts(n.text);
+            firsts = n.builtinRun ? std::uint16_t(FirstAny) : builtinFirsts(n.text);
         }
         break;
     case Node::Kind::Function:
@@ -190,31 +188,35 @@ const Node& Matcher::withFirsts(NodeId id)
 
 bool EndSet::add(std::uint32_t e)
 {
-    if (marks_.empty()) {
-        if (std::find(list_.begin(), list_.end(), e) != list_.end())
-            return false;
-        list_.push_back(e);
-        if (list_.size() > kListedEnds)
-            for (std::uint32_t listed : list_) {
-                if (listed >= marks_.size())
-                    marks_.resize(listed + 1);
-                marks_[listed] = true;
-            }
+    if (contains(e))
+        return false;
+    if (!spilled_ && count_ < inline_.size()) {
+        inline_[count_++] = e;
         return true;
     }
-    if (e >= marks_.size())
-        marks_.resize(e + 1);
-    if (marks_[e])
-        return false;
-    marks_[e] = true;
-    list_.push_back(e);
+    if (!spilled_) {
+        spill_.assign(inline_.begin(), inline_.begin() + count_);
+        spilled_ = true;
+    }
+    spill_.push_back(e);
+    ++count_;
+    const auto mark = [this](std::uint32_t listed) {
+        if (listed >= marks_.size())
+            marks_.resize(std::size_t(listed) + 1);
+        marks_[listed] = true;
+    };
+    if (!marks_.empty())
+        mark(e);
+    else if (count_ > kListedEnds)
+        for (std::uint32_t listed : spill_)
+            mark(listed);
     return true;
 }
 
 bool EndSet::contains(std::uint32_t e) const
 {
     if (marks_.empty())
-        return std::find(list_.begin(), list_.end(), e) != list_.end();
+        return std::find(begin(), end(), e) != end();
     return e < marks_.size() && marks_[e];
 }
 
@@ -222,7 +224,12 @@ void EndSet::erase(std::uint32_t e)
 {
     if (!contains(e))
         return;
-    list_.erase(std::find(list_.begin(), list_.end(), e));
+    std::uint32_t* first = spilled_ ? spill_.data() : inline_.data();
+    std::uint32_t* last = first + count_;
+    std::remove(first, last, e);
+    --count_;
+    if (spilled_)
+        spill_.pop_back();
     if (!marks_.empty())
         marks_[e] = false;
 }
@@ -289,7 +296,9 @@ void Matcher::matchNode(NodeId id, std::uint32_t seq, std::uint32_t pos, Ends& o
         exhausted_ = true;
         return;
     }
-    const Node& n = withFirsts(id);
+    const Node& n = store_.node(id);
+    if (n.firstsState != Node::Firsts::Known)
+        withFirsts(id);
     if (!n.nullable) {
         // Nothing to match here, or a value no alternative can start with.
         const Seq& s = seqs_[seq];
@@ -416,7 +425,7 @@ void Matcher::matchOnce(const Node& n, NodeId id, std::uint32_t seq, std::uint32
             matchNode(n.target, seq, pos, out);
             return;
         }
-        if (n.kind == Node::Kind::Property || isBuiltinRun(n.text) || !isBuiltinType(n.text)) {
+        if (n.builtinRun) {
             std::vector<std::uint32_t> ends;
             builtinRunEnds(n.kind == Node::Kind::Property ? std::string_view("any-value")
                                                           : std::string_view(n.text),
@@ -494,7 +503,20 @@ void Matcher::matchUnordered(const Node& n, std::uint32_t seq, std::uint32_t pos
         std::uint32_t mask, pos;
     };
     std::vector<State> queue{{0, pos}};
-    std::unordered_set<std::uint64_t> seen{pos};
+    // States seen: a list while few, a hash set beyond.
+    std::vector<std::uint64_t> seenList{pos};
+    std::unordered_set<std::uint64_t> seenSet;
+    const auto firstVisit = [&](std::uint64_t key) {
+        if (seenSet.empty()) {
+            if (std::find(seenList.begin(), seenList.end(), key) != seenList.end())
+                return false;
+            seenList.push_back(key);
+            if (seenList.size() > 32)
+                seenSet.insert(seenList.begin(), seenList.end());
+            return true;
+        }
+        return seenSet.insert(key).second;
+    };
     Ends ends;
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const State s = queue[i];
@@ -507,7 +529,7 @@ void Matcher::matchUnordered(const Node& n, std::uint32_t seq, std::uint32_t pos
             matchNode(n.children[c], seq, s.pos, ends);
             for (std::uint32_t e : ends) {
                 const std::uint32_t mask = s.mask | (1u << c);
-                if (!seen.insert((std::uint64_t(mask) << 32) | e).second)
+                if (!firstVisit((std::uint64_t(mask) << 32) | e))
                     continue;
                 queue.push_back({mask, e});
             }

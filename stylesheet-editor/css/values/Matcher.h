@@ -10,6 +10,7 @@
 #include "stylesheet-editor/css/values/Grammar.h"
 #include "stylesheet-editor/css/values/ValueCheck.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <unordered_map>
@@ -33,16 +34,22 @@ public:
     void erase(std::uint32_t e);
     void clear()
     {
-        list_.clear();
+        count_ = 0;
+        spilled_ = false;
+        spill_.clear();
         marks_.clear();
     }
-    bool empty() const { return list_.empty(); }
-    std::size_t size() const { return list_.size(); }
-    auto begin() const { return list_.begin(); }
-    auto end() const { return list_.end(); }
+    bool empty() const { return count_ == 0; }
+    std::size_t size() const { return count_; }
+    const std::uint32_t* begin() const { return spilled_ ? spill_.data() : inline_.data(); }
+    const std::uint32_t* end() const { return begin() + count_; }
 
 private:
-    std::vector<std::uint32_t> list_;
+    // Most sets hold one or two ends: those stay in place, with no allocation.
+    std::array<std::uint32_t, 6> inline_{};
+    std::uint32_t count_ = 0;
+    bool spilled_ = false;
+    std::vector<std::uint32_t> spill_;
     std::vector<bool> marks_;
 };
 
