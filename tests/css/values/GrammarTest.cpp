@@ -95,7 +95,7 @@ const Case kCases[] = {
     {"<length>", "calc(pi * 1px)", ok},
 };
 
-TEST(Grammar, EachFormMatchesWhatItDescribes)
+TEST(ValueGrammar, EachFormMatchesWhatItDescribes)
 {
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.grammar) + " ← " + c.value);
@@ -104,7 +104,7 @@ TEST(Grammar, EachFormMatchesWhatItDescribes)
     }
 }
 
-TEST(Grammar, TextThatIsNoGrammarLeavesValuesUnchecked)
+TEST(ValueGrammar, TextThatIsNoGrammarLeavesValuesUnchecked)
 {
     const ComponentValueList value = parseComponentValues("a");
     for (const char* grammar : {"a |", "[ a", "<length", "a{2", "f( a"}) {
@@ -115,7 +115,7 @@ TEST(Grammar, TextThatIsNoGrammarLeavesValuesUnchecked)
 
 // Long values: a comma list of thousands of layers and a deep run of nested optional
 // groups must be decided, not given up on or left to run for long.
-TEST(Grammar, LongCommaListsAreDecided)
+TEST(ValueGrammar, LongCommaListsAreDecided)
 {
     std::string shadows;
     for (int i = 0; i < 2000; ++i)
@@ -130,7 +130,7 @@ TEST(Grammar, LongCommaListsAreDecided)
 
 // Repetitions nested so that a backtracking matcher would try exponentially many splits:
 // the matcher gives up (not checked) rather than run away, and never calls it valid.
-TEST(Grammar, NestedRepetitionsStayBounded)
+TEST(ValueGrammar, NestedRepetitionsStayBounded)
 {
     std::string as;
     for (int i = 0; i < 400; ++i)
@@ -142,7 +142,7 @@ TEST(Grammar, NestedRepetitionsStayBounded)
 }
 
 // Long values of real properties are decided, not given up on.
-TEST(Grammar, LongRealValuesAreDecided)
+TEST(ValueGrammar, LongRealValuesAreDecided)
 {
     std::string columns, families, transitions;
     for (int i = 0; i < 1000; ++i) {
@@ -166,7 +166,7 @@ TEST(Grammar, LongRealValuesAreDecided)
     }
 }
 
-TEST(Grammar, DeepNestingIsNotJudgedRatherThanOverflowing)
+TEST(ValueGrammar, DeepNestingIsNotJudgedRatherThanOverflowing)
 {
     std::string deep;
     for (int i = 0; i < 10000; ++i)
@@ -179,7 +179,7 @@ TEST(Grammar, DeepNestingIsNotJudgedRatherThanOverflowing)
     EXPECT_TRUE(v == Verdict::NotChecked || v == Verdict::Mismatch);
 }
 
-TEST(Vocabulary, KeywordsAndFunctionsOfAProperty)
+TEST(ValueVocabulary, KeywordsAndFunctionsOfAProperty)
 {
     const Vocabulary display = vocabularyOf("display");
     for (const char* k : {"flex", "grid", "none", "inline-block", "contents"})

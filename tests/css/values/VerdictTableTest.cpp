@@ -145,7 +145,7 @@ std::string describe(const Case& c)
     return std::string(c.property) + ": " + c.value;
 }
 
-TEST(VerdictTable, EachDeclarationGetsItsVerdict)
+TEST(ValueVerdicts, EachDeclarationGetsItsVerdict)
 {
     for (const Case& c : kCases) {
         SCOPED_TRACE(describe(c));

@@ -88,7 +88,11 @@ struct Versions
             return 0;
         if (v.toString() == u"no")
             return 0xFFFF;
-        return std::uint16_t(v.toString().section(u'.', 0, 0).toUInt());
+        // "≤37" (an upper bound the data could not narrow) counts as 37.
+        QString text = v.toString();
+        while (!text.isEmpty() && !text.front().isDigit())
+            text.remove(0, 1);
+        return std::uint16_t(text.section(u'.', 0, 0).toUInt());
     }
     std::uint16_t property(const QString& name) const { return parse(groups[0].value(name)); }
     std::uint16_t atRule(const QString& name) const { return parse(groups[1].value(name)); }
