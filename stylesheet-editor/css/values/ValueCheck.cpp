@@ -66,6 +66,17 @@ MatchResult matchRoot(ComponentRange value, Root&& root)
     return Matcher(g.store).match(id, value);
 }
 
+// Vendor-prefixed keywords and functions (-webkit-match-parent, -moz-linear-gradient())
+// are what the grammar data knows least: a value that fails on one is not judged.
+MatchResult forgivingVendorValues(MatchResult result)
+{
+    const ComponentValue* v = result.failedAt;
+    if (result.verdict == Verdict::Mismatch && v &&
+        (v->isToken(TokenType::Ident) || v->isFunction()) && !vendorPrefix(v->token.value).empty())
+        result.verdict = Verdict::NotChecked;
+    return result;
+}
+
 } // namespace
 
 std::string_view vendorPrefix(std::string_view name)
@@ -103,8 +114,13 @@ MatchResult matchProperty(std::string_view property, ComponentRange value)
     case NameKind::Known:
         break;
     }
-    return matchRoot(value,
-                     [&](GrammarStore& store) { return store.property(found.property->name); });
+    MatchResult result =
+        matchRoot(value, [&](GrammarStore& store) { return store.property(found.property->name); });
+    // A prefixed property's grammar in the data is often older or newer than what the
+    // browsers that read it accept: a mismatch there is not held against the value.
+    if (result.verdict == Verdict::Mismatch && !vendorPrefix(property).empty())
+        result.verdict = Verdict::NotChecked;
+    return forgivingVendorValues(result);
 }
 
 const data::AtRule* lookupAtRule(std::string_view name)
@@ -145,7 +161,8 @@ MatchResult matchDescriptor(std::string_view atRule, std::string_view descriptor
         return {Verdict::UnknownName, nullptr};
     }
     const std::string_view syntax = d->syntax;
-    return matchRoot(value, [&](GrammarStore& store) { return store.parse(syntax); });
+    return forgivingVendorValues(
+        matchRoot(value, [&](GrammarStore& store) { return store.parse(syntax); }));
 }
 
 MatchResult matchGrammar(std::string_view grammar, ComponentRange value)

@@ -125,6 +125,10 @@ const Case kCases[] = {
     {"-webkit-transition", "opacity 1s", unchecked},
     {"-webkit-line-clamp", "3", ok},
     {"-webkit-nonsense", "3", unknown},
+    {"-moz-user-select", "auto", unchecked},
+    {"text-align", "-webkit-match-parent", unchecked},
+    {"display", "-webkit-box", ok},
+    {"padding", "auto", bad, "auto"},
     // Descriptors in their own at-rule.
     {"@font-face src", "url(a.woff2) format(\"woff2\"), local(Arial)", ok},
     {"@font-face font-display", "swap", ok},
