@@ -90,6 +90,7 @@ struct Unit
 {
     std::string_view name; // lower case
     UnitKind kind;
+    std::uint16_t chromium;
 };
 
 // Whole tables, sorted by name (then kind and form for pseudos).

@@ -170,6 +170,35 @@ MatchResult matchGrammar(std::string_view grammar, ComponentRange value)
     return matchRoot(value, [&](GrammarStore& store) { return store.parse(grammar); });
 }
 
+ChromiumNeed chromiumNeeded(std::string_view property, ComponentRange value)
+{
+    ChromiumNeed need;
+    const auto consider = [&need](std::uint16_t version, const ComponentValue* culprit) {
+        if (version > need.version) {
+            need.version = version;
+            need.culprit = culprit;
+        }
+    };
+    const PropertyLookup found = lookupProperty(property);
+    if (found.kind == NameKind::Known)
+        consider(found.property->chromium, nullptr);
+    std::string function;
+    for (const ComponentValue* v = value.data(); v != value.dataEnd(); ++v) {
+        if (v->isFunction()) {
+            function.assign(v->token.value).append("()");
+            if (const data::NamedSyntax* syntax = data::findSyntax(function))
+                consider(syntax->chromium, v);
+        } else if (v->isToken(TokenType::Ident)) {
+            if (found.property)
+                consider(data::chromiumForValue(found.property->name, v->token.value), v);
+        } else if (v->isToken(TokenType::Dimension)) {
+            if (const data::Unit* unit = data::findUnit(v->token.unit))
+                consider(unit->chromium, v);
+        }
+    }
+    return need;
+}
+
 Vocabulary vocabularyOf(std::string_view property)
 {
     const data::Property* p = data::findProperty(property);

@@ -75,6 +75,18 @@ const data::Pseudo* lookupPseudo(data::PseudoKind kind, std::string_view name, b
 // Custom property names (--x) have none.
 std::string_view vendorPrefix(std::string_view name);
 
+// The newest Chromium a declaration needs, so that a preview on an older engine can be
+// said not to show it: the property itself, and each function, keyword and unit in the
+// value that the compatibility data dates. `culprit` is the component value needing that
+// version (nullptr when it is the property). data::kNeverInChromium when some part has
+// never shipped unprefixed; data::kNoChromiumData when nothing is dated.
+struct ChromiumNeed
+{
+    std::uint16_t version = data::kNoChromiumData;
+    const ComponentValue* culprit = nullptr;
+};
+ChromiumNeed chromiumNeeded(std::string_view property, ComponentRange value);
+
 // What a property's grammar can take, for completion: its keywords (lower case, CSS-wide
 // keywords not included) and the names of the functions it accepts (without "(").
 // Sorted and without duplicates; empty lists for an unknown property.

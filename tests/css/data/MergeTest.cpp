@@ -85,8 +85,8 @@ TEST_F(CssDataMerge, PseudosUnitsAndValueVersions)
     EXPECT_TRUE(has(
         R"x({"element"sv, "::element"sv, ""sv, PseudoKind::Element, false, Status::Standard, 3},)x"));
     EXPECT_FALSE(has("Child combinator"));
-    EXPECT_TRUE(has(R"x({"dvh"sv, UnitKind::Length},)x"));
-    EXPECT_TRUE(has(R"x({"fr"sv, UnitKind::Flex},)x"));
+    EXPECT_TRUE(has(R"x({"dvh"sv, UnitKind::Length, 108},)x"));
+    EXPECT_TRUE(has(R"x({"fr"sv, UnitKind::Flex, 0},)x"));
     EXPECT_TRUE(has(R"x({"extended c"sv, 120},)x"));
     EXPECT_TRUE(has(
         "mdn-data 0.0.1-fixture, css-tree 0.0.2-fixture (patch and units), fixture compat 1.0"));

@@ -174,5 +174,38 @@ TEST(ValueVerdicts, EachDeclarationGetsItsVerdict)
     }
 }
 
+// What a declaration needs of the preview's engine, and which part needs it.
+TEST(ValueChromiumNeeds, TheNewestPartOfADeclarationCounts)
+{
+    const struct
+    {
+        const char* property;
+        const char* value;
+        std::uint16_t version;
+        const char* culprit; // "" for the property itself
+    } cases[] = {
+        {"color", "red", 1, ""},
+        {"color", "oklch(70% 0.1 200)", 111, "oklch(70% 0.1 200)"},
+        {"color", "color-mix(in srgb, red, oklch(70% 0.1 200))", 111,
+         "color-mix(in srgb, red, oklch(70% 0.1 200))"},
+        {"background", "linear-gradient(red, light-dark(red, blue))", 123, "light-dark(red, blue)"},
+        {"height", "100dvh", 108, "100dvh"},
+        {"width", "10cqi", 105, "10cqi"},
+        {"display", "flow-root", 58, "flow-root"},
+        {"container-type", "inline-size", 105, ""},
+        {"text-wrap", "balance", 114, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.property) + ": " + c.value);
+        const ComponentValueList value = parseComponentValues(c.value);
+        const ChromiumNeed need = chromiumNeeded(c.property, value.values());
+        EXPECT_EQ(need.version, c.version);
+        const std::string culprit =
+            need.culprit ? serialize({need.culprit, need.culprit + need.culprit->size})
+                         : std::string();
+        EXPECT_EQ(culprit, c.culprit);
+    }
+}
+
 } // namespace
 } // namespace ostinel::css::values

@@ -97,6 +97,28 @@ struct Versions
     std::uint16_t property(const QString& name) const { return parse(groups[0].value(name)); }
     std::uint16_t atRule(const QString& name) const { return parse(groups[1].value(name)); }
     std::uint16_t selector(const QString& name) const { return parse(groups[3].value(name)); }
+    // A unit is a sub-feature of its type ("length.rem"); the newer viewport and container
+    // units are recorded as groups.
+    std::uint16_t unit(const QString& group, const QString& unit) const
+    {
+        QString key;
+        if (group == u"length" && unit.size() > 2) {
+            static const std::pair<const char*, const char*> groups[] = {
+                {"dv", "viewport_percentage_units_dynamic"},
+                {"sv", "viewport_percentage_units_small"},
+                {"lv", "viewport_percentage_units_large"},
+                {"cq", "container_query_length_units"}};
+            for (const auto& [prefix, name] : groups)
+                if (unit.startsWith(QLatin1String(prefix)))
+                    key = QStringLiteral("length.") + QLatin1String(name);
+        }
+        if (key.isEmpty()) {
+            for (auto it = groups[2].begin(); it != groups[2].end(); ++it)
+                if (it.key().compare(group + QLatin1Char('.') + unit, Qt::CaseInsensitive) == 0)
+                    key = it.key();
+        }
+        return key.isEmpty() ? 0 : parse(groups[2].value(key));
+    }
     // A value type by its own name, a function by the last part of any path that names it
     // ("color.oklch", "image.gradient.linear-gradient"): the earliest wins.
     std::uint16_t type(const QString& name) const
@@ -340,13 +362,15 @@ int main(int argc, char** argv)
             {"length", "Length"},       {"angle", "Angle"},           {"time", "Time"},
             {"frequency", "Frequency"}, {"resolution", "Resolution"}, {"flex", "Flex"},
             {"decibel", "Decibel"},     {"semitones", "Semitones"}};
-        std::map<QString, QByteArray> units;
+        std::map<QString, std::pair<QByteArray, std::uint16_t>> units;
         for (const auto& [group, kind] : kinds)
             for (const QJsonValue& u : unitGroups.value(QLatin1String(group)).toArray())
-                units[lower(u.toString())] = kind;
+                units[lower(u.toString())] = {
+                    kind, versions.unit(QLatin1String(group), lower(u.toString()))};
         out += "constexpr Unit kUnits[] = {\n";
-        for (const auto& [name, kind] : units)
-            out += "    {" + literal(name) + ", UnitKind::" + kind + "},\n";
+        for (const auto& [name, unit] : units)
+            out += "    {" + literal(name) + ", UnitKind::" + unit.first + ", " +
+                   QByteArray::number(unit.second) + "},\n";
         out += "};\n\n";
     }
 
