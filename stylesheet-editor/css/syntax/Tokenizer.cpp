@@ -116,9 +116,19 @@ struct Tokenizer::State
         return pos + n <= data.size();
     }
 
-    int peek(std::size_t i = 0)
+    // The byte `i` places on, or kEof. The common case stays inline; reading more of a
+    // stream is out of line.
+    __attribute__((always_inline)) int peek(std::size_t i = 0)
     {
-        if (!ensure(i + 1))
+        const std::size_t at = pos + i;
+        if (at < data.size()) [[likely]]
+            return static_cast<unsigned char>(data[at]);
+        return peekMore(i);
+    }
+
+    __attribute__((noinline)) int peekMore(std::size_t i)
+    {
+        if (!refill(i + 1))
             return kEof;
         return static_cast<unsigned char>(data[pos + i]);
     }
@@ -290,6 +300,16 @@ struct Tokenizer::State
     void consumeName(std::string& out)
     {
         for (;;) {
+            // A run of ASCII name characters at once: almost every name is one.
+            const std::size_t start = pos;
+            while (pos < data.size()) {
+                const auto b = static_cast<unsigned char>(data[pos]);
+                if (!(isAsciiIdentStart(b) || isDigit(b) || b == '-'))
+                    break;
+                ++pos;
+            }
+            if (pos > start)
+                out.append(data.substr(start, pos - start));
             const int c = peek();
             if (c != kEof && identCharAt(0)) {
                 consumeInto(out);
@@ -556,8 +576,11 @@ struct Tokenizer::State
         case '\r':
         case '\f':
             t.type = TokenType::Whitespace;
-            while (isWhitespace(peek()))
-                ++pos; // CR LF needs no pairing here: both are whitespace
+            // CR LF needs no pairing here: both are whitespace.
+            do {
+                while (pos < data.size() && isWhitespace(static_cast<unsigned char>(data[pos])))
+                    ++pos;
+            } while (isWhitespace(peek()));
             break;
         case '"':
         case '\'':

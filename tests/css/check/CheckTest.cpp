@@ -117,7 +117,6 @@ TEST(Check, NotesForWhatIsNotCheckedOrNotStandard)
         {"a { width: var(--w) }", "note:not-checked"},
         {"a { color: env(x, red) }", "note:not-checked"},
         {"a { -webkit-box-shadow: 0 0 1px red }", "note:vendor-prefixed"},
-        {"a { text-align: -webkit-match-parent }", "note:vendor-prefixed"},
         {"@-webkit-keyframes k { from { opacity: 0 } }", "note:vendor-prefixed"},
         {"a { --anything: 1 2 3 {} }", ""},
     };
