@@ -25,12 +25,20 @@ Grammars& grammars()
     return instance;
 }
 
-// var(), env() or attr() anywhere in the value, at any depth (the storage is flat).
+// var(), env() or attr() anywhere in the value, at any depth (the storage is flat). The
+// relative colour syntax (rgb(from red r g b)) counts too: its channel keywords stand for
+// numbers only known once the origin colour is, and the grammar data does not describe it.
 bool hasSubstitution(ComponentRange value)
 {
-    for (const ComponentValue* v = value.data(); v != value.dataEnd(); ++v)
-        if (v->isFunction() && isSubstitutionFunction(v->token.value))
+    for (const ComponentValue* v = value.data(); v != value.dataEnd(); ++v) {
+        if (!v->isFunction())
+            continue;
+        if (isSubstitutionFunction(v->token.value))
             return true;
+        const ComponentRange args = v->children().trimmed();
+        if (!args.empty() && args.data()->isIdent("from"))
+            return true;
+    }
     return false;
 }
 

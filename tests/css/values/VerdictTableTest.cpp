@@ -120,6 +120,8 @@ const Case kCases[] = {
     {"width", "calc(100% - var(--gap))", unchecked},
     {"color", "var(--brand, red)", unchecked},
     {"padding", "env(safe-area-inset-top)", unchecked},
+    {"color", "rgb(from red r g calc(b * 0.5))", unchecked},
+    {"color", "oklch(from var(--brand) l c h / 50%)", unchecked},
     {"--anything", "{ not: css } 10px !", ok},
     {"colr", "red", unknown},
     {"-webkit-transition", "opacity 1s", unchecked},
