@@ -5,6 +5,7 @@
 
 #include "stylesheet-editor/css/check/StylesheetChecker.h"
 #include "stylesheet-editor/css/syntax/Tokenizer.h"
+#include "tests/css/support/TextPieces.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -22,27 +23,7 @@ void require(bool ok)
         std::abort();
 }
 
-class Pieces : public TextSource
-{
-public:
-    Pieces(std::string_view text, std::size_t step)
-        : text_(text)
-        , step_(step)
-    {}
-    bool read(std::string& out) override
-    {
-        if (pos_ >= text_.size())
-            return false;
-        out.append(text_.substr(pos_, step_));
-        pos_ += step_;
-        return true;
-    }
-
-private:
-    std::string_view text_;
-    std::size_t step_;
-    std::size_t pos_ = 0;
-};
+using Pieces = ostinel::css::test::TextPieces;
 
 std::string describe(Tokenizer& t, std::size_t size)
 {
