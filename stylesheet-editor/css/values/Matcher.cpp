@@ -13,8 +13,8 @@ namespace {
 constexpr std::uint32_t kMemoFrom = 8;
 // Nested functions and references deeper than this are not judged.
 constexpr int kMaxDepth = 200;
-// The limit on set-of-children states for && and ||.
-constexpr std::size_t kMaxUnordered = 16;
+// && and || with more children than this are not judged.
+constexpr std::size_t kMaxUnordered = 64;
 
 // Lists longer than this switch to marks.
 constexpr std::size_t kListedEnds = 16;
@@ -497,44 +497,44 @@ void Matcher::matchUnordered(const Node& n, std::uint32_t seq, std::uint32_t pos
         exhausted_ = true;
         return;
     }
-    const std::uint32_t full = (1u << count) - 1;
+    const std::uint64_t full = count == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
     struct State
     {
-        std::uint32_t mask, pos;
+        std::uint64_t mask;
+        std::uint32_t pos;
+        bool operator==(const State&) const = default;
     };
-    std::vector<State> queue{{0, pos}};
-    // States seen: a list while few, a hash set beyond.
-    std::vector<std::uint64_t> seenList{pos};
-    std::unordered_set<std::uint64_t> seenSet;
-    const auto firstVisit = [&](std::uint64_t key) {
-        if (seenSet.empty()) {
-            if (std::find(seenList.begin(), seenList.end(), key) != seenList.end())
-                return false;
-            seenList.push_back(key);
-            if (seenList.size() > 32)
-                seenSet.insert(seenList.begin(), seenList.end());
-            return true;
+    struct StateHash
+    {
+        std::size_t operator()(const State& s) const
+        {
+            return (s.mask * 0x9E3779B97F4A7C15ull) ^ s.pos;
         }
-        return seenSet.insert(key).second;
     };
+    // Only the sets of children a value this long can use are ever reached, so a grammar
+    // with twenty alternatives (font-variant) stays cheap on short values.
+    std::vector<State> queue{{0, pos}};
+    std::unordered_set<State, StateHash> seen{queue.front()};
     Ends ends;
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const State s = queue[i];
         if (n.kind == Node::Kind::AnyOf ? s.mask != 0 : s.mask == full)
             addEnd(out, s.pos);
         for (std::size_t c = 0; c < count; ++c) {
-            if (s.mask & (1u << c))
+            const std::uint64_t bit = std::uint64_t(1) << c;
+            if (s.mask & bit)
                 continue;
             ends.clear();
             matchNode(n.children[c], seq, s.pos, ends);
             for (std::uint32_t e : ends) {
-                const std::uint32_t mask = s.mask | (1u << c);
-                if (!firstVisit((std::uint64_t(mask) << 32) | e))
-                    continue;
-                queue.push_back({mask, e});
+                const State next{s.mask | bit, e};
+                if (seen.insert(next).second)
+                    queue.push_back(next);
             }
-            if (exhausted_)
+            if (exhausted_ || ++steps_ > budget_) {
+                exhausted_ = true;
                 return;
+            }
         }
     }
 }

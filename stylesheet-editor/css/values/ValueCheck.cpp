@@ -25,6 +25,15 @@ Grammars& grammars()
     return instance;
 }
 
+bool isColourFunction(std::string_view name)
+{
+    for (std::string_view f :
+         {"rgb", "rgba", "hsl", "hsla", "hwb", "lab", "lch", "oklab", "oklch", "color"})
+        if (equalsIgnoringAsciiCase(name, f))
+            return true;
+    return false;
+}
+
 // var(), env() or attr() anywhere in the value, at any depth (the storage is flat). The
 // relative colour syntax (rgb(from red r g b)) counts too: its channel keywords stand for
 // numbers only known once the origin colour is, and the grammar data does not describe it.
@@ -36,7 +45,7 @@ bool hasSubstitution(ComponentRange value)
         if (isSubstitutionFunction(v->token.value))
             return true;
         const ComponentRange args = v->children().trimmed();
-        if (!args.empty() && args.data()->isIdent("from"))
+        if (!args.empty() && args.data()->isIdent("from") && isColourFunction(v->token.value))
             return true;
     }
     return false;
