@@ -8,9 +8,12 @@
 #include "colour-picker/capture/Capture.h"
 #include "colour-picker/capture/PortalCapture.h"
 #include "colour-picker/channels/ChannelRows.h"
+#include "colour-picker/contrast/ContrastRow.h"
+#include "colour-picker/copy/CopyCommands.h"
 #include "colour-picker/core/Sampling.h"
 #include "colour-picker/magnifier/Magnifier.h"
 #include "colour-picker/readouts/ColourReadouts.h"
+#include "colour-picker/settings/StoredCopyFormat.h"
 #include "colour-picker/settings/StoredMethod.h"
 
 #include "platform/core/SettingsStore.h"
@@ -21,6 +24,7 @@
 #include "platform/desktop/WindowFrame.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
@@ -67,6 +71,12 @@ void TMainForm::createControls()
     connect(channels_, &ChannelRows::channelEdited, this, &TMainForm::setChannel);
     readouts_ = new ColourReadouts(this);
     connect(readouts_, &ColourReadouts::nearestRequested, this, [this] { SolidColPnlDblClick(); });
+    copy_ = new CopyCommands(this, [this] { return colour_; });
+    copy_->attachTo(readouts_->colourSwatch(), readouts_->htmlReadout(),
+                    readouts_->decimalReadout());
+    connect(copy_, &CopyCommands::copyRequested, this, &TMainForm::copyColour);
+    connect(copy_, &CopyCommands::rememberRequested, this, &TMainForm::keepForContrast);
+    contrast_ = new ContrastRow(this);
 
     // "x=…", a carriage return, "y=…": two lines.
     CoordsLbl = new CoordsLabel(this);
@@ -125,8 +135,10 @@ void TMainForm::FormCreate()
 
     openScreen();
 
-    const auto loaded = settings::loadMethod(*settings::openSettingsStore(services_.settingsFile));
+    const auto store = settings::openSettingsStore(services_.settingsFile);
+    const auto loaded = settings::loadMethod(*store);
     PickMethod = loaded.method;
+    copy_->setLastFormat(settings::loadCopyFormat(*store));
     magnifier_->start(PickMethod);
 
     // The current colour starts black; the bars and swatches show it from the first paint.
@@ -235,6 +247,7 @@ void TMainForm::setCurrentColour(ColorRef c)
     readouts_->fillSwatches(c, nearest);
     channels_->show(c, previous);
     readouts_->show(c, nearest);
+    contrast_->setCurrent(c);
 }
 
 void TMainForm::setChannel(int channel, unsigned value)
@@ -268,6 +281,32 @@ ColorRef TMainForm::nearestColour(ColorRef c) const
 bool TMainForm::captureMode() const
 {
     return capture_->isOn();
+}
+
+CopyFormat TMainForm::copyFormat() const
+{
+    return copy_->lastFormat();
+}
+
+void TMainForm::copyColour(CopyFormat format)
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(copyText(colour_, format)));
+    if (format == copy_->lastFormat()) {
+        return;
+    }
+    copy_->setLastFormat(format);
+    try {
+        settings::saveCopyFormat(*settings::openSettingsStore(services_.settingsFile), format);
+    } catch (const platform::SettingsError& error) {
+        // The colour is copied and the choice holds for this run; the user learns that it
+        // will not be remembered.
+        platform::dialogs().showError(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void TMainForm::keepForContrast()
+{
+    contrast_->keep(colour_);
 }
 
 void TMainForm::SolidColPnlDblClick()

@@ -8,6 +8,7 @@
 // current colour.
 
 #include "colour-picker/core/ColourValue.h"
+#include "colour-picker/core/CopyFormat.h"
 
 #include <QImage>
 #include <QString>
@@ -30,6 +31,8 @@ namespace tintrel {
 class Capture;
 class ChannelRows;
 class ColourReadouts;
+class ContrastRow;
+class CopyCommands;
 class Magnifier;
 class PortalCapture;
 class TOptForm;
@@ -65,6 +68,8 @@ public:
     void setCurrentColour(ColorRef c);
 
     bool captureMode() const;
+    // The notation Ctrl+Shift+C copies in: the one chosen last in "Копировать как".
+    CopyFormat copyFormat() const;
     std::uint8_t pickMethod() const { return PickMethod; }
     const QImage& sampleBitmap() const;
     const QImage& stripBitmap() const;
@@ -84,6 +89,10 @@ private slots:
     void PFSBtnClick();
     void AppDeactivate();
     void OptBtnClick();
+    // "Копировать как" and Ctrl+Shift+C: the current colour onto the clipboard.
+    void copyColour(tintrel::CopyFormat format);
+    // "Запомнить для сравнения" and Ctrl+M.
+    void keepForContrast();
 
 private:
     void createControls();
@@ -99,6 +108,8 @@ private:
     Magnifier* magnifier_;
     ChannelRows* channels_;
     ColourReadouts* readouts_;
+    CopyCommands* copy_;
+    ContrastRow* contrast_;
     Capture* capture_;
     PortalCapture* portalCapture_ = nullptr;
     QLabel* CoordsLbl;

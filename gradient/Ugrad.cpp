@@ -9,13 +9,16 @@
 #include "gradient/list/ColourListBox.h"
 #include "gradient/list/ColourListModel.h"
 #include "gradient/menu/PopupMenu.h"
+#include "platform/core/SettingsStore.h"
 #include "platform/desktop/Accessibility.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/WindowFrame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -46,8 +49,13 @@ QFrame* separator(QWidget* parent, int left, const char* name)
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
+    : TForm1(QString(), parent)
+{}
+
+TForm1::TForm1(const QString& settingsFile, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , colourModel(new ColourListModel(this))
+    , settingsFile_(settingsFile)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Дизайнер текстового градиента"));
@@ -63,6 +71,7 @@ TForm1::TForm1(QWidget* parent)
 
     createControls();
     createCommands();
+    createOutputChoices();
     createPopupMenu();
     FormCreate();
     makeAccessible();
@@ -199,6 +208,110 @@ void TForm1::createCommands()
                &TForm1::MoveColorDown, "Button5", topPanel, {200, 159, 25, 22});
 }
 
+void TForm1::createOutputChoices()
+{
+    output_ = loadOutputChoice(*openOutputStore(settingsFile_));
+    separator(toolBar, 210, "OutputBevel");
+
+    // A button with a drop-down list of choices, showing the choice in force.
+    auto choiceButton = [this](const char* name, const QString& hint, const QRect& place) {
+        auto* button = new QToolButton(toolBar);
+        button->setObjectName(QLatin1String(name));
+        button->setToolTip(hint);
+        button->setAutoRaise(true);
+        button->setGeometry(place);
+        button->setPopupMode(QToolButton::InstantPopup);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // Unlike the command buttons it has no key of its own: Tab reaches it, Space opens it.
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setMenu(new QMenu(button));
+        auto* group = new QActionGroup(button);
+        return std::pair{button, group};
+    };
+    auto addChoice = [](QToolButton* button, QActionGroup* group, const QString& caption,
+                        int value) {
+        QAction* item = button->menu()->addAction(caption);
+        item->setCheckable(true);
+        item->setData(value);
+        group->addAction(item);
+        return item;
+    };
+
+    std::tie(formatButton, formatItems) =
+        choiceButton("OutputFormatButton", tr("Формат вывода"), {214, 1, 90, 25});
+    // The names of formats and colour spaces are the same in every language.
+    addChoice(formatButton, formatItems, QStringLiteral("HTML (font)"),
+              static_cast<int>(OutputFormat::FontTags));
+    addChoice(formatButton, formatItems, QStringLiteral("HTML (span)"),
+              static_cast<int>(OutputFormat::Spans));
+    addChoice(formatButton, formatItems, QStringLiteral("BBCode"),
+              static_cast<int>(OutputFormat::BBCode));
+    connect(formatItems, &QActionGroup::triggered, this, [this](QAction* item) {
+        setOutputFormat(static_cast<OutputFormat>(item->data().toInt()));
+    });
+
+    std::tie(mixingButton, mixingItems) =
+        choiceButton("ColourMixingButton", tr("Смешивание цветов"), {306, 1, 60, 25});
+    addChoice(mixingButton, mixingItems, QStringLiteral("sRGB"),
+              static_cast<int>(ColourMixing::Srgb));
+    addChoice(mixingButton, mixingItems, QStringLiteral("OKLab"),
+              static_cast<int>(ColourMixing::Oklab));
+    connect(mixingItems, &QActionGroup::triggered, this, [this](QAction* item) {
+        setColourMixing(static_cast<ColourMixing>(item->data().toInt()));
+    });
+    showOutputChoice();
+}
+
+void TForm1::showOutputChoice()
+{
+    const std::pair<QActionGroup*, int> choices[] = {
+        {formatItems, static_cast<int>(output_.format)},
+        {mixingItems, static_cast<int>(output_.mixing)},
+    };
+    for (const auto& [group, value] : choices) {
+        for (QAction* item : group->actions()) {
+            if (item->data().toInt() == value) {
+                item->setChecked(true);
+                auto* button = group == formatItems ? formatButton : mixingButton;
+                button->setText(item->text());
+                // Screen readers say what the button is and what is chosen.
+                button->setAccessibleName(button->toolTip() + QStringLiteral(": ") + item->text());
+            }
+        }
+    }
+}
+
+void TForm1::setOutputFormat(OutputFormat format)
+{
+    if (format == output_.format) {
+        return;
+    }
+    output_.format = format;
+    showOutputChoice();
+    storeChoice([format](platform::SettingsStore& store) { saveOutputFormat(store, format); });
+    Design();
+}
+
+void TForm1::setColourMixing(ColourMixing mixing)
+{
+    if (mixing == output_.mixing) {
+        return;
+    }
+    output_.mixing = mixing;
+    showOutputChoice();
+    storeChoice([mixing](platform::SettingsStore& store) { saveColourMixing(store, mixing); });
+    Design();
+}
+
+void TForm1::storeChoice(const std::function<void(platform::SettingsStore&)>& write)
+{
+    try {
+        write(*openOutputStore(settingsFile_));
+    } catch (const platform::SettingsError& error) {
+        platform::dialogs().showError(this, QString::fromUtf8(error.what()));
+    }
+}
+
 void TForm1::createPopupMenu()
 {
     // The commands only the menu offers are its items, named as the form names them.
@@ -272,10 +385,10 @@ bool TForm1::buildOutputs()
         return false;
     }
     const Characters characters(textField->text());
-    const auto colours =
-        characterColours(static_cast<std::uint64_t>(characters.size()), entryColours(entries));
+    const auto colours = characterColours(static_cast<std::uint64_t>(characters.size()),
+                                          entryColours(entries), output_.mixing);
     drawPreview(image, characters, colours, GradientFont, BackColor);
-    htmlBox->setLines(designText(characters, colours, textStyle()));
+    htmlBox->setLines(designText(characters, colours, textStyle(), output_.format));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "gradient/ToolIcons.h"
 #include "gradient/core/ColourList.h"
 #include "gradient/core/GradientText.h"
+#include "gradient/io/StoredOutput.h"
 #include "gradient/scheme/SchemeFileCommands.h"
 
 #include <QColor>
@@ -16,8 +17,14 @@
 #include <optional>
 
 class QAction;
+class QActionGroup;
 class QFrame;
 class QLineEdit;
+class QToolButton;
+
+namespace platform {
+class SettingsStore;
+}
 
 namespace gradient {
 
@@ -32,6 +39,8 @@ class TForm1 : public QWidget
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    // `settingsFile`: the INI file of the stored choices; empty: the program's own store.
+    explicit TForm1(const QString& settingsFile, QWidget* parent = nullptr);
     ~TForm1() override;
 
     static constexpr int kClientWidth = 537;
@@ -64,6 +73,10 @@ public:
     QString memoText() const; // the HTML text box, lines joined by CR LF
     const QImage& previewImage() const;
     TextStyle textStyle() const;
+    OutputChoice outputChoice() const { return output_; }
+    // Chooses the output format or the colour mixing, stores the choice and rebuilds.
+    void setOutputFormat(OutputFormat format);
+    void setColourMixing(ColourMixing mixing);
 
 signals:
     // The output font or the background colour changed.
@@ -91,6 +104,11 @@ private:
                         void (TForm1::*run)(), const char* buttonName, QWidget* buttonParent,
                         const QRect& buttonPlace);
     void createPopupMenu();
+    // The output format and colour mixing buttons after the scheme file buttons.
+    void createOutputChoices();
+    void showOutputChoice();
+    // Stores a choice; a store that cannot be written is said, the choice holds anyway.
+    void storeChoice(const std::function<void(platform::SettingsStore&)>& write);
     // Names for screen readers and a key that opens the pop-up menu.
     void makeAccessible();
     // Connects every input to Design: the one place that says what rebuilds the outputs.
@@ -123,6 +141,12 @@ private:
     // The colour list and its selection; the list box shows them.
     ColourListModel* colourModel = nullptr;
     SchemeFileCommands schemeFiles_;
+    QString settingsFile_;
+    OutputChoice output_;
+    QToolButton* formatButton = nullptr;
+    QToolButton* mixingButton = nullptr;
+    QActionGroup* formatItems = nullptr;
+    QActionGroup* mixingItems = nullptr;
     QFont GradientFont;
     QColor BackColor = Qt::white;
     QColor lastChosenColour_ = Qt::black; // the shared colour dialog opens on it

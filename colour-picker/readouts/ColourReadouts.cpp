@@ -111,6 +111,11 @@ ColourReadouts::ColourReadouts(QWidget* window)
     connect(nearestKey, &QShortcut::activated, this, &ColourReadouts::nearestRequested);
 }
 
+QWidget* ColourReadouts::colourSwatch() const
+{
+    return ColourPnl;
+}
+
 void ColourReadouts::fillSwatches(ColorRef c, ColorRef nearest)
 {
     ColourPnl->fill(platform::toQColor(c));

@@ -25,6 +25,7 @@ public:
     explicit ColourReadouts(QWidget* window);
 
     QWidget* swatchFrame() const { return ColourBvl; }
+    QWidget* colourSwatch() const;
     QLineEdit* htmlReadout() const { return HexOutEdit; }
     QLineEdit* decimalReadout() const { return DecOutEdit; }
 

@@ -1,6 +1,10 @@
 #include "gradient/core/GradientColour.h"
 
+#include "stylesheet-editor/css/colour/Conversion.h"
+#include "stylesheet-editor/css/colour/GamutMap.h"
+
 #include <bit>
+#include <cmath>
 #include <cstdlib>
 
 #if !defined(__SIZEOF_INT128__)
@@ -194,6 +198,43 @@ std::vector<std::uint32_t> characterColours(std::uint64_t count,
     out.reserve(count);
     for (std::uint64_t i = 0; i < count; ++i) {
         out.push_back(characterColour(i, count, list));
+    }
+    return out;
+}
+
+std::vector<std::uint32_t>
+characterColours(std::uint64_t count, const std::vector<std::uint32_t>& list, ColourMixing mixing)
+{
+    if (mixing == ColourMixing::Srgb || list.empty()) {
+        return characterColours(count, list);
+    }
+    namespace css = ostinel::css::colour;
+    std::vector<css::Colour> oklab;
+    oklab.reserve(list.size());
+    for (const std::uint32_t rgb : list) {
+        oklab.push_back(css::convert(css::fromRgb8(static_cast<int>(rgb >> 16 & 0xFF),
+                                                   static_cast<int>(rgb >> 8 & 0xFF),
+                                                   static_cast<int>(rgb & 0xFF)),
+                                     css::ColourSpace::Oklab));
+    }
+    std::vector<std::uint32_t> out;
+    out.reserve(count);
+    const std::uint64_t last = list.size() - 1;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const ListPosition position =
+            count < 2 ? ListPosition{} : listPosition(last * i, count - 1);
+        if (position.fraction == 0) {
+            out.push_back(list[position.index]); // an entry itself, exactly
+            continue;
+        }
+        const double f = std::ldexp(static_cast<double>(position.fraction), -position.fractionBits);
+        const css::Colour& a = oklab[position.index];
+        const css::Colour& b = oklab[position.index + 1];
+        css::Colour mixed{css::ColourSpace::Oklab, {}, 1.0, 0};
+        for (std::size_t k = 0; k < 3; ++k) {
+            mixed.c[k] = a.c[k] + (b.c[k] - a.c[k]) * f;
+        }
+        out.push_back(css::toDisplaySrgb(mixed).rgb());
     }
     return out;
 }

@@ -63,6 +63,19 @@ std::uint32_t characterColour(std::uint64_t i, std::uint64_t count,
 std::vector<std::uint32_t> characterColours(std::uint64_t count,
                                             const std::vector<std::uint32_t>& list);
 
+// How the colour between two entries is found.
+enum class ColourMixing : std::uint8_t {
+    // Each channel of the sRGB values moves on its own: the exact arithmetic above.
+    Srgb,
+    // The entries' OKLab values move in a straight line, so lightness changes evenly and
+    // the middle of two hues is not muddy; the result is brought into sRGB by the CSS
+    // gamut mapping and rounded to 8 bits. The positions are those of Srgb.
+    Oklab,
+};
+
+std::vector<std::uint32_t>
+characterColours(std::uint64_t count, const std::vector<std::uint32_t>& list, ColourMixing mixing);
+
 // The list entries as colours, invalid entries black.
 std::vector<std::uint32_t> entryColours(const QStringList& entries);
 

@@ -81,6 +81,48 @@ void appendEscaped(QChar*& out, QStringView ch)
     }
 }
 
+// A regional indicator (U+1F1E6 to U+1F1FF) starting at code unit `i`: two of them make
+// a flag.
+bool regionalIndicatorAt(const QString& text, qsizetype i)
+{
+    return i + 1 < text.size() && text.at(i).unicode() == 0xD83C &&
+           text.at(i + 1).unicode() >= 0xDDE6 && text.at(i + 1).unicode() <= 0xDDFF;
+}
+
+// Qt's boundary finder splits a flag that follows a joined emoji sequence (a family, say)
+// into its indicators, or joins two flags there. Regional indicators pair up from the
+// start of their run, so inside each run the boundaries are redone: one before the run
+// and one after every second indicator.
+void pairRegionalIndicators(const QString& text, std::vector<qsizetype>& starts)
+{
+    std::vector<qsizetype> out;
+    out.reserve(starts.size());
+    std::size_t k = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        if (!regionalIndicatorAt(text, i)) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (regionalIndicatorAt(text, end)) {
+            end += 2;
+        }
+        for (; k < starts.size() && starts[k] < i; ++k) {
+            out.push_back(starts[k]);
+        }
+        for (qsizetype pair = i; pair < end; pair += 4) {
+            out.push_back(pair);
+        }
+        for (; k < starts.size() && starts[k] < end; ++k) {
+        }
+        i = end;
+    }
+    for (; k < starts.size(); ++k) {
+        out.push_back(starts[k]);
+    }
+    starts.swap(out);
+}
+
 } // namespace
 
 QString HeadingTag(int size, bool opening)
@@ -121,11 +163,107 @@ Characters::Characters(const QString& text)
     if (starts_.empty() || starts_.back() != text.size()) {
         starts_.push_back(text.size());
     }
+    pairRegionalIndicators(text_, starts_);
 }
 
-QString designText(const Characters& characters, const std::vector<std::uint32_t>& colours,
+namespace {
+
+QString hexColour(std::uint32_t rgb)
+{
+    QString out(7, QLatin1Char('#'));
+    QChar* end = out.data() + 1;
+    appendHex(end, rgb);
+    return out;
+}
+
+// The face as a CSS string inside a double-quoted HTML attribute.
+QString cssFaceName(const QString& face)
+{
+    QString css = face;
+    css.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    css.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    css.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    css.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    css.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    return QLatin1Char('\'') + css + QLatin1Char('\'');
+}
+
+QString spanText(const Characters& characters, const std::vector<std::uint32_t>& colours,
+                 const TextStyle& style)
+{
+    static const QLatin1StringView crlf("\r\n");
+    QString head = QStringLiteral("<span style=\"font-family:") + cssFaceName(style.face) +
+                   QStringLiteral(";font-size:") + QString::number(style.points) +
+                   QStringLiteral("pt");
+    if (style.bold) {
+        head += QStringLiteral(";font-weight:bold");
+    }
+    if (style.italic) {
+        head += QStringLiteral(";font-style:italic");
+    }
+    if (style.underline) {
+        head += QStringLiteral(";text-decoration:underline");
+    }
+    head += QStringLiteral("\">");
+    const QString tail = QStringLiteral("</span>");
+    if (characters.isEmpty()) {
+        return head + crlf + tail + crlf;
+    }
+    QString pieces;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        pieces += QStringLiteral("<span style=\"color:") +
+                  hexColour(colours[static_cast<std::size_t>(i)]) + QStringLiteral("\">") +
+                  CharToHtml(characters.at(i)) + tail;
+    }
+    return head + crlf + pieces + crlf + tail;
+}
+
+QString bbcodeText(const Characters& characters, const std::vector<std::uint32_t>& colours,
                    const TextStyle& style)
 {
+    QString head;
+    QString tail;
+    if (style.bold) {
+        head += QStringLiteral("[b]");
+    }
+    if (style.italic) {
+        head += QStringLiteral("[i]");
+    }
+    if (style.underline) {
+        head += QStringLiteral("[u]");
+        tail += QStringLiteral("[/u]");
+    }
+    if (style.italic) {
+        tail += QStringLiteral("[/i]");
+    }
+    if (style.bold) {
+        tail += QStringLiteral("[/b]");
+    }
+    QString pieces;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        if (characters.isLineBreak(i)) {
+            pieces += QStringLiteral("\r\n");
+            continue;
+        }
+        pieces += QStringLiteral("[color=") + hexColour(colours[static_cast<std::size_t>(i)]) +
+                  QLatin1Char(']');
+        pieces += characters.at(i);
+        pieces += QStringLiteral("[/color]");
+    }
+    return head + pieces + tail;
+}
+
+} // namespace
+
+QString designText(const Characters& characters, const std::vector<std::uint32_t>& colours,
+                   const TextStyle& style, OutputFormat format)
+{
+    if (format == OutputFormat::Spans) {
+        return spanText(characters, colours, style);
+    }
+    if (format == OutputFormat::BBCode) {
+        return bbcodeText(characters, colours, style);
+    }
     static const QLatin1StringView crlf("\r\n");
     static const QLatin1StringView pieceOpen("<font color=\"#");
     static const QLatin1StringView pieceMiddle("\">");
@@ -191,6 +329,52 @@ QString designText(const QString& text, const QStringList& entries, const TextSt
     const auto colours =
         characterColours(static_cast<std::uint64_t>(characters.size()), entryColours(entries));
     return designText(characters, colours, style);
+}
+
+QString designText(const QString& text, const QStringList& entries, const TextStyle& style,
+                   OutputFormat format, ColourMixing mixing)
+{
+    const Characters characters(text);
+    const auto colours = characterColours(static_cast<std::uint64_t>(characters.size()),
+                                          entryColours(entries), mixing);
+    return designText(characters, colours, style, format);
+}
+
+namespace {
+
+const char* const kFormatKeywords[] = {"font", "span", "bbcode"};
+const char* const kMixingKeywords[] = {"srgb", "oklab"};
+
+} // namespace
+
+QString formatKeyword(OutputFormat format)
+{
+    return QLatin1String(kFormatKeywords[static_cast<int>(format)]);
+}
+
+std::optional<OutputFormat> formatFromKeyword(QStringView keyword)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (keyword == QLatin1String(kFormatKeywords[i])) {
+            return static_cast<OutputFormat>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+QString mixingKeyword(ColourMixing mixing)
+{
+    return QLatin1String(kMixingKeywords[static_cast<int>(mixing)]);
+}
+
+std::optional<ColourMixing> mixingFromKeyword(QStringView keyword)
+{
+    for (int i = 0; i < 2; ++i) {
+        if (keyword == QLatin1String(kMixingKeywords[i])) {
+            return static_cast<ColourMixing>(i);
+        }
+    }
+    return std::nullopt;
 }
 
 TextStyle textStyleOf(const QFont& font)

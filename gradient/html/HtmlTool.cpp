@@ -20,6 +20,8 @@ struct Options
     bool colorsGiven = false;
     bool schemeGiven = false;
     TextStyle style;
+    OutputFormat format = OutputFormat::FontTags;
+    ColourMixing mixing = ColourMixing::Srgb;
     std::optional<QString> text;
     bool help = false;
 };
@@ -61,6 +63,10 @@ QString htmlToolUsage()
         "  --face NAME           font face (default \"MS Sans Serif\")\n"
         "  --size POINTS         font size in points, 0 or more (default 8)\n"
         "  --bold, --italic, --underline   font styles\n"
+        "  --format font|span|bbcode   a font tag per character (default), a span with a\n"
+        "                        colour style per character, or BBCode colour tags\n"
+        "  --mix srgb|oklab      mix neighbouring colours channel by channel in sRGB\n"
+        "                        (default) or along a straight line in OKLab\n"
         "  --                    ends the options, for a text that starts with a dash\n"
         "  --help                show this text\n"
         "\n"
@@ -95,7 +101,8 @@ HtmlToolRun runHtmlTool(const QStringList& arguments)
         } else if (arg == QLatin1String("--underline")) {
             options.style.underline = true;
         } else if (name == QLatin1String("--colors") || name == QLatin1String("--scheme") ||
-                   name == QLatin1String("--face") || name == QLatin1String("--size")) {
+                   name == QLatin1String("--face") || name == QLatin1String("--size") ||
+                   name == QLatin1String("--format") || name == QLatin1String("--mix")) {
             const auto value = optionValue(arguments, i, name);
             if (!value) {
                 return failed(QStringLiteral("%1 needs a value").arg(name));
@@ -125,6 +132,21 @@ HtmlToolRun runHtmlTool(const QStringList& arguments)
                                       .arg(*value));
                 }
                 options.entries = scheme->entries;
+            } else if (name == QLatin1String("--format")) {
+                const auto format = formatFromKeyword(*value);
+                if (!format) {
+                    return failed(QStringLiteral("--format must be font, span or bbcode, not "
+                                                 "\"%1\"")
+                                      .arg(*value));
+                }
+                options.format = *format;
+            } else if (name == QLatin1String("--mix")) {
+                const auto mixing = mixingFromKeyword(*value);
+                if (!mixing) {
+                    return failed(
+                        QStringLiteral("--mix must be srgb or oklab, not \"%1\"").arg(*value));
+                }
+                options.mixing = *mixing;
             } else if (name == QLatin1String("--face")) {
                 if (value->isEmpty()) {
                     return failed(QStringLiteral("--face needs a font name"));
@@ -160,7 +182,11 @@ HtmlToolRun runHtmlTool(const QStringList& arguments)
     if (options.entries.isEmpty()) {
         return failed(QStringLiteral("the colour list is empty"));
     }
-    return {0, designText(*options.text, options.entries, options.style).toUtf8(), {}};
+    return {
+        0,
+        designText(*options.text, options.entries, options.style, options.format, options.mixing)
+            .toUtf8(),
+        {}};
 }
 
 } // namespace gradient

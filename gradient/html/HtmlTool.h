@@ -2,7 +2,8 @@
 // gradient-html: the designer's HTML for a text, from the command line.
 //
 //   gradient-html [--colors RRGGBB,RRGGBB,...|--scheme FILE.grd] [--face NAME]
-//                 [--size POINTS] [--bold] [--italic] [--underline] [--] TEXT
+//                 [--size POINTS] [--bold] [--italic] [--underline]
+//                 [--format font|span|bbcode] [--mix srgb|oklab] [--] TEXT
 
 #include <QByteArray>
 #include <QString>

@@ -159,6 +159,10 @@ TEST(Characters, KeepsClustersWholeAndCountsThemOnce)
          {"\U0001F468\u200D\U0001F469\u200D\U0001F467", "!"}},
         {u"\U0001F1F7\U0001F1FA\U0001F1EB\U0001F1F7",
          {"\U0001F1F7\U0001F1FA", "\U0001F1EB\U0001F1F7"}},
+        // a flag after a joined sequence, and an odd indicator left alone
+        {u"\U0001F468\u200D\U0001F466\U0001F1F7\U0001F1FA\U0001F1EB",
+         {"\U0001F468\u200D\U0001F466", "\U0001F1F7\U0001F1FA", "\U0001F1EB"}},
+        {u"a\U0001F1F7\U0001F1FA!", {"a", "\U0001F1F7\U0001F1FA", "!"}},
         {u"a\r\nb\rc", {"a", "\r\n", "b", "\r", "c"}},
         {u"\u0436\u0483", {"\u0436\u0483"}}, // Cyrillic titlo combines
     };
