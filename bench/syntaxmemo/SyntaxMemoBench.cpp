@@ -1,7 +1,8 @@
 // The CSS editor with large stylesheets: opening one and showing its first screen
 // highlighted, typing a character in the middle (re-tokenize and restyle what is shown,
 // with and without the repaint), moving the caret to the end of the line and back, and the
-// memory a file takes above an empty editor; "Заменить все" of a common word and its undo.
+// memory a file takes above an empty editor; "Заменить все" of a common word and its undo;
+// commands over the whole text (select all and delete, go to the end, find next there).
 //
 // Two files are measured:
 //   ordinary  a generated 10 MB stylesheet with short lines
@@ -418,5 +419,108 @@ BENCHMARK(BM_ReplaceAllCommonWord)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The undo of "Заменить все" ("color" by "colour") alone, with the repaint that follows:
+// the replaced stretch put back. The redo that follows is timed apart (redo_ms).
+void BM_UndoReplaceAll(benchmark::State& state)
+{
+    Editor e;
+    e.load(fileOf(state));
+    e.caretToMiddle();
+    MemoSearch search(e.memo.get());
+    const TextSearch color(QStringLiteral("color"), {});
+    double redoSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (search.replaceAll(color, QStringLiteral("colour")) == 0) {
+            state.SkipWithError("nothing replaced");
+            break;
+        }
+        e.paint();
+        state.ResumeTiming();
+        e.memo->undo();
+        e.paint();
+        state.PauseTiming();
+        const auto redoStart = std::chrono::steady_clock::now();
+        e.memo->redo();
+        e.paint();
+        redoSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - redoStart).count();
+        const bool styled = e.visibleStyled();
+        e.memo->undo();
+        e.paint();
+        state.ResumeTiming();
+        if (!styled) {
+            state.SkipWithError("screen not styled");
+            break;
+        }
+    }
+    state.counters["redo_ms"] =
+        1000.0 * redoSeconds / double(std::max<int64_t>(1, state.iterations()));
+    labelWithFile(state);
+}
+BENCHMARK(BM_UndoReplaceAll)
+    ->ArgName("one_line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Commands over the whole text, each with the repaint that follows: 0 "Выделить всё" then
+// Delete, 1 the caret to the end of the text (Ctrl+End), 2 find next from the end (wrapping
+// to the first match), 3 the undo of 0.
+void BM_WholeTextCommand(benchmark::State& state)
+{
+    const int command = int(state.range(1));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Editor e;
+        e.load(fileOf(state));
+        e.caretToMiddle();
+        MemoSearch search(e.memo.get());
+        const TextSearch color(QStringLiteral("color"), {});
+        if (command == 2) {
+            e.send(Sci::SCI_DOCUMENTEND);
+            e.paint();
+            benchmark::DoNotOptimize(search.text());
+        }
+        if (command == 3) {
+            e.memo->selectAll();
+            e.key(Qt::Key_Delete);
+            e.paint();
+        }
+        state.ResumeTiming();
+        switch (command) {
+        case 0:
+            e.memo->selectAll();
+            e.key(Qt::Key_Delete);
+            break;
+        case 1:
+            e.send(Sci::SCI_DOCUMENTEND);
+            break;
+        case 2:
+            benchmark::DoNotOptimize(search.findNext(color));
+            break;
+        default:
+            e.memo->undo();
+            break;
+        }
+        e.paint();
+        state.PauseTiming();
+        const bool styled = e.visibleStyled();
+        e.memo.reset();
+        state.ResumeTiming();
+        if (!styled) {
+            state.SkipWithError("screen not styled");
+            break;
+        }
+    }
+    labelWithFile(state);
+}
+BENCHMARK(BM_WholeTextCommand)
+    ->ArgNames({"one_line", "command"})
+    ->ArgsProduct({{1}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

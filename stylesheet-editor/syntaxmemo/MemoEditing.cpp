@@ -26,6 +26,11 @@ public:
         editing_.replaceBytes(position, 0,
                               QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
     }
+    void replaceBytes(std::int64_t position, std::int64_t length, std::string_view bytes) override
+    {
+        editing_.replaceBytes(position, length,
+                              QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    }
     Selection selection() const override { return editing_.editorSelection(); }
     std::string bytes(std::int64_t start, std::int64_t end) const override
     {
@@ -213,6 +218,12 @@ void MemoEditing::setByteSelection(Selection bytes)
                             long(bytes.end));
 }
 
+void MemoEditing::setByteSelectionQuietly(Selection bytes)
+{
+    document_.SendScintilla(QsciScintillaBase::SCI_SETANCHOR, static_cast<unsigned long>(bytes.start));
+    document_.SendScintilla(QsciScintillaBase::SCI_SETCURRENTPOS, static_cast<unsigned long>(bytes.end));
+}
+
 int MemoEditing::selectionStart() const
 {
     return positions_.editorPosition(
@@ -262,8 +273,14 @@ bool MemoEditing::replayOne(bool undoing)
     const UndoRecorder::Unrecorded replaying(recorder_);
     beginStep(UndoKind::Unnamed);
     const UndoStep* step = undoing ? history->undo(*recording_) : history->redo(*recording_);
+    // Styled before the selection is set, and the selection set without showing the caret
+    // (the caller shows it once): a long line laid out with megabytes of unstyled bytes is
+    // measured in pieces too long to be remembered, which took seconds.
+    if (lexer_) {
+        lexer_->catchUp();
+    }
     const Selection sel = undoing ? step->before : step->after;
-    setByteSelection(
+    setByteSelectionQuietly(
         {positions_.bytePosition(int(sel.start)), positions_.bytePosition(int(sel.end))});
     endStep();
     return true;

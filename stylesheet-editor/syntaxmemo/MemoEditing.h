@@ -70,6 +70,8 @@ public:
     Selection byteSelection() const;
     Selection editorSelection() const;
     void setByteSelection(Selection bytes);
+    // The same without scrolling the caret into view (which lays out its line).
+    void setByteSelectionQuietly(Selection bytes);
     // In editor positions.
     int selectionStart() const;
     int selectionEnd() const;

@@ -50,6 +50,14 @@ public:
     virtual ~EditTarget() = default;
     virtual void eraseBytes(std::int64_t position, std::int64_t length) = 0;
     virtual void insertBytes(std::int64_t position, std::string_view bytes) = 0;
+    // `length` bytes at `position` replaced by `bytes` in one change. A step that replaced
+    // a stretch (a paste over a selection, "Заменить все") is undone and redone this way:
+    // an editor lays out a long line once for the change instead of once per half of it.
+    virtual void replaceBytes(std::int64_t position, std::int64_t length, std::string_view bytes)
+    {
+        eraseBytes(position, length);
+        insertBytes(position, bytes);
+    }
 };
 
 class UndoHistory
