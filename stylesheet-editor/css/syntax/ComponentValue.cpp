@@ -121,7 +121,13 @@ void appendToken(std::string& out, const Token& t)
         break;
     case TokenType::Url:
         out += "url(";
-        appendName(out, t.value, false);
+        for (char ch : t.value) {
+            const auto c = static_cast<unsigned char>(ch);
+            if (c <= ' ' || c == '"' || c == '\'' || c == '(' || c == ')' || c == '\\' || c == 0x7F)
+                appendHexEscape(out, c);
+            else
+                out += ch;
+        }
         out += ')';
         break;
     case TokenType::BadUrl:
