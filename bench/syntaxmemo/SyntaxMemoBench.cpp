@@ -2,7 +2,8 @@
 // highlighted, typing a character in the middle (re-tokenize and restyle what is shown,
 // with and without the repaint), moving the caret to the end of the line and back, and the
 // memory a file takes above an empty editor; "Заменить все" of a common word and its undo;
-// commands over the whole text (select all and delete, go to the end, find next there).
+// commands over the whole text (select all and delete, go to the end, find next there);
+// Format and Minify, the undo of Format and a typed character in the formatted text.
 //
 // Two files are measured:
 //   ordinary  a generated 10 MB stylesheet with short lines
@@ -13,6 +14,7 @@
 //
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
+#include "stylesheet-editor/formatting/LayoutCommands.h"
 #include "stylesheet-editor/syntaxmemo/MemoSearch.h"
 #include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
@@ -522,5 +524,128 @@ BENCHMARK(BM_WholeTextCommand)
     ->ArgsProduct({{1}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// Format and Minify of the whole text, each with the repaint that follows, from the file as
+// opened (its first screen shown). The undo of Format is timed by BM_UndoFormat.
+enum class Layout { Format, Minify, UndoFormat };
+
+void runLayout(benchmark::State& state, Layout which)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Editor e;
+        e.load(fileOf(state));
+        e.paint();
+        if (which == Layout::UndoFormat) {
+            formatting::formatText(*e.memo);
+            e.paint();
+        }
+        state.ResumeTiming();
+        formatting::LayoutResult result = formatting::LayoutResult::Changed;
+        switch (which) {
+        case Layout::Format:
+            result = formatting::formatText(*e.memo);
+            break;
+        case Layout::Minify:
+            result = formatting::minifyText(*e.memo);
+            break;
+        case Layout::UndoFormat:
+            e.memo->undo();
+            break;
+        }
+        e.paint();
+        state.PauseTiming();
+        const bool styled = e.visibleStyled();
+        state.counters["lines"] = double(e.send(Sci::SCI_GETLINECOUNT));
+        e.memo.reset();
+        state.ResumeTiming();
+        if (result == formatting::LayoutResult::TokensWouldDiffer || !styled) {
+            state.SkipWithError("refused, or the screen not styled");
+            break;
+        }
+    }
+    labelWithFile(state);
+}
+
+void BM_Format(benchmark::State& state)
+{
+    runLayout(state, Layout::Format);
+}
+BENCHMARK(BM_Format)
+    ->ArgName("one_line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_Minify(benchmark::State& state)
+{
+    runLayout(state, Layout::Minify);
+}
+BENCHMARK(BM_Minify)
+    ->ArgName("one_line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_UndoFormat(benchmark::State& state)
+{
+    runLayout(state, Layout::UndoFormat);
+}
+BENCHMARK(BM_UndoFormat)
+    ->ArgName("one_line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The same key as BM_TypeCharacterInTheMiddle (with the repaint) with long lines wrapped for
+// display only (Scintilla's wrap mode, by characters): whether a wrapped line costs less
+// to lay out after an edit.
+void BM_TypeCharacterWrapped(benchmark::State& state)
+{
+    Editor e;
+    e.send(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_CHAR);
+    e.load(fileOf(state));
+    e.caretToMiddle();
+    int typed = 0;
+    for (auto _ : state) {
+        e.key(0, (typed++ % 2) ? QStringLiteral("a") : QStringLiteral(" "));
+        e.paint();
+    }
+    labelWithFile(state);
+}
+BENCHMARK(BM_TypeCharacterWrapped)->ArgName("one_line")->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A typed character in the middle of the file once it is formatted, with the repaint: the
+// one-line file then costs what a file of short lines does.
+void BM_TypeCharacterAfterFormat(benchmark::State& state)
+{
+    Editor e;
+    e.load(fileOf(state));
+    e.paint();
+    formatting::formatText(*e.memo);
+    e.caretToMiddle();
+    int typed = 0;
+    for (auto _ : state) {
+        e.key(0, (typed++ % 2) ? QStringLiteral("a") : QStringLiteral(" "));
+        e.paint();
+        state.PauseTiming();
+        const bool styled = e.visibleStyled();
+        state.ResumeTiming();
+        if (!styled) {
+            state.SkipWithError("screen not styled");
+            break;
+        }
+    }
+    state.counters["lines"] = double(e.send(Sci::SCI_GETLINECOUNT));
+    labelWithFile(state);
+}
+BENCHMARK(BM_TypeCharacterAfterFormat)
+    ->ArgName("one_line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -17,8 +17,9 @@
 
 namespace ostinel {
 
-// The six named kinds come first, in the order of the caption words that name them.
-enum class UndoKind { DragDrop, Typing, Deletion, Paste, Cut, Template, Unnamed };
+// The named kinds come first, in the order of the caption words that name them: the six
+// of the Undo captions, then the layout commands Format and Minify.
+enum class UndoKind { DragDrop, Typing, Deletion, Paste, Cut, Template, Format, Minify, Unnamed };
 
 struct Selection
 {
