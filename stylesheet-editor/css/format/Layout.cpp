@@ -33,73 +33,6 @@ bool keepsFollowingGap(Kind kind)
     return kind == Kind::BadString || kind == Kind::BadUrl || kind == Kind::Backslash;
 }
 
-// The tokens with the whitespace and comments between them: `significant` holds the
-// indices of the others, and the gap before significant[j] is the tokens from the one after
-// significant[j - 1] up to significant[j].
-struct Reading
-{
-    std::span<const Token> tokens;
-    std::vector<std::size_t> significant;
-    // For each significant token: the ":" that separates a declaration's name from its
-    // value, where whitespace means nothing (in a selector, "a :hover" is not "a:hover").
-    std::vector<bool> declarationColon;
-};
-
-Reading read(std::span<const Token> tokens)
-{
-    Reading r{tokens, {}, {}};
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (!isGap(tokens[i].kind)) {
-            r.significant.push_back(i);
-        }
-    }
-    r.declarationColon.assign(r.significant.size(), false);
-    // An item of a block ends at ";" or "}" (a declaration or a statement) or at "{" (a
-    // rule's prelude); a name followed by ":" begins a declaration when it ends without "{".
-    int parens = 0;
-    int blocks = 0;
-    std::size_t itemStart = 0;
-    const auto endItem = [&](std::size_t end) {
-        if (blocks > 0 && end >= itemStart + 2 &&
-            tokens[r.significant[itemStart]].kind == Kind::Other &&
-            tokens[r.significant[itemStart + 1]].kind == Kind::Colon) {
-            r.declarationColon[itemStart + 1] = true;
-        }
-    };
-    for (std::size_t j = 0; j < r.significant.size(); ++j) {
-        switch (tokens[r.significant[j]].kind) {
-        case Kind::OpenParen:
-        case Kind::OpenBracket:
-            ++parens;
-            break;
-        case Kind::CloseParen:
-        case Kind::CloseBracket:
-            parens = std::max(0, parens - 1);
-            break;
-        case Kind::OpenBrace:
-            if (parens == 0) {
-                ++blocks;
-                itemStart = j + 1;
-            }
-            break;
-        case Kind::Semicolon:
-        case Kind::CloseBrace:
-            if (parens == 0) {
-                endItem(j);
-                if (tokens[r.significant[j]].kind == Kind::CloseBrace) {
-                    blocks = std::max(0, blocks - 1);
-                }
-                itemStart = j + 1;
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    endItem(r.significant.size());
-    return r;
-}
-
 // Where a token stands: inside how many parentheses (or brackets) and blocks.
 struct Depth
 {
@@ -128,6 +61,54 @@ struct Depth
         }
     }
 };
+
+// The tokens with the whitespace and comments between them: `significant` holds the
+// indices of the others, and the gap before significant[j] is the tokens from the one after
+// significant[j - 1] up to significant[j].
+struct Reading
+{
+    std::span<const Token> tokens;
+    std::vector<std::size_t> significant;
+    // For each significant token: the ":" that separates a declaration's name from its
+    // value, where whitespace means nothing (in a selector, "a :hover" is not "a:hover").
+    std::vector<bool> declarationColon;
+};
+
+Reading read(std::span<const Token> tokens)
+{
+    Reading r{tokens, {}, {}};
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!isGap(tokens[i].kind)) {
+            r.significant.push_back(i);
+        }
+    }
+    r.declarationColon.assign(r.significant.size(), false);
+    // An item of a block ends at ";" or "}" (a declaration or a statement) or at "{" (a
+    // rule's prelude); a name followed by ":" begins a declaration when it ends without "{".
+    Depth depth;
+    std::size_t itemStart = 0;
+    const auto endItem = [&](std::size_t end) {
+        if (depth.blocks > 0 && end >= itemStart + 2 &&
+            tokens[r.significant[itemStart]].kind == Kind::Other &&
+            tokens[r.significant[itemStart + 1]].kind == Kind::Colon) {
+            r.declarationColon[itemStart + 1] = true;
+        }
+    };
+    for (std::size_t j = 0; j < r.significant.size(); ++j) {
+        const Kind kind = tokens[r.significant[j]].kind;
+        const bool outsideParens = depth.parens == 0;
+        if (outsideParens && (kind == Kind::Semicolon || kind == Kind::CloseBrace)) {
+            endItem(j);
+        }
+        depth.after(kind);
+        if (outsideParens &&
+            (kind == Kind::OpenBrace || kind == Kind::Semicolon || kind == Kind::CloseBrace)) {
+            itemStart = j + 1;
+        }
+    }
+    endItem(r.significant.size());
+    return r;
+}
 
 enum class Break { None, Space, Line, BlankLine };
 
