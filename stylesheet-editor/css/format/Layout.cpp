@@ -159,7 +159,11 @@ public:
             const Token* prev = j == 0 ? nullptr : &r_.tokens[r_.significant[j - 1]];
             const Token* next = j == n ? nullptr : &r_.tokens[r_.significant[j]];
             const std::span<const Token> gap = gapBefore(r_, j);
-            if (prev && keepsFollowingGap(prev->kind)) {
+            // A string or URL left open at the end of the text would take in a line break
+            // added after it: the end stays as it is.
+            const bool openAtEnd =
+                prev && !next && (prev->kind == Kind::String || prev->kind == Kind::Url);
+            if (prev && (keepsFollowingGap(prev->kind) || openAtEnd)) {
                 appendVerbatim(out_, gap);
             } else {
                 const Break b = breakBetween(prev, next, j, depth);

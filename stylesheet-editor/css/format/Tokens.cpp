@@ -31,6 +31,10 @@ Kind kindOf(const css::Token& t)
         return Kind::Colon;
     case T::Comma:
         return Kind::Comma;
+    case T::String:
+        return Kind::String;
+    case T::Url:
+        return Kind::Url;
     case T::BadString:
         return Kind::BadString;
     case T::BadUrl:

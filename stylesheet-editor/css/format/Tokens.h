@@ -22,6 +22,8 @@ enum class Kind {
     BadString, // ends before a line break that must stay
     BadUrl,
     Backslash, // a "\" before a line break, which must stay
+    String,    // may run to the end of the text unclosed: a line break after it would join it
+    Url,
     Other,
 };
 

@@ -138,6 +138,9 @@ const Expected kLayouts[] = {
     // A bad string ends at the line break, which must stay.
     {"bad_string_keeps_its_line_break", "a{b:\"x\n;c:d}", "a {\n\tb: \"x\n;\n\tc: d\n}\n",
      "a{b:\"x\n;c:d}"},
+    // A string or URL left open at the end takes in what follows it: no line break there.
+    {"open_string_at_the_end", "a{b:\"x", "a {\n\tb: \"x", "a{b:\"x"},
+    {"open_url_at_the_end", "a{b:url( x", "a {\n\tb: url( x", "a{b:url( x"},
     {"statements_one_per_line", "@import \"a.css\";@import \"b.css\";a{b:c}",
      "@import \"a.css\";\n@import \"b.css\";\na {\n\tb: c\n}\n",
      "@import \"a.css\";@import \"b.css\";a{b:c}"},
