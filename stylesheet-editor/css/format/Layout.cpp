@@ -21,6 +21,12 @@ bool isKeptComment(const Token& t)
     return t.kind == Kind::Comment && t.text.size() >= 3 && t.text[2] == '!';
 }
 
+// A comment left unclosed at the end of the text.
+bool isOpenComment(const Token& t)
+{
+    return t.kind == Kind::Comment && (t.text.size() < 4 || !t.text.ends_with("*/"));
+}
+
 bool hasLineBreak(std::string_view s)
 {
     return s.find_first_of("\r\n\f") != std::string_view::npos;
@@ -277,8 +283,8 @@ private:
         }
         if (next) {
             newLines(breaks, nextLevel);
-        } else {
-            out_ += options_.newline;
+        } else if (!isOpenComment(gap.back())) {
+            out_ += options_.newline; // an unclosed comment would take it in
         }
     }
 

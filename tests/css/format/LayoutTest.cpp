@@ -140,6 +140,7 @@ const Expected kLayouts[] = {
      "a{b:\"x\n;c:d}"},
     // A string or URL left open at the end takes in what follows it: no line break there.
     {"open_string_at_the_end", "a{b:\"x", "a {\n\tb: \"x", "a{b:\"x"},
+    {"open_comment_at_the_end", "a{}/* x", "a {} /* x", "a{}"},
     {"open_url_at_the_end", "a{b:url( x", "a {\n\tb: url( x", "a{b:url( x"},
     {"statements_one_per_line", "@import \"a.css\";@import \"b.css\";a{b:c}",
      "@import \"a.css\";\n@import \"b.css\";\na {\n\tb: c\n}\n",
