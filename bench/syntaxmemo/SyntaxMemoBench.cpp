@@ -286,12 +286,10 @@ BENCHMARK(BM_OpenWhollyTokenized)
 
 // One key press in the middle of the file: the character goes in as a typing step, the
 // tokens are brought up to date, and what is on screen is styled again (and painted).
-void BM_TypeCharacterInTheMiddle(benchmark::State& state)
+// Types a character at the caret in each run (a space and an "a" in turn), then paints the
+// screen (or only styles it).
+void typeAtTheCaret(benchmark::State& state, Editor& e, bool withPaint)
 {
-    Editor e;
-    e.load(fileOf(state));
-    e.caretToMiddle();
-    const bool withPaint = state.range(1) != 0;
     int typed = 0;
     for (auto _ : state) {
         const QString ch = (typed++ % 2) ? QStringLiteral("a") : QStringLiteral(" ");
@@ -309,6 +307,14 @@ void BM_TypeCharacterInTheMiddle(benchmark::State& state)
             break;
         }
     }
+}
+
+void BM_TypeCharacterInTheMiddle(benchmark::State& state)
+{
+    Editor e;
+    e.load(fileOf(state));
+    e.caretToMiddle();
+    typeAtTheCaret(state, e, state.range(1) != 0);
     state.counters["undo_steps"] = double(e.memo->undoHistory()->undoCount());
     labelWithFile(state);
 }
@@ -609,11 +615,7 @@ void BM_TypeCharacterWrapped(benchmark::State& state)
     e.send(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_CHAR);
     e.load(fileOf(state));
     e.caretToMiddle();
-    int typed = 0;
-    for (auto _ : state) {
-        e.key(0, (typed++ % 2) ? QStringLiteral("a") : QStringLiteral(" "));
-        e.paint();
-    }
+    typeAtTheCaret(state, e, true);
     labelWithFile(state);
 }
 BENCHMARK(BM_TypeCharacterWrapped)->ArgName("one_line")->Arg(1)->Unit(benchmark::kMillisecond);
@@ -627,18 +629,7 @@ void BM_TypeCharacterAfterFormat(benchmark::State& state)
     e.paint();
     formatting::formatText(*e.memo);
     e.caretToMiddle();
-    int typed = 0;
-    for (auto _ : state) {
-        e.key(0, (typed++ % 2) ? QStringLiteral("a") : QStringLiteral(" "));
-        e.paint();
-        state.PauseTiming();
-        const bool styled = e.visibleStyled();
-        state.ResumeTiming();
-        if (!styled) {
-            state.SkipWithError("screen not styled");
-            break;
-        }
-    }
+    typeAtTheCaret(state, e, true);
     state.counters["lines"] = double(e.send(Sci::SCI_GETLINECOUNT));
     labelWithFile(state);
 }
