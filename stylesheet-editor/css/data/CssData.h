@@ -20,10 +20,11 @@ enum class Status : std::uint8_t { Standard, Experimental, Nonstandard, Obsolete
 inline constexpr std::uint16_t kNoChromiumData = 0;
 inline constexpr std::uint16_t kNeverInChromium = 0xFFFF;
 
-struct Property {
+struct Property
+{
     std::string_view name;
-    std::string_view syntax;   // Value Definition Syntax
-    std::string_view initial;  // empty for shorthands
+    std::string_view syntax;    // Value Definition Syntax
+    std::string_view initial;   // empty for shorthands
     std::string_view longhands; // shorthands: their longhands, space-separated
     std::string_view mdnUrl;
     Status status;
@@ -33,7 +34,8 @@ struct Property {
 
 // A named production: a value type ("length-percentage", "color") or a functional
 // notation ("oklch()"), with the grammar it stands for.
-struct NamedSyntax {
+struct NamedSyntax
+{
     std::string_view name;
     std::string_view syntax;
     std::string_view mdnUrl; // empty when the data has no page for it
@@ -41,7 +43,8 @@ struct NamedSyntax {
     std::uint16_t chromium;
 };
 
-struct Descriptor {
+struct Descriptor
+{
     std::string_view name;
     std::string_view syntax;
     std::string_view initial;
@@ -49,7 +52,8 @@ struct Descriptor {
     std::uint16_t chromium;
 };
 
-struct AtRule {
+struct AtRule
+{
     std::string_view name;    // without '@'
     std::string_view prelude; // grammar of what follows the name; empty when none is given
     std::string_view mdnUrl;
@@ -60,7 +64,8 @@ struct AtRule {
 
 enum class PseudoKind : std::uint8_t { Class, Element };
 
-struct Pseudo {
+struct Pseudo
+{
     std::string_view name; // without colons and "()"
     std::string_view syntax;
     std::string_view mdnUrl;
@@ -71,12 +76,21 @@ struct Pseudo {
 };
 
 enum class UnitKind : std::uint8_t {
-    Length, Angle, Time, Frequency, Resolution, Flex, Decibel, Semitones
+    Length,
+    Angle,
+    Time,
+    Frequency,
+    Resolution,
+    Flex,
+    Decibel,
+    Semitones
 };
 
-struct Unit {
+struct Unit
+{
     std::string_view name; // lower case
     UnitKind kind;
+    std::uint16_t chromium;
 };
 
 // Whole tables, sorted by name (then kind and form for pseudos).
@@ -86,12 +100,12 @@ std::span<const AtRule> atRules();
 std::span<const Pseudo> pseudos();
 std::span<const Unit> units();
 
-const Property *findProperty(std::string_view name);
-const NamedSyntax *findSyntax(std::string_view name); // "color", "oklch()"
-const AtRule *findAtRule(std::string_view name);      // "font-face" or "@font-face"
-const Descriptor *findDescriptor(const AtRule &rule, std::string_view name);
-const Pseudo *findPseudo(PseudoKind kind, std::string_view name, bool functional);
-const Unit *findUnit(std::string_view name);
+const Property* findProperty(std::string_view name);
+const NamedSyntax* findSyntax(std::string_view name); // "color", "oklch()"
+const AtRule* findAtRule(std::string_view name);      // "font-face" or "@font-face"
+const Descriptor* findDescriptor(const AtRule& rule, std::string_view name);
+const Pseudo* findPseudo(PseudoKind kind, std::string_view name, bool functional);
+const Unit* findUnit(std::string_view name);
 
 // First Chromium version that accepts KEYWORD as a value of PROPERTY ("display",
 // "flow-root"), when the compatibility data records it; kNoChromiumData otherwise.

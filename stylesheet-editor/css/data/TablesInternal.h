@@ -7,7 +7,8 @@
 namespace ostinel::css::data::detail {
 
 // "property keyword" (one space between) → first Chromium version, sorted by key.
-struct ValueVersion {
+struct ValueVersion
+{
     std::string_view key;
     std::uint16_t chromium;
 };

@@ -374,6 +374,35 @@ private:
         openBlock(false);
     }
 
+    // Appends the tokens a list was read from to the recorded ones, closing brackets
+    // included, so restoreMark() gives all of them back.
+    void giveBack(ComponentValueList& list)
+    {
+        auto& nodes = list.nodes();
+        std::vector<std::pair<std::size_t, Token>> closers; // (due before node, token)
+        for (std::size_t i = 0; i <= nodes.size(); ++i) {
+            while (!closers.empty() && closers.back().first == i) {
+                recorded_.push_back(std::move(closers.back().second));
+                closers.pop_back();
+            }
+            if (i == nodes.size())
+                break;
+            ComponentValue& v = nodes[i];
+            if (v.kind != ComponentKind::Token && !v.unclosed) {
+                // Every closing bracket is one byte on the line where the value ends.
+                Token c;
+                c.type = closingFor(v.token.type);
+                c.range.end = v.end;
+                c.range.begin = v.end;
+                c.range.begin.offset -= 1;
+                c.range.begin.column -= 1;
+                closers.emplace_back(i + v.size, std::move(c));
+            }
+            recorded_.push_back(std::move(v.token));
+        }
+        nodes.clear();
+    }
+
     // Reads a declaration at cur_; false, having reported nothing, when what follows is not
     // one (the caller then reads it again as a nested rule). It stops at the first sign of
     // a rule rather than reading on to the ";" as the standard's text does: what it would
@@ -396,10 +425,14 @@ private:
         advance();
         skipWhitespace();
         const bool custom = decl.isCustomProperty();
+        // The value's tokens are kept in the list itself: no need to record them too.
+        recording_ = false;
         const TokenType stop = consumeList(
             decl.value, Stops{.semicolon = true, .rightBrace = true, .leftBrace = !custom});
-        if (stop == TokenType::LeftBrace)
+        if (stop == TokenType::LeftBrace) {
+            giveBack(decl.value);
             return false;
+        }
         decl.range.end = endOf(decl.value, colonEnd);
         decl.important = takeImportant(decl.value);
         if (!silent())

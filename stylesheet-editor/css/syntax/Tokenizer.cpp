@@ -1,5 +1,7 @@
 #include "stylesheet-editor/css/syntax/Tokenizer.h"
 
+#include "stylesheet-editor/css/syntax/Utf8.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -46,25 +48,6 @@ bool isNonAsciiIdent(char32_t c)
 bool isNonPrintable(int c)
 {
     return (c >= 0 && c <= 8) || c == 0x0B || (c >= 0x0E && c <= 0x1F) || c == 0x7F;
-}
-
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -116,9 +99,19 @@ struct Tokenizer::State
         return pos + n <= data.size();
     }
 
-    int peek(std::size_t i = 0)
+    // The byte `i` places on, or kEof. The common case stays inline; reading more of a
+    // stream is out of line.
+    __attribute__((always_inline)) int peek(std::size_t i = 0)
     {
-        if (!ensure(i + 1))
+        const std::size_t at = pos + i;
+        if (at < data.size()) [[likely]]
+            return static_cast<unsigned char>(data[at]);
+        return peekMore(i);
+    }
+
+    __attribute__((noinline)) int peekMore(std::size_t i)
+    {
+        if (!refill(i + 1))
             return kEof;
         return static_cast<unsigned char>(data[pos + i]);
     }
@@ -290,6 +283,16 @@ struct Tokenizer::State
     void consumeName(std::string& out)
     {
         for (;;) {
+            // A run of ASCII name characters at once: almost every name is one.
+            const std::size_t start = pos;
+            while (pos < data.size()) {
+                const auto b = static_cast<unsigned char>(data[pos]);
+                if (!(isAsciiIdentStart(b) || isDigit(b) || b == '-'))
+                    break;
+                ++pos;
+            }
+            if (pos > start)
+                out.append(data.substr(start, pos - start));
             const int c = peek();
             if (c != kEof && identCharAt(0)) {
                 consumeInto(out);
@@ -556,8 +559,11 @@ struct Tokenizer::State
         case '\r':
         case '\f':
             t.type = TokenType::Whitespace;
-            while (isWhitespace(peek()))
-                ++pos; // CR LF needs no pairing here: both are whitespace
+            // CR LF needs no pairing here: both are whitespace.
+            do {
+                while (pos < data.size() && isWhitespace(static_cast<unsigned char>(data[pos])))
+                    ++pos;
+            } while (isWhitespace(peek()));
             break;
         case '"':
         case '\'':

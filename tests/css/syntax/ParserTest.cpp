@@ -2,6 +2,7 @@
 // recovers, where things are, and that hostile input (deep nesting, huge lines, cut-off
 // text) is read in bounded stack and linear time.
 #include "stylesheet-editor/css/syntax/Parser.h"
+#include "tests/css/support/TextPieces.h"
 
 #include <gtest/gtest.h>
 
@@ -197,28 +198,43 @@ TEST(Parser, DeepNestingNeedsNoDeepStack)
 
 TEST(Parser, ReadsFromAStreamAsFromTheWholeText)
 {
-    class Pieces : public TextSource
-    {
-    public:
-        explicit Pieces(std::string_view text)
-            : text_(text)
-        {}
-        bool read(std::string& out) override
-        {
-            if (pos_ >= text_.size())
-                return false;
-            out.append(text_.substr(pos_, 5));
-            pos_ += 5;
-            return true;
-        }
 
-    private:
-        std::string_view text_;
-        std::size_t pos_ = 0;
-    };
     const std::string css = "a { b: c; .d:hover { e: f(g) !important } }\n@media x { h { } }";
-    Pieces pieces(css);
+    ostinel::css::test::TextPieces pieces(css, 5);
     Log streamed;
     parseStylesheet(pieces, streamed);
     EXPECT_EQ(streamed.text, parse(css).text);
+}
+
+TEST(Parser, HostileInputGivesErrorsNotCrashes)
+{
+    // A 5 MB line that never closes its string, its comment or its blocks.
+    const std::string line(5 * 1024 * 1024, 'x');
+    struct Case
+    {
+        std::string css;
+        const char* firstError;
+    };
+    const Case cases[] = {
+        {"a { b: '" + line, "unterminated-string"},
+        {"a { b: c } /*" + line, "unterminated-comment"},
+        {"a { b: url(" + line, "unterminated-url"},
+        {"a { b: f(" + line, "unclosed-block"},
+    };
+    for (const Case& c : cases) {
+        const Log log = parse(c.css);
+        ASSERT_FALSE(log.errors.empty());
+        EXPECT_EQ(parseErrorCode(log.errors.front().kind), c.firstError);
+        for (const ParseError& e : log.errors)
+            EXPECT_LE(e.position.offset, c.css.size());
+    }
+
+    // Every byte value, NULs and invalid UTF-8 included, many times over.
+    std::string binary;
+    for (int round = 0; round < 64; ++round)
+        for (int b = 0; b < 256; ++b)
+            binary += static_cast<char>((b * 7 + round) & 0xFF);
+    const Log log = parse(binary);
+    for (const ParseError& e : log.errors)
+        EXPECT_LE(e.position.offset, binary.size());
 }

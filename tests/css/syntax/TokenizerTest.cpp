@@ -2,6 +2,7 @@
 // standard's preprocessing (CR LF, FF, NUL, invalid UTF-8), errors and their positions, and
 // a stream split at every byte giving the same tokens as the whole text.
 #include "stylesheet-editor/css/syntax/Tokenizer.h"
+#include "tests/css/support/TextPieces.h"
 
 #include <gtest/gtest.h>
 
@@ -34,28 +35,7 @@ Read tokenize(std::string_view text)
     return tokenize(t);
 }
 
-// Hands the text over in pieces of `step` bytes.
-class Pieces : public TextSource
-{
-public:
-    Pieces(std::string_view text, std::size_t step)
-        : text_(text)
-        , step_(step)
-    {}
-    bool read(std::string& out) override
-    {
-        if (pos_ >= text_.size())
-            return false;
-        out.append(text_.substr(pos_, step_));
-        pos_ += step_;
-        return true;
-    }
-
-private:
-    std::string_view text_;
-    std::size_t step_;
-    std::size_t pos_ = 0;
-};
+using Pieces = ostinel::css::test::TextPieces;
 
 // "ident:a@1:1" per token, whitespace as "ws".
 std::string describe(const Read& r)

@@ -17,7 +17,7 @@
 
 namespace {
 
-QJsonObject readJson(const QString &path)
+QJsonObject readJson(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -36,7 +36,7 @@ QJsonObject readJson(const QString &path)
 
 // A C++ string literal; bytes outside printable ASCII become three-digit octal escapes so
 // that no following character can extend them.
-QByteArray literal(const QString &text)
+QByteArray literal(const QString& text)
 {
     QByteArray out = "\"";
     for (const unsigned char c : text.toUtf8()) {
@@ -52,7 +52,7 @@ QByteArray literal(const QString &text)
     return out + "\"sv";
 }
 
-QByteArray status(const QJsonValue &value)
+QByteArray status(const QJsonValue& value)
 {
     const QString s = value.toString();
     if (s == u"experimental")
@@ -65,9 +65,10 @@ QByteArray status(const QJsonValue &value)
 }
 
 // Applies a css-tree patch entry to a syntax: null result means "removed".
-std::optional<QString> patched(const std::optional<QString> &base, const QJsonValue &patch)
+std::optional<QString> patched(const std::optional<QString>& base, const QJsonValue& patch)
 {
-    const QString syntax = patch.isString() ? patch.toString() : patch.toObject().value(u"syntax").toString();
+    const QString syntax =
+        patch.isString() ? patch.toString() : patch.toObject().value(u"syntax").toString();
     if (syntax.isEmpty())
         return base ? std::nullopt : base;
     static const QRegularExpression extend(QStringLiteral("^\\s*\\|\\s*"));
@@ -76,24 +77,51 @@ std::optional<QString> patched(const std::optional<QString> &base, const QJsonVa
     return syntax;
 }
 
-struct Versions {
+struct Versions
+{
     QJsonObject groups[4]; // properties, at-rules, types, selectors
     QString source;
 
-    static std::uint16_t parse(const QJsonValue &v)
+    static std::uint16_t parse(const QJsonValue& v)
     {
         if (v.isUndefined())
             return 0;
         if (v.toString() == u"no")
             return 0xFFFF;
-        return std::uint16_t(v.toString().section(u'.', 0, 0).toUInt());
+        // "≤37" (an upper bound the data could not narrow) counts as 37.
+        QString text = v.toString();
+        while (!text.isEmpty() && !text.front().isDigit())
+            text.remove(0, 1);
+        return std::uint16_t(text.section(u'.', 0, 0).toUInt());
     }
-    std::uint16_t property(const QString &name) const { return parse(groups[0].value(name)); }
-    std::uint16_t atRule(const QString &name) const { return parse(groups[1].value(name)); }
-    std::uint16_t selector(const QString &name) const { return parse(groups[3].value(name)); }
+    std::uint16_t property(const QString& name) const { return parse(groups[0].value(name)); }
+    std::uint16_t atRule(const QString& name) const { return parse(groups[1].value(name)); }
+    std::uint16_t selector(const QString& name) const { return parse(groups[3].value(name)); }
+    // A unit is a sub-feature of its type ("length.rem"); the newer viewport and container
+    // units are recorded as groups.
+    std::uint16_t unit(const QString& group, const QString& unit) const
+    {
+        QString key;
+        if (group == u"length" && unit.size() > 2) {
+            static const std::pair<const char*, const char*> groups[] = {
+                {"dv", "viewport_percentage_units_dynamic"},
+                {"sv", "viewport_percentage_units_small"},
+                {"lv", "viewport_percentage_units_large"},
+                {"cq", "container_query_length_units"}};
+            for (const auto& [prefix, name] : groups)
+                if (unit.startsWith(QLatin1String(prefix)))
+                    key = QStringLiteral("length.") + QLatin1String(name);
+        }
+        if (key.isEmpty()) {
+            for (auto it = groups[2].begin(); it != groups[2].end(); ++it)
+                if (it.key().compare(group + QLatin1Char('.') + unit, Qt::CaseInsensitive) == 0)
+                    key = it.key();
+        }
+        return key.isEmpty() ? 0 : parse(groups[2].value(key));
+    }
     // A value type by its own name, a function by the last part of any path that names it
     // ("color.oklch", "image.gradient.linear-gradient"): the earliest wins.
-    std::uint16_t type(const QString &name) const
+    std::uint16_t type(const QString& name) const
     {
         const bool function = name.endsWith(u"()");
         const QString bare = function ? name.chopped(2) : name;
@@ -111,18 +139,23 @@ struct Versions {
     }
 };
 
-QString lower(const QString &s) { return s.toLower(); }
+QString lower(const QString& s)
+{
+    return s.toLower();
+}
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (argc != 3) {
         std::fprintf(stderr, "usage: css-data-generator THIRD_PARTY_DIR OUTPUT.cpp\n");
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    const auto mdn = [&](const char *name) { return readJson(dir.filePath(QStringLiteral("mdn-data/css/") + QLatin1String(name))); };
+    const auto mdn = [&](const char* name) {
+        return readJson(dir.filePath(QStringLiteral("mdn-data/css/") + QLatin1String(name)));
+    };
     const QJsonObject mdnProperties = mdn("properties.json");
     const QJsonObject mdnSyntaxes = mdn("syntaxes.json");
     const QJsonObject mdnFunctions = mdn("functions.json");
@@ -131,7 +164,8 @@ int main(int argc, char **argv)
     const QJsonObject mdnSelectors = mdn("selectors.json");
     const QJsonObject patch = readJson(dir.filePath(QStringLiteral("css-tree/patch.json")));
     const QJsonObject unitGroups = readJson(dir.filePath(QStringLiteral("css-tree/units.json")));
-    const QJsonObject compat = readJson(dir.filePath(QStringLiteral("browser-compat-data/chromium-versions.json")));
+    const QJsonObject compat =
+        readJson(dir.filePath(QStringLiteral("browser-compat-data/chromium-versions.json")));
     Versions versions;
     versions.groups[0] = compat.value(u"properties").toObject();
     versions.groups[1] = compat.value(u"at-rules").toObject();
@@ -142,17 +176,20 @@ int main(int argc, char **argv)
     out += "// Generated by css-data-generator from the vendored grammar data: do not edit.\n"
            "#include \"stylesheet-editor/css/data/CssData.h\"\n"
            "#include \"stylesheet-editor/css/data/TablesInternal.h\"\n\n"
-           "namespace ostinel::css::data {\nusing namespace std::string_view_literals;\nnamespace {\n\n";
+           "namespace ostinel::css::data {\nusing namespace std::string_view_literals;\nnamespace "
+           "{\n\n";
 
     // Properties.
     {
         std::map<QString, std::pair<QString, QJsonObject>> merged; // name → (syntax, metadata)
         for (auto it = mdnProperties.begin(); it != mdnProperties.end(); ++it)
-            merged[lower(it.key())] = {it.value().toObject().value(u"syntax").toString(), it.value().toObject()};
+            merged[lower(it.key())] = {it.value().toObject().value(u"syntax").toString(),
+                                       it.value().toObject()};
         const QJsonObject patchProperties = patch.value(u"properties").toObject();
         for (auto it = patchProperties.begin(); it != patchProperties.end(); ++it) {
             const auto found = merged.find(lower(it.key()));
-            const auto base = found == merged.end() ? std::nullopt : std::optional(found->second.first);
+            const auto base =
+                found == merged.end() ? std::nullopt : std::optional(found->second.first);
             const auto result = patched(base, it.value());
             if (!result) {
                 if (found != merged.end())
@@ -166,17 +203,18 @@ int main(int argc, char **argv)
             }
         }
         out += "constexpr Property kProperties[] = {\n";
-        for (const auto &[name, entry] : merged) {
-            const QJsonObject &m = entry.second;
+        for (const auto& [name, entry] : merged) {
+            const QJsonObject& m = entry.second;
             const QJsonValue initial = m.value(u"initial");
             QStringList longhands;
-            for (const QJsonValue &v : initial.toArray())
+            for (const QJsonValue& v : initial.toArray())
                 longhands << v.toString();
-            out += "    {" + literal(name) + ", " + literal(entry.first) + ", "
-                + literal(initial.isString() ? initial.toString() : QString()) + ", "
-                + literal(longhands.join(u' ')) + ", " + literal(m.value(u"mdn_url").toString()) + ", "
-                + status(m.value(u"status")) + ", " + (m.value(u"inherited").toBool() ? "true" : "false")
-                + ", " + QByteArray::number(versions.property(name)) + "},\n";
+            out += "    {" + literal(name) + ", " + literal(entry.first) + ", " +
+                   literal(initial.isString() ? initial.toString() : QString()) + ", " +
+                   literal(longhands.join(u' ')) + ", " + literal(m.value(u"mdn_url").toString()) +
+                   ", " + status(m.value(u"status")) + ", " +
+                   (m.value(u"inherited").toBool() ? "true" : "false") + ", " +
+                   QByteArray::number(versions.property(name)) + "},\n";
         }
         out += "};\n\n";
     }
@@ -192,7 +230,8 @@ int main(int argc, char **argv)
         const QJsonObject patchTypes = patch.value(u"types").toObject();
         for (auto it = patchTypes.begin(); it != patchTypes.end(); ++it) {
             const auto found = merged.find(it.key());
-            const auto result = patched(found == merged.end() ? std::nullopt : std::optional(found->second), it.value());
+            const auto result = patched(
+                found == merged.end() ? std::nullopt : std::optional(found->second), it.value());
             if (!result)
                 merged.erase(it.key());
             else
@@ -200,23 +239,25 @@ int main(int argc, char **argv)
         }
         out += "constexpr NamedSyntax kSyntaxes[] = {\n";
         std::map<QString, std::pair<QString, QString>> sorted; // lower name → (name, syntax)
-        for (const auto &[name, syntax] : merged)
+        for (const auto& [name, syntax] : merged)
             sorted[lower(name)] = {name, syntax};
-        for (const auto &[key, entry] : sorted) {
-            const QString &name = entry.first;
+        for (const auto& [key, entry] : sorted) {
+            const QString& name = entry.first;
             QJsonObject meta = mdnFunctions.value(name).toObject();
             if (meta.isEmpty())
                 meta = mdnTypes.value(name).toObject();
-            out += "    {" + literal(key) + ", " + literal(entry.second) + ", "
-                + literal(meta.value(u"mdn_url").toString()) + ", " + status(meta.value(u"status")) + ", "
-                + QByteArray::number(versions.type(name)) + "},\n";
+            out += "    {" + literal(key) + ", " + literal(entry.second) + ", " +
+                   literal(meta.value(u"mdn_url").toString()) + ", " +
+                   status(meta.value(u"status")) + ", " + QByteArray::number(versions.type(name)) +
+                   "},\n";
         }
         out += "};\n\n";
     }
 
     // At-rules with their descriptors (patch keys are written without '@').
     {
-        struct Rule {
+        struct Rule
+        {
             QString prelude;
             QJsonObject meta;
             std::map<QString, std::pair<QString, QJsonObject>> descriptors;
@@ -232,7 +273,8 @@ int main(int argc, char **argv)
             rule.prelude = match.hasMatch() ? match.captured(1).trimmed() : QString();
             const QJsonObject d = m.value(u"descriptors").toObject();
             for (auto di = d.begin(); di != d.end(); ++di)
-                rule.descriptors[lower(di.key())] = {di.value().toObject().value(u"syntax").toString(), di.value().toObject()};
+                rule.descriptors[lower(di.key())] = {
+                    di.value().toObject().value(u"syntax").toString(), di.value().toObject()};
             rules[lower(it.key().mid(1))] = rule;
         }
         const QJsonObject patchRules = patch.value(u"atrules").toObject();
@@ -242,13 +284,15 @@ int main(int argc, char **argv)
                 continue;
             }
             const QJsonObject p = it.value().toObject();
-            Rule &rule = rules[lower(it.key())];
+            Rule& rule = rules[lower(it.key())];
             if (p.contains(u"prelude"))
                 rule.prelude = p.value(u"prelude").toString();
             const QJsonObject d = p.value(u"descriptors").toObject();
             for (auto di = d.begin(); di != d.end(); ++di) {
                 const auto found = rule.descriptors.find(lower(di.key()));
-                const auto base = found == rule.descriptors.end() ? std::nullopt : std::optional(found->second.first);
+                const auto base = found == rule.descriptors.end()
+                                      ? std::nullopt
+                                      : std::optional(found->second.first);
                 const auto result = patched(base, di.value());
                 if (!result)
                     rule.descriptors.erase(lower(di.key()));
@@ -257,24 +301,26 @@ int main(int argc, char **argv)
             }
         }
         QByteArray table = "constexpr AtRule kAtRules[] = {\n";
-        for (const auto &[name, rule] : rules) {
+        for (const auto& [name, rule] : rules) {
             QByteArray descriptors = "std::span<const Descriptor>()";
             if (!rule.descriptors.empty()) {
                 QByteArray id = "kDescriptors_" + name.toLatin1().replace('-', '_');
                 out += "constexpr Descriptor " + id + "[] = {\n";
-                for (const auto &[dn, d] : rule.descriptors) {
+                for (const auto& [dn, d] : rule.descriptors) {
                     const QJsonValue initial = d.second.value(u"initial");
-                    out += "    {" + literal(dn) + ", " + literal(d.first) + ", "
-                        + literal(initial.isString() ? initial.toString() : QString()) + ", "
-                        + status(d.second.value(u"status")) + ", "
-                        + QByteArray::number(versions.atRule(name + QLatin1Char('.') + dn)) + "},\n";
+                    out += "    {" + literal(dn) + ", " + literal(d.first) + ", " +
+                           literal(initial.isString() ? initial.toString() : QString()) + ", " +
+                           status(d.second.value(u"status")) + ", " +
+                           QByteArray::number(versions.atRule(name + QLatin1Char('.') + dn)) +
+                           "},\n";
                 }
                 out += "};\n";
                 descriptors = id;
             }
-            table += "    {" + literal(name) + ", " + literal(rule.prelude) + ", "
-                + literal(rule.meta.value(u"mdn_url").toString()) + ", " + status(rule.meta.value(u"status"))
-                + ", " + QByteArray::number(versions.atRule(name)) + ", " + descriptors + "},\n";
+            table += "    {" + literal(name) + ", " + literal(rule.prelude) + ", " +
+                     literal(rule.meta.value(u"mdn_url").toString()) + ", " +
+                     status(rule.meta.value(u"status")) + ", " +
+                     QByteArray::number(versions.atRule(name)) + ", " + descriptors + "},\n";
         }
         out += table + "};\n\n";
     }
@@ -294,34 +340,37 @@ int main(int argc, char **argv)
             pseudos[{kind, lower(name), functional}] = it.value().toObject();
         }
         out += "constexpr Pseudo kPseudos[] = {\n";
-        for (const auto &[key, m] : pseudos) {
-            const auto &[kind, name, functional] = key;
+        for (const auto& [key, m] : pseudos) {
+            const auto& [kind, name, functional] = key;
             std::uint16_t chromium = 0;
             if (functional)
                 chromium = versions.selector(name + QStringLiteral("function"));
             if (chromium == 0)
                 chromium = versions.selector(name);
-            out += "    {" + literal(name) + ", " + literal(m.value(u"syntax").toString()) + ", "
-                + literal(m.value(u"mdn_url").toString()) + ", "
-                + (kind ? "PseudoKind::Element" : "PseudoKind::Class") + ", "
-                + (functional ? "true" : "false") + ", " + status(m.value(u"status")) + ", "
-                + QByteArray::number(chromium) + "},\n";
+            out += "    {" + literal(name) + ", " + literal(m.value(u"syntax").toString()) + ", " +
+                   literal(m.value(u"mdn_url").toString()) + ", " +
+                   (kind ? "PseudoKind::Element" : "PseudoKind::Class") + ", " +
+                   (functional ? "true" : "false") + ", " + status(m.value(u"status")) + ", " +
+                   QByteArray::number(chromium) + "},\n";
         }
         out += "};\n\n";
     }
 
     // Units, by kind.
     {
-        static const std::pair<const char *, const char *> kinds[] = {
-            {"length", "Length"}, {"angle", "Angle"}, {"time", "Time"}, {"frequency", "Frequency"},
-            {"resolution", "Resolution"}, {"flex", "Flex"}, {"decibel", "Decibel"}, {"semitones", "Semitones"}};
-        std::map<QString, QByteArray> units;
-        for (const auto &[group, kind] : kinds)
-            for (const QJsonValue &u : unitGroups.value(QLatin1String(group)).toArray())
-                units[lower(u.toString())] = kind;
+        static const std::pair<const char*, const char*> kinds[] = {
+            {"length", "Length"},       {"angle", "Angle"},           {"time", "Time"},
+            {"frequency", "Frequency"}, {"resolution", "Resolution"}, {"flex", "Flex"},
+            {"decibel", "Decibel"},     {"semitones", "Semitones"}};
+        std::map<QString, std::pair<QByteArray, std::uint16_t>> units;
+        for (const auto& [group, kind] : kinds)
+            for (const QJsonValue& u : unitGroups.value(QLatin1String(group)).toArray())
+                units[lower(u.toString())] = {
+                    kind, versions.unit(QLatin1String(group), lower(u.toString()))};
         out += "constexpr Unit kUnits[] = {\n";
-        for (const auto &[name, kind] : units)
-            out += "    {" + literal(name) + ", UnitKind::" + kind + "},\n";
+        for (const auto& [name, unit] : units)
+            out += "    {" + literal(name) + ", UnitKind::" + unit.first + ", " +
+                   QByteArray::number(unit.second) + "},\n";
         out += "};\n\n";
     }
 
@@ -331,17 +380,22 @@ int main(int argc, char **argv)
         for (auto it = versions.groups[0].begin(); it != versions.groups[0].end(); ++it) {
             const qsizetype dot = it.key().indexOf(u'.');
             if (dot > 0)
-                values[lower(it.key().left(dot)) + u' ' + lower(it.key().mid(dot + 1))] = Versions::parse(it.value());
+                values[lower(it.key().left(dot)) + u' ' + lower(it.key().mid(dot + 1))] =
+                    Versions::parse(it.value());
         }
         out += "constexpr detail::ValueVersion kValueVersions[] = {\n";
-        for (const auto &[key, v] : values)
+        for (const auto& [key, v] : values)
             out += "    {" + literal(key) + ", " + QByteArray::number(v) + "},\n";
         out += "};\n\n";
     }
 
     const QString about = QStringLiteral("mdn-data %1, css-tree %2 (patch and units), %3")
-                              .arg(readJson(dir.filePath(QStringLiteral("mdn-data/package.json"))).value(u"version").toString(),
-                                   readJson(dir.filePath(QStringLiteral("css-tree/package.json"))).value(u"version").toString(),
+                              .arg(readJson(dir.filePath(QStringLiteral("mdn-data/package.json")))
+                                       .value(u"version")
+                                       .toString(),
+                                   readJson(dir.filePath(QStringLiteral("css-tree/package.json")))
+                                       .value(u"version")
+                                       .toString(),
                                    compat.value(u"source").toString());
     out += "} // namespace\n\n"
            "std::span<const Property> properties() { return kProperties; }\n"
@@ -349,8 +403,11 @@ int main(int argc, char **argv)
            "std::span<const AtRule> atRules() { return kAtRules; }\n"
            "std::span<const Pseudo> pseudos() { return kPseudos; }\n"
            "std::span<const Unit> units() { return kUnits; }\n"
-           "std::string_view dataVersions() { return " + literal(about) + "; }\n"
-           "std::span<const detail::ValueVersion> detail::valueVersions() { return kValueVersions; }\n\n"
+           "std::string_view dataVersions() { return " +
+           literal(about) +
+           "; }\n"
+           "std::span<const detail::ValueVersion> detail::valueVersions() { return kValueVersions; "
+           "}\n\n"
            "} // namespace ostinel::css::data\n";
 
     QSaveFile file(QString::fromLocal8Bit(argv[2]));
