@@ -11,6 +11,8 @@
 #include "stylesheet-editor/document/CssDocument.h"
 #include "stylesheet-editor/find/FindPanel.h"
 #include "stylesheet-editor/find/GoToLineDialog.h"
+#include "stylesheet-editor/formatting/LayoutCommands.h"
+#include "stylesheet-editor/formatting/LongLineBar.h"
 #include "stylesheet-editor/preview/PreviewPane.h"
 #include "stylesheet-editor/recovery/RecoveryFiles.h"
 #include "stylesheet-editor/rulebuilder/RuleBuilderPanel.h"
@@ -89,7 +91,10 @@ TMainForm::TMainForm(const Services& services, QWidget* parent)
     cssTab_ = panel("WorkTabSheet1", WorkPageControl);
     MainSyntaxMemo = new TSyntaxMemo(cssTab_);
     MainSyntaxMemo->setObjectName(QStringLiteral("MainSyntaxMemo"));
-    bareColumn(cssTab_)->addWidget(MainSyntaxMemo);
+    QBoxLayout* editorColumn = bareColumn(cssTab_);
+    longLineBar_ = new formatting::LongLineBar(cssTab_);
+    editorColumn->addWidget(longLineBar_);
+    editorColumn->addWidget(MainSyntaxMemo, 1);
     WorkPageControl->addTab(cssTab_, QStringLiteral("Css"));
     previewTab_ = panel("WorkTabSheet2", WorkPageControl);
     WorkPageControl->addTab(previewTab_, tr("Просмотр"));
@@ -153,6 +158,7 @@ void TMainForm::createActions()
     actions_ = createMainActions(this);
     menus_ = buildMainMenus(menuBar(), actions_, this);
     tools_ = fillMainToolBar(cssToolBar_, actions_, menus_);
+    format_ = createFormatActions(menus_.MMEdit, this);
     search_ = createSearchActions(menus_.MMEdit, this);
     recentFiles_ = new RecentFilesMenu(menus_.MMFile, actions_.CloseAction, this);
 
@@ -186,6 +192,16 @@ void TMainForm::createActions()
                 [this] { redoCommand(*MainSyntaxMemo, OptionGroupBox->groupedUndo()); });
     connect(actions_.ShiftLeftAction, &QAction::triggered, memo, &TSyntaxMemo::blockUnindent);
     connect(actions_.ShiftRightAction, &QAction::triggered, memo, &TSyntaxMemo::blockIndent);
+    connect(format_.FormatAction, &QAction::triggered, this, &TMainForm::FormatActionExecute);
+    connect(format_.MinifyAction, &QAction::triggered, this, &TMainForm::MinifyActionExecute);
+    connect(longLineBar_, &formatting::LongLineBar::formatAsked, this,
+            &TMainForm::FormatActionExecute);
+    // A text put in whole (opened, restored, reloaded, New) is offered for formatting when
+    // a line of it is too long to read; nothing changes unless the user asks.
+    connect(memo, &TSyntaxMemo::textReplaced, this, [this] {
+        longLineBar_->setVisible(
+            formatting::hasLineLongerThan(*MainSyntaxMemo, formatting::LongLineBar::kLongLine));
+    });
 
     // Colour and <style> insertion.
     InsertionCommands* insertion = &*insertion_;
@@ -268,6 +284,31 @@ void TMainForm::createSearchAndRecentFiles()
     // Both editors at once; loading the settings runs it as a click does.
     connect(OptionGroupBox->lineNumbersCheckBox(), &QCheckBox::toggled, this,
             &TMainForm::LineNumbersCheckBoxClick);
+}
+
+// --- Format and Minify -----------------------------------------------------------------------
+
+namespace {
+
+void reportLayout(QWidget* window, formatting::LayoutResult result)
+{
+    if (result == formatting::LayoutResult::TokensWouldDiffer) {
+        platform::dialogs().showError(
+            window, TMainForm::tr("Текст оставлен как есть: его разбор изменился бы."));
+    }
+}
+
+} // namespace
+
+void TMainForm::FormatActionExecute()
+{
+    longLineBar_->hide();
+    reportLayout(this, formatting::formatText(*MainSyntaxMemo));
+}
+
+void TMainForm::MinifyActionExecute()
+{
+    reportLayout(this, formatting::minifyText(*MainSyntaxMemo));
 }
 
 // --- Document ------------------------------------------------------------------------------

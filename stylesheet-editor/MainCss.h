@@ -2,6 +2,7 @@
 // Ostinel's main window. It composes the parts that live in the folders beside it and
 // connects each command straight to the part that does the work.
 
+#include "stylesheet-editor/actions/FormatActions.h"
 #include "stylesheet-editor/actions/MainActions.h"
 #include "stylesheet-editor/actions/MainMenus.h"
 #include "stylesheet-editor/actions/MainToolBar.h"
@@ -25,6 +26,9 @@ class SuiteHelp;
 } // namespace about
 namespace document {
 class CssDocument;
+}
+namespace formatting {
+class LongLineBar;
 }
 namespace settings {
 class SettingsGroup;
@@ -96,6 +100,9 @@ private:
     void FormClose(QCloseEvent* event);
     void RecentFileClick(const QString& path);
     void LineNumbersCheckBoxClick();
+    // "Форматировать" and "Сжать" on the CSS editor.
+    void FormatActionExecute();
+    void MinifyActionExecute();
 
     // --- Components ---------------------------------------------------------------------
     Services services_;
@@ -113,6 +120,10 @@ private:
     // files in "Файл".
     SearchActions search_;
     FindPanel* findPanel_ = nullptr;
+    // "Форматировать" and "Сжать" in "Правка", and the bar over the CSS editor that offers
+    // Format when the opened text has a line too long to read.
+    FormatActions format_;
+    formatting::LongLineBar* longLineBar_ = nullptr;
     RecentFilesMenu* recentFiles_ = nullptr;
 
     ShortcutRouter* shortcuts_ = nullptr;

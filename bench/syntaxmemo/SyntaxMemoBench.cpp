@@ -1,7 +1,9 @@
 // The CSS editor with large stylesheets: opening one and showing its first screen
 // highlighted, typing a character in the middle (re-tokenize and restyle what is shown,
 // with and without the repaint), moving the caret to the end of the line and back, and the
-// memory a file takes above an empty editor; "Заменить все" of a common word and its undo.
+// memory a file takes above an empty editor; "Заменить все" of a common word and its undo;
+// commands over the whole text (select all and delete, go to the end, find next there);
+// Format and Minify, the undo of Format and a typed character in the formatted text.
 //
 // Two files are measured:
 //   ordinary  a generated 10 MB stylesheet with short lines
@@ -12,6 +14,7 @@
 //
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
+#include "stylesheet-editor/formatting/LayoutCommands.h"
 #include "stylesheet-editor/syntaxmemo/MemoSearch.h"
 #include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
@@ -283,12 +286,10 @@ BENCHMARK(BM_OpenWhollyTokenized)
 
 // One key press in the middle of the file: the character goes in as a typing step, the
 // tokens are brought up to date, and what is on screen is styled again (and painted).
-void BM_TypeCharacterInTheMiddle(benchmark::State& state)
+// Types a character at the caret in each run (a space and an "a" in turn), then paints the
+// screen (or only styles it).
+void typeAtTheCaret(benchmark::State& state, Editor& e, bool withPaint)
 {
-    Editor e;
-    e.load(fileOf(state));
-    e.caretToMiddle();
-    const bool withPaint = state.range(1) != 0;
     int typed = 0;
     for (auto _ : state) {
         const QString ch = (typed++ % 2) ? QStringLiteral("a") : QStringLiteral(" ");
@@ -306,6 +307,14 @@ void BM_TypeCharacterInTheMiddle(benchmark::State& state)
             break;
         }
     }
+}
+
+void BM_TypeCharacterInTheMiddle(benchmark::State& state)
+{
+    Editor e;
+    e.load(fileOf(state));
+    e.caretToMiddle();
+    typeAtTheCaret(state, e, state.range(1) != 0);
     state.counters["undo_steps"] = double(e.memo->undoHistory()->undoCount());
     labelWithFile(state);
 }
@@ -418,5 +427,216 @@ BENCHMARK(BM_ReplaceAllCommonWord)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The undo of "Заменить все" ("color" by "colour") alone, with the repaint that follows:
+// the replaced stretch put back. The redo that follows is timed apart (redo_ms).
+void BM_UndoReplaceAll(benchmark::State& state)
+{
+    Editor e;
+    e.load(fileOf(state));
+    e.caretToMiddle();
+    MemoSearch search(e.memo.get());
+    const TextSearch color(QStringLiteral("color"), {});
+    double redoSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (search.replaceAll(color, QStringLiteral("colour")) == 0) {
+            state.SkipWithError("nothing replaced");
+            break;
+        }
+        e.paint();
+        state.ResumeTiming();
+        e.memo->undo();
+        e.paint();
+        state.PauseTiming();
+        const auto redoStart = std::chrono::steady_clock::now();
+        e.memo->redo();
+        e.paint();
+        redoSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - redoStart).count();
+        const bool styled = e.visibleStyled();
+        e.memo->undo();
+        e.paint();
+        state.ResumeTiming();
+        if (!styled) {
+            state.SkipWithError("screen not styled");
+            break;
+        }
+    }
+    state.counters["redo_ms"] =
+        1000.0 * redoSeconds / double(std::max<int64_t>(1, state.iterations()));
+    labelWithFile(state);
+}
+BENCHMARK(BM_UndoReplaceAll)
+    ->ArgName("one_line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Commands over the whole text, each with the repaint that follows: 0 "Выделить всё" then
+// Delete, 1 the caret to the end of the text (Ctrl+End), 2 find next from the end (wrapping
+// to the first match), 3 the undo of 0.
+void BM_WholeTextCommand(benchmark::State& state)
+{
+    const int command = int(state.range(1));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Editor e;
+        e.load(fileOf(state));
+        e.caretToMiddle();
+        MemoSearch search(e.memo.get());
+        const TextSearch color(QStringLiteral("color"), {});
+        if (command == 2) {
+            e.send(Sci::SCI_DOCUMENTEND);
+            e.paint();
+            benchmark::DoNotOptimize(search.text());
+        }
+        if (command == 3) {
+            e.memo->selectAll();
+            e.key(Qt::Key_Delete);
+            e.paint();
+        }
+        state.ResumeTiming();
+        switch (command) {
+        case 0:
+            e.memo->selectAll();
+            e.key(Qt::Key_Delete);
+            break;
+        case 1:
+            e.send(Sci::SCI_DOCUMENTEND);
+            break;
+        case 2:
+            benchmark::DoNotOptimize(search.findNext(color));
+            break;
+        default:
+            e.memo->undo();
+            break;
+        }
+        e.paint();
+        state.PauseTiming();
+        const bool styled = e.visibleStyled();
+        e.memo.reset();
+        state.ResumeTiming();
+        if (!styled) {
+            state.SkipWithError("screen not styled");
+            break;
+        }
+    }
+    labelWithFile(state);
+}
+BENCHMARK(BM_WholeTextCommand)
+    ->ArgNames({"one_line", "command"})
+    ->ArgsProduct({{1}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Format and Minify of the whole text, each with the repaint that follows, from the file as
+// opened (its first screen shown). The undo of Format is timed by BM_UndoFormat.
+enum class Layout { Format, Minify, UndoFormat };
+
+void runLayout(benchmark::State& state, Layout which)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Editor e;
+        e.load(fileOf(state));
+        e.paint();
+        if (which == Layout::UndoFormat) {
+            formatting::formatText(*e.memo);
+            e.paint();
+        }
+        state.ResumeTiming();
+        formatting::LayoutResult result = formatting::LayoutResult::Changed;
+        switch (which) {
+        case Layout::Format:
+            result = formatting::formatText(*e.memo);
+            break;
+        case Layout::Minify:
+            result = formatting::minifyText(*e.memo);
+            break;
+        case Layout::UndoFormat:
+            e.memo->undo();
+            break;
+        }
+        e.paint();
+        state.PauseTiming();
+        const bool styled = e.visibleStyled();
+        state.counters["lines"] = double(e.send(Sci::SCI_GETLINECOUNT));
+        e.memo.reset();
+        state.ResumeTiming();
+        if (result == formatting::LayoutResult::TokensWouldDiffer || !styled) {
+            state.SkipWithError("refused, or the screen not styled");
+            break;
+        }
+    }
+    labelWithFile(state);
+}
+
+void BM_Format(benchmark::State& state)
+{
+    runLayout(state, Layout::Format);
+}
+BENCHMARK(BM_Format)
+    ->ArgName("one_line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_Minify(benchmark::State& state)
+{
+    runLayout(state, Layout::Minify);
+}
+BENCHMARK(BM_Minify)
+    ->ArgName("one_line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_UndoFormat(benchmark::State& state)
+{
+    runLayout(state, Layout::UndoFormat);
+}
+BENCHMARK(BM_UndoFormat)
+    ->ArgName("one_line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The same key as BM_TypeCharacterInTheMiddle (with the repaint) with long lines wrapped for
+// display only (Scintilla's wrap mode, by characters): whether a wrapped line costs less
+// to lay out after an edit.
+void BM_TypeCharacterWrapped(benchmark::State& state)
+{
+    Editor e;
+    e.send(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_CHAR);
+    e.load(fileOf(state));
+    e.caretToMiddle();
+    typeAtTheCaret(state, e, true);
+    labelWithFile(state);
+}
+BENCHMARK(BM_TypeCharacterWrapped)->ArgName("one_line")->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A typed character in the middle of the file once it is formatted, with the repaint: the
+// one-line file then costs what a file of short lines does.
+void BM_TypeCharacterAfterFormat(benchmark::State& state)
+{
+    Editor e;
+    e.load(fileOf(state));
+    e.paint();
+    formatting::formatText(*e.memo);
+    e.caretToMiddle();
+    typeAtTheCaret(state, e, true);
+    state.counters["lines"] = double(e.send(Sci::SCI_GETLINECOUNT));
+    labelWithFile(state);
+}
+BENCHMARK(BM_TypeCharacterAfterFormat)
+    ->ArgName("one_line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -16,12 +16,16 @@ QString translated(const char* text)
 }
 
 // Indexed by the named kinds, which come first in UndoKind.
-const std::array<const char*, 6> kKindWords{QT_TRANSLATE_NOOP("ostinel::ActionState", "Drag/drop"),
-                                            QT_TRANSLATE_NOOP("ostinel::ActionState", "ввода"),
-                                            QT_TRANSLATE_NOOP("ostinel::ActionState", "удаления"),
-                                            QT_TRANSLATE_NOOP("ostinel::ActionState", "вставки"),
-                                            QT_TRANSLATE_NOOP("ostinel::ActionState", "вырезать"),
-                                            QT_TRANSLATE_NOOP("ostinel::ActionState", "шаблона")};
+const std::array<const char*, 8> kKindWords{
+    QT_TRANSLATE_NOOP("ostinel::ActionState", "Drag/drop"),
+    QT_TRANSLATE_NOOP("ostinel::ActionState", "ввода"),
+    QT_TRANSLATE_NOOP("ostinel::ActionState", "удаления"),
+    QT_TRANSLATE_NOOP("ostinel::ActionState", "вставки"),
+    QT_TRANSLATE_NOOP("ostinel::ActionState", "вырезать"),
+    QT_TRANSLATE_NOOP("ostinel::ActionState", "шаблона"),
+    // Beside the six words of the Undo captions: the layout commands.
+    QT_TRANSLATE_NOOP("ostinel::ActionState", "форматирования"),
+    QT_TRANSLATE_NOOP("ostinel::ActionState", "сжатия")};
 
 QString caption(const QString& bare, std::optional<UndoKind> next)
 {

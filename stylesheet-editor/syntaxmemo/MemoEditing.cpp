@@ -9,6 +9,8 @@
 
 #include <Qsci/qsciscintillabase.h>
 
+#include <algorithm>
+
 namespace ostinel {
 
 class MemoEditing::Recording : public EditTarget, public UndoRecorder::Document
@@ -24,6 +26,11 @@ public:
     void insertBytes(std::int64_t position, std::string_view bytes) override
     {
         editing_.replaceBytes(position, 0,
+                              QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    }
+    void replaceBytes(std::int64_t position, std::int64_t length, std::string_view bytes) override
+    {
+        editing_.replaceBytes(position, length,
                               QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
     }
     Selection selection() const override { return editing_.editorSelection(); }
@@ -113,6 +120,38 @@ void MemoEditing::insertAndShow(qint64 position, qint64 length, const QByteArray
     document_.SendScintilla(QsciScintillaBase::SCI_GOTOPOS,
                             static_cast<unsigned long>(position + bytes.size()));
     document_.SendScintilla(QsciScintillaBase::SCI_CHOOSECARETX);
+}
+
+bool MemoEditing::replaceRange(Selection range, const QByteArray& bytes, UndoKind kind)
+{
+    const QByteArray old = documentRange(document_, range.start, range.end);
+    // Only what differs is replaced: the undo step keeps no more than that, and the text
+    // around it keeps its tokens and styles.
+    const qsizetype common = std::min(old.size(), bytes.size());
+    qsizetype head = 0;
+    while (head < common && old[head] == bytes[head]) {
+        ++head;
+    }
+    qsizetype tail = 0;
+    while (tail < common - head && old[old.size() - 1 - tail] == bytes[bytes.size() - 1 - tail]) {
+        ++tail;
+    }
+    if (head == old.size() && head == bytes.size()) {
+        return false;
+    }
+    beginStep(kind);
+    replaceBytes(range.start + head, old.size() - head - tail,
+                 bytes.mid(head, bytes.size() - head - tail));
+    // Styled before the caret is shown, as a key is (see insertAndShow); the caret's line
+    // may be a long one (Minify makes one).
+    if (lexer_) {
+        lexer_->catchUp();
+    }
+    setByteSelectionQuietly({range.start, range.start});
+    showCaretStyled();
+    document_.SendScintilla(QsciScintillaBase::SCI_CHOOSECARETX);
+    endStep();
+    return true;
 }
 
 void MemoEditing::replaceSelection(const QString& text, UndoKind kind)
@@ -213,6 +252,14 @@ void MemoEditing::setByteSelection(Selection bytes)
                             long(bytes.end));
 }
 
+void MemoEditing::setByteSelectionQuietly(Selection bytes)
+{
+    document_.SendScintilla(QsciScintillaBase::SCI_SETANCHOR,
+                            static_cast<unsigned long>(bytes.start));
+    document_.SendScintilla(QsciScintillaBase::SCI_SETCURRENTPOS,
+                            static_cast<unsigned long>(bytes.end));
+}
+
 int MemoEditing::selectionStart() const
 {
     return positions_.editorPosition(
@@ -251,6 +298,20 @@ void MemoEditing::select(int start, int end)
     document_.SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
 }
 
+void MemoEditing::showCaretStyled()
+{
+    using Sci = QsciScintillaBase;
+    const long line = document_.SendScintilla(Sci::SCI_LINEFROMPOSITION,
+                                              document_.SendScintilla(Sci::SCI_GETCURRENTPOS));
+    const long end =
+        document_.SendScintilla(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    const long styled = document_.SendScintilla(Sci::SCI_GETENDSTYLED);
+    if (lexer_ && styled < end) {
+        document_.SendScintilla(Sci::SCI_COLOURISE, static_cast<unsigned long>(styled), end);
+    }
+    document_.SendScintilla(Sci::SCI_SCROLLCARET);
+}
+
 // --- Undo ------------------------------------------------------------------------------
 
 bool MemoEditing::replayOne(bool undoing)
@@ -262,8 +323,14 @@ bool MemoEditing::replayOne(bool undoing)
     const UndoRecorder::Unrecorded replaying(recorder_);
     beginStep(UndoKind::Unnamed);
     const UndoStep* step = undoing ? history->undo(*recording_) : history->redo(*recording_);
+    // Styled before the selection is set, and the selection set without showing the caret
+    // (the caller shows it once): a long line laid out with megabytes of unstyled bytes is
+    // measured in pieces too long to be remembered, which took seconds.
+    if (lexer_) {
+        lexer_->catchUp();
+    }
     const Selection sel = undoing ? step->before : step->after;
-    setByteSelection(
+    setByteSelectionQuietly(
         {positions_.bytePosition(int(sel.start)), positions_.bytePosition(int(sel.end))});
     endStep();
     return true;

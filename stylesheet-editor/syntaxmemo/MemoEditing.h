@@ -49,6 +49,10 @@ public:
     void replaceBytes(qint64 position, qint64 length, const QByteArray& bytes);
     // Replaces the bytes, has the lexer style what changed and moves the caret behind them.
     void insertAndShow(qint64 position, qint64 length, const QByteArray& bytes);
+    // The bytes of `range` replaced by `bytes` (UTF-8 with CR LF) as one step of `kind`,
+    // trimmed first to the stretch that differs; the caret at the start of the range. False
+    // (and no step) when nothing differs.
+    bool replaceRange(Selection range, const QByteArray& bytes, UndoKind kind);
     // The selection replaced by `text` (line breaks made CR LF) as one step of `kind`.
     void replaceSelection(const QString& text, UndoKind kind);
     // Typed text over the selection, or over the characters after the caret in overwrite
@@ -70,6 +74,8 @@ public:
     Selection byteSelection() const;
     Selection editorSelection() const;
     void setByteSelection(Selection bytes);
+    // The same without scrolling the caret into view (which lays out its line).
+    void setByteSelectionQuietly(Selection bytes);
     // In editor positions.
     int selectionStart() const;
     int selectionEnd() const;
@@ -78,6 +84,10 @@ public:
     void setCaret(int position);
     // Selects and scrolls the caret (at `end`) into view.
     void select(int start, int end);
+    // Scrolls the caret into view with its line styled to the end first, as painting would
+    // style it: Scintilla lays out the caret's line to show it, and a long line with
+    // megabytes unstyled is measured in pieces too long to be remembered (seconds).
+    void showCaretStyled();
 
     // --- Undo -------------------------------------------------------------------------
     // One step back (forward) with the selection it began (ended) with; false when there

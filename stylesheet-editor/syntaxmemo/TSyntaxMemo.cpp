@@ -78,6 +78,7 @@ void TSyntaxMemo::setWholeText(const QByteArray& utf8CrLf)
 {
     bookmarks_.clearAll();
     editing_.setWholeText(utf8CrLf);
+    emit textReplaced();
 }
 
 // --- Text ------------------------------------------------------------------------------
@@ -177,7 +178,7 @@ void TSyntaxMemo::replaySteps(std::size_t count, bool undoing)
     for (std::size_t i = 0; i < count && editing_.replayOne(undoing); ++i) {
     }
     endUpdate();
-    SendScintilla(SCI_SCROLLCARET);
+    editing_.showCaretStyled();
 }
 
 void TSyntaxMemo::beginUpdate()

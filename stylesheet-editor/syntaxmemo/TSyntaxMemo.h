@@ -46,6 +46,13 @@ public:
     {
         editing_.replaceSelection(text, kind);
     }
+    // The bytes of `range` (UTF-8 offsets) replaced by `utf8CrLf` as one undo step of
+    // `kind`, only the stretch that differs changed; the caret at the start of the range.
+    // False, with no step, when nothing differs.
+    bool replaceBytes(Selection range, const QByteArray& utf8CrLf, UndoKind kind)
+    {
+        return editing_.replaceRange(range, utf8CrLf, kind);
+    }
     // The whole text, lines joined with CR LF, nothing added after the last line. Unlike
     // QsciScintilla::text() it does not stop at a NUL character.
     QString text() const;
@@ -101,6 +108,8 @@ public:
     int selEnd() const { return editing_.selectionEnd(); }
     int selLength() const { return editing_.selectionLength(); }
     int caretPosition() const { return editing_.caret(); }
+    // The selection in byte offsets of documentBytes().
+    Selection byteSelection() const { return editing_.byteSelection(); }
     void setCaretPosition(int position) { editing_.setCaret(position); }
     void setSelection(int start, int end) { editing_.select(start, end); }
     // Takes the keyboard focus; false when the editor is hidden or disabled.
@@ -177,6 +186,8 @@ signals:
     // After every change of the undo history: a step recorded, undone or redone, the
     // history emptied, taken out or put back.
     void undoHistoryChanged();
+    // After the whole text was put in at once: loaded, set, restored or cleared (New).
+    void textReplaced();
 
 protected:
     bool event(QEvent* e) override;

@@ -70,18 +70,48 @@ std::optional<UndoKind> UndoHistory::nextRedoKind() const
     return redoStep(0).kind;
 }
 
+namespace {
+
+// An erase followed by an insertion at the same place (the selection replaced) is one
+// replacement; every other edit is one of its own.
+bool replacesErase(const TextEdit& erase, const TextEdit& insert)
+{
+    return erase.inserted.empty() && insert.removed.empty() && erase.position == insert.position;
+}
+
+// One edit, or an erase and the insertion that replaced it, made (forward) or taken back.
+void apply(EditTarget& target, const TextEdit& first, const TextEdit* second, bool forward)
+{
+    const std::int64_t position = first.position;
+    const std::string& removed = first.removed;
+    const std::string& inserted = second ? second->inserted : first.inserted;
+    const std::string& gone = forward ? removed : inserted;
+    const std::string& back = forward ? inserted : removed;
+    if (!gone.empty() && !back.empty()) {
+        target.replaceBytes(position, static_cast<std::int64_t>(gone.size()), back);
+    } else if (!gone.empty()) {
+        target.eraseBytes(position, static_cast<std::int64_t>(gone.size()));
+    } else if (!back.empty()) {
+        target.insertBytes(position, back);
+    }
+}
+
+} // namespace
+
 const UndoStep* UndoHistory::undo(EditTarget& target)
 {
     if (!canUndo()) {
         return nullptr;
     }
     const UndoStep& step = steps_[--done_];
-    for (auto it = step.edits.rbegin(); it != step.edits.rend(); ++it) {
-        if (!it->inserted.empty()) {
-            target.eraseBytes(it->position, static_cast<std::int64_t>(it->inserted.size()));
-        }
-        if (!it->removed.empty()) {
-            target.insertBytes(it->position, it->removed);
+    const std::vector<TextEdit>& edits = step.edits;
+    for (std::size_t i = edits.size(); i > 0; --i) {
+        const TextEdit& edit = edits[i - 1];
+        if (i > 1 && replacesErase(edits[i - 2], edit)) {
+            apply(target, edits[i - 2], &edit, false);
+            --i;
+        } else {
+            apply(target, edit, nullptr, false);
         }
     }
     return &step;
@@ -93,12 +123,13 @@ const UndoStep* UndoHistory::redo(EditTarget& target)
         return nullptr;
     }
     const UndoStep& step = steps_[done_++];
-    for (const TextEdit& edit : step.edits) {
-        if (!edit.removed.empty()) {
-            target.eraseBytes(edit.position, static_cast<std::int64_t>(edit.removed.size()));
-        }
-        if (!edit.inserted.empty()) {
-            target.insertBytes(edit.position, edit.inserted);
+    const std::vector<TextEdit>& edits = step.edits;
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        if (i + 1 < edits.size() && replacesErase(edits[i], edits[i + 1])) {
+            apply(target, edits[i], &edits[i + 1], true);
+            ++i;
+        } else {
+            apply(target, edits[i], nullptr, true);
         }
     }
     return &step;

@@ -17,8 +17,9 @@
 
 namespace ostinel {
 
-// The six named kinds come first, in the order of the caption words that name them.
-enum class UndoKind { DragDrop, Typing, Deletion, Paste, Cut, Template, Unnamed };
+// The named kinds come first, in the order of the caption words that name them: the six
+// of the Undo captions, then the layout commands Format and Minify.
+enum class UndoKind { DragDrop, Typing, Deletion, Paste, Cut, Template, Format, Minify, Unnamed };
 
 struct Selection
 {
@@ -50,6 +51,14 @@ public:
     virtual ~EditTarget() = default;
     virtual void eraseBytes(std::int64_t position, std::int64_t length) = 0;
     virtual void insertBytes(std::int64_t position, std::string_view bytes) = 0;
+    // `length` bytes at `position` replaced by `bytes` in one change. A step that replaced
+    // a stretch (a paste over a selection, "Заменить все") is undone and redone this way:
+    // an editor lays out a long line once for the change instead of once per half of it.
+    virtual void replaceBytes(std::int64_t position, std::int64_t length, std::string_view bytes)
+    {
+        eraseBytes(position, length);
+        insertBytes(position, bytes);
+    }
 };
 
 class UndoHistory

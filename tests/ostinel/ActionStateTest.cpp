@@ -21,6 +21,8 @@ TEST(ActionState, CaptionsNameTheSixKindsAndNothingElse)
         {UndoKind::Paste, "Отмена вставки", "Повтор вставки"},
         {UndoKind::Cut, "Отмена вырезать", "Повтор вырезать"},
         {UndoKind::Template, "Отмена шаблона", "Повтор шаблона"},
+        {UndoKind::Format, "Отмена форматирования", "Повтор форматирования"},
+        {UndoKind::Minify, "Отмена сжатия", "Повтор сжатия"},
         // Program insertion, block indent and the rest: the bare caption, no space.
         {UndoKind::Unnamed, "Отмена", "Повтор"},
         // Nothing to undo or redo.

@@ -3,6 +3,7 @@
 
 #include "stylesheet-editor/MainCss.h"
 
+#include "stylesheet-editor/formatting/LayoutCommands.h"
 #include "stylesheet-editor/settings/SettingsGroup.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 #include "tests/syntaxmemo/MemoTestSupport.h"
@@ -158,7 +159,8 @@ TEST(MainWindowActions, MenusInRussianWithEveryItem)
               QStringLiteral("Новый,Открыть...,-,Сохранить,Сохранить как...,-,Закрыть"));
     EXPECT_EQ(menu("MMEdit").join(u','),
               QStringLiteral("Отмена,Повтор,-,Вырезать,Копировать,Вставить,-,Сдвинуть влево,"
-                             "Сдвинуть вправо,-,Найти...,Найти далее,Найти ранее,Заменить...,"
+                             "Сдвинуть вправо,-,Форматировать,Сжать,-,Найти...,Найти далее,"
+                             "Найти ранее,Заменить...,"
                              "Перейти к строке..."));
     EXPECT_EQ(menu("MMAction").join(u','),
               QStringLiteral("Вставить цвет,Заключить текст в тег стиля"));
@@ -184,8 +186,31 @@ TEST(MainWindowActions, MenusInRussianWithEveryItem)
     EXPECT_EQ(key("FindPreviousAction"), QStringLiteral("Shift+F3"));
     EXPECT_EQ(key("ReplaceAction"), QStringLiteral("Ctrl+H"));
     EXPECT_EQ(key("GoToLineAction"), QStringLiteral("Ctrl+G"));
+    EXPECT_EQ(key("FormatAction"), QStringLiteral("Ctrl+Shift+I"));
+    EXPECT_TRUE(w.action("MinifyAction")->shortcut().isEmpty());
     EXPECT_EQ(key("MMHHelp"), QStringLiteral("F1"));
     EXPECT_TRUE(w.action("ShiftLeftAction")->shortcut().isEmpty());
+}
+
+// Ctrl+Shift+I in the editor reaches the window's Format; Format and Minify are undone as
+// steps of their own kinds.
+TEST(MainWindowActions, FormatAndMinifyFromTheKeyAndTheMenu)
+{
+    Window w;
+    w.memo->setText(QStringLiteral("a{b:c}"));
+    QTest::keyClick(w.memo, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.memo->text(),
+              QStringLiteral("a {\r\n%1b: c\r\n}\r\n").arg(formatting::indentOf(*w.memo)));
+    Window::idle();
+    EXPECT_EQ(w.action("UndoAction")->text(), QStringLiteral("Отмена форматирования"));
+
+    w.action("MinifyAction")->trigger();
+    EXPECT_EQ(w.memo->text(), QStringLiteral("a{b:c}"));
+    Window::idle();
+    EXPECT_EQ(w.action("UndoAction")->text(), QStringLiteral("Отмена сжатия"));
+    w.action("UndoAction")->trigger();
+    Window::idle();
+    EXPECT_EQ(w.action("RedoAction")->text(), QStringLiteral("Повтор сжатия"));
 }
 
 TEST(MainWindowActions, TheIdleUpdateFollowsTheEditor)

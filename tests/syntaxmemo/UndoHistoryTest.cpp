@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace ostinel;
 
 namespace {
@@ -10,13 +12,21 @@ namespace {
 struct Text : EditTarget
 {
     std::string bytes;
+    int changes = 0; // changes of the document, a replacement counting one
     void eraseBytes(std::int64_t position, std::int64_t length) override
     {
         bytes.erase(static_cast<std::size_t>(position), static_cast<std::size_t>(length));
+        ++changes;
     }
     void insertBytes(std::int64_t position, std::string_view b) override
     {
         bytes.insert(static_cast<std::size_t>(position), b);
+        ++changes;
+    }
+    void replaceBytes(std::int64_t position, std::int64_t length, std::string_view b) override
+    {
+        bytes.replace(static_cast<std::size_t>(position), static_cast<std::size_t>(length), b);
+        ++changes;
     }
 };
 
@@ -116,6 +126,56 @@ TEST(UndoHistory, StepWithSeveralEditsIsReversedInOrder)
     EXPECT_EQ(b.text.bytes, "a\r\nb\r\nc");
     b.history.redo(b.text);
     EXPECT_EQ(b.text.bytes, " a\r\n b\r\n c");
+}
+
+// A stretch replaced (a paste over a selection, "Заменить все") goes back and forth as one
+// change: an editor lays out a long line once per change. Edits at different places stay
+// changes of their own.
+TEST(UndoHistory, AReplacedStretchIsUndoneAndRedoneAsOneChange)
+{
+    struct Edit
+    {
+        bool erase;
+        std::int64_t at;
+        std::string_view bytes;
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<Edit> edits;
+        const char* after;
+        int changes;
+    } rows[] = {
+        {"replaced", {{true, 1, "bcd"}, {false, 1, "XY"}}, "aXYe", 1},
+        {"erased then inserted elsewhere", {{true, 1, "b"}, {false, 2, "Z"}}, "acZde", 2},
+        {"inserted then erased", {{false, 1, "Q"}, {true, 1, "Q"}}, "abcde", 2},
+        {"two replacements", {{true, 0, "a"}, {false, 0, "A"}, {true, 4, "e"}, {false, 4, "E"}},
+         "AbcdE", 2},
+    };
+    for (const auto& row : rows) {
+        Editor e;
+        e.text.bytes = "abcde";
+        e.history.beginStep(UndoKind::Paste, {0, 0});
+        for (const Edit& edit : row.edits) {
+            if (edit.erase) {
+                e.history.noteErase(edit.at, edit.bytes);
+                e.text.eraseBytes(edit.at, std::int64_t(edit.bytes.size()));
+            } else {
+                e.history.noteInsert(edit.at, edit.bytes);
+                e.text.insertBytes(edit.at, edit.bytes);
+            }
+        }
+        e.history.endStep({0, 0});
+        ASSERT_EQ(e.text.bytes, row.after) << row.name;
+        e.text.changes = 0;
+        e.history.undo(e.text);
+        EXPECT_EQ(e.text.bytes, "abcde") << row.name;
+        EXPECT_EQ(e.text.changes, row.changes) << row.name;
+        e.text.changes = 0;
+        e.history.redo(e.text);
+        EXPECT_EQ(e.text.bytes, row.after) << row.name;
+        EXPECT_EQ(e.text.changes, row.changes) << row.name;
+    }
 }
 
 TEST(UndoHistory, NestedAndEmptyStepsAndNewStepsDropRedo)
