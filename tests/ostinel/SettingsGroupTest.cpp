@@ -75,7 +75,7 @@ TEST_F(SettingsGroupTest, ControlsStandWhereTheFormPutsThem)
 {
     EXPECT_EQ(group->objectName(), QStringLiteral("OptionGroupBox"));
     EXPECT_EQ(group->title(), QStringLiteral("Настройка"));
-    EXPECT_EQ(group->size(), QSize(264, 236));
+    EXPECT_EQ(group->size(), QSize(264, 282));
 
     const struct
     {
