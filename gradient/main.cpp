@@ -9,12 +9,11 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    platform::startProgram(
-        app, {.name = QString::fromUtf8(
-                  QT_TRANSLATE_NOOP("gradient::TForm1", "Дизайнер текстового градиента")),
-              .desktopFileName = QStringLiteral("org.verbask.Gradient"),
-              .icon = gradient::programIcon(),
-              .nameContext = "gradient::TForm1"});
+    platform::startProgram(app, {.name = QString::fromUtf8(QT_TRANSLATE_NOOP(
+                                     "gradient::TForm1", "Дизайнер текстового градиента")),
+                                 .desktopFileName = QStringLiteral("org.verbask.Gradient"),
+                                 .nameContext = "gradient::TForm1",
+                                 .icon = gradient::programIcon()});
     // The window's face is rarely installed here; a metric-compatible narrow sans keeps
     // the about text inside its box where the default sans would be cut off.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

@@ -2,6 +2,7 @@
 #include "stylesheet-editor/document/CssDocument.h"
 #include "stylesheet-editor/settings/StoredSettings.h"
 
+#include "platform/core/SettingsStore.h"
 #include "platform/desktop/ProgramStart.h"
 
 #include <QApplication>
@@ -14,11 +15,12 @@ int main(int argc, char** argv)
     // first time it is shown, so a start without the preview loads no OpenGL driver.
     QApplication app(argc, argv);
     // "Язык интерфейса" is read alone before the window, which reads the rest later.
-    platform::startProgram(app,
-                           {.name = ostinel::settings::kProgram,
-                            .organisation = ostinel::settings::kOrganisation,
-                            .desktopFileName = QStringLiteral("org.verbask.Ostinel")},
-                           ostinel::settings::storedLanguage(*ostinel::settings::openSettingsStore()));
+    platform::startProgram(
+        app,
+        {.name = ostinel::settings::kProgram,
+         .organisation = ostinel::settings::kOrganisation,
+         .desktopFileName = QStringLiteral("org.verbask.Ostinel")},
+        ostinel::settings::storedLanguage(*ostinel::settings::openSettingsStore()));
 
     ostinel::TMainForm window;
     window.showStartup();

@@ -16,10 +16,10 @@ struct ProgramIdentity
     QString name;            // the title of the program and of its standard message boxes
     QString organisation;    // where its settings are kept; empty for a program that keeps none
     QString desktopFileName; // its desktop entry, whose icon and name the task bar shows
-    QIcon icon;              // the icon of windows that set none of their own; null: none
     // The translation context of a name that is a user text (marked QT_TRANSLATE_NOOP);
     // null for a name that stays as it is.
     const char* nameContext = nullptr;
+    QIcon icon; // the icon of windows that set none of their own; null: none
 };
 
 // Installs the catalogues of the language `choice` leads to (the desktop's when it is

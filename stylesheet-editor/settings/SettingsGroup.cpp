@@ -92,8 +92,8 @@ SettingsGroup::SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent)
     LanguageComboBox->setGeometry(
         QRect(std::max(120, LanguageLabel->geometry().right() + 8), 214, 130, 21));
     LanguageLabel->setBuddy(LanguageComboBox);
-    LanguageNote = label(this, "LanguageNote", tr("Язык сменится при следующем запуске."),
-                         QPoint(8, 240));
+    LanguageNote =
+        label(this, "LanguageNote", tr("Язык сменится при следующем запуске."), QPoint(8, 240));
     LanguageNote->hide();
     connect(LanguageComboBox, &QComboBox::currentIndexChanged, this,
             &SettingsGroup::showLanguageNote);

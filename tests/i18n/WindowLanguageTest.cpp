@@ -10,10 +10,11 @@
 #include "gradient/Ugrad.h"
 #include "platform/core/Translations.h"
 #include "platform/testing/AccessibleTree.h"
-#include "stylesheet-editor/recovery/RecoveryFiles.h"
 #include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/document/CssDocument.h"
 #include "stylesheet-editor/find/FindPanel.h"
 #include "stylesheet-editor/find/GoToLineDialog.h"
+#include "stylesheet-editor/recovery/RecoveryFiles.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 #include "tests/gradient/DesignerControls.h"
 #include "tests/tintrel/TintrelFixture.h"
@@ -47,8 +48,8 @@ public:
     static bool prepare()
     {
         static const bool ready = [] {
-            platform::installTranslations(*qApp, platform::chooseLanguage(
-                                                     platform::LanguageChoice::System));
+            platform::installTranslations(
+                *qApp, platform::chooseLanguage(platform::LanguageChoice::System));
             return true;
         }();
         return ready;
@@ -58,14 +59,14 @@ public:
 #define REQUIRE_LANGUAGE()                                                                         \
     do {                                                                                           \
         if (expectedLanguage().isEmpty()) {                                                        \
-            GTEST_SKIP() << "run through ctest, which sets the language environment";            \
+            GTEST_SKIP() << "run through ctest, which sets the language environment";              \
         }                                                                                          \
         WindowLanguage::prepare();                                                                 \
-        ASSERT_EQ(platform::chooseLanguage(platform::LanguageChoice::System),                     \
-                  expectedLanguage() == QLatin1String("ru") ? platform::InterfaceLanguage::Russian \
-                                                            : platform::InterfaceLanguage::English) \
-            << "desktop languages: "                                                               \
-            << platform::desktopLanguages().join(u',').toStdString();                             \
+        ASSERT_EQ(platform::chooseLanguage(platform::LanguageChoice::System),                      \
+                  expectedLanguage() == QLatin1String("ru")                                        \
+                      ? platform::InterfaceLanguage::Russian                                       \
+                      : platform::InterfaceLanguage::English)                                      \
+            << "desktop languages: " << platform::desktopLanguages().join(u',').toStdString();     \
     } while (false)
 
 bool russian()
@@ -179,8 +180,7 @@ TEST_F(OstinelLanguage, TheFindPanelAndTheGoToLineDialog)
     ASSERT_TRUE(panel->isVisible());
     expectLanguage("find panel", platform::spokenTexts(panel),
                    {"Find", "Replace with", "Replace All", "Match case", "Whole words only"},
-                   {"Найти", "Заменить на", "Заменить все", "Учитывать регистр",
-                    "Слово целиком"});
+                   {"Найти", "Заменить на", "Заменить все", "Учитывать регистр", "Слово целиком"});
 
     action("GoToLineAction")->trigger();
     auto* goTo = form->findChild<ostinel::GoToLineDialog*>();
@@ -245,8 +245,7 @@ TEST(GradientLanguage, TheWindowAndItsPopupMenu)
     ASSERT_NE(ui.popupMenu, nullptr);
     expectLanguage("gradient's pop-up menu", platform::spokenTexts(ui.popupMenu),
                    {"Change Colour…", "Load Colour Scheme…", "Background Colour…", "Exit"},
-                   {"Изменить цвет...", "Загрузить цветовую схему...", "Фоновый цвет...",
-                    "Выйти"});
+                   {"Изменить цвет...", "Загрузить цветовую схему...", "Фоновый цвет...", "Выйти"});
 }
 
 } // namespace

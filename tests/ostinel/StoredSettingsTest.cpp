@@ -66,8 +66,8 @@ private:
     }
 };
 
-const QStringList kOrder = {"EditorState", "LightCode",  "LineSel",   "GroupUndo",
-                            "SaveUndo",    "CssSample",  "HtmSample", "EditorHeight",
+const QStringList kOrder = {"EditorState", "LightCode",   "LineSel",   "GroupUndo",
+                            "SaveUndo",    "CssSample",   "HtmSample", "EditorHeight",
                             "LineNumbers", "RecentFiles", "Language"};
 
 class StoredSettingsTest : public ::testing::Test
@@ -202,7 +202,8 @@ TEST_F(StoredSettingsTest, TheLanguageReadAloneAtStartFallsBackToTheDesktops)
         LanguageChoice expected;
     } rows[] = {
         {"no store (first start)", {}, LanguageChoice::System},
-        {"a store from before the setting", "EditorState=1\nLineNumbers=0\n", LanguageChoice::System},
+        {"a store from before the setting", "EditorState=1\nLineNumbers=0\n",
+         LanguageChoice::System},
         {"Русский", "Language=ru\n", LanguageChoice::Russian},
         {"English", "Language=en\n", LanguageChoice::English},
         {"Системный", "Language=\n", LanguageChoice::System},
@@ -211,11 +212,13 @@ TEST_F(StoredSettingsTest, TheLanguageReadAloneAtStartFallsBackToTheDesktops)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        QFile::remove(file());
+        // A file of its own for each row: Qt may take a same-sized file rewritten within
+        // the second for the one it read already.
+        const QString rowFile = dir.filePath(QString::fromUtf8(row.what) + QStringLiteral(".conf"));
         if (!row.ini.isNull()) {
-            writeIni(row.ini);
+            testsupport::writeIni(rowFile, row.ini);
         }
-        SettingsStore store(file());
+        SettingsStore store(rowFile);
         EXPECT_EQ(storedLanguage(store), row.expected);
     }
 }

@@ -50,6 +50,7 @@ TEST_F(ProgramStartTest, TheIdentityReachesTheApplication)
         {{QStringLiteral("Ostinel"),
           QStringLiteral("Harvok"),
           QStringLiteral("org.verbask.Ostinel"),
+          nullptr,
           {}},
          false},
         // A program that keeps no settings names no organisation, and one with an icon
@@ -57,6 +58,7 @@ TEST_F(ProgramStartTest, TheIdentityReachesTheApplication)
         {{QStringLiteral("Дизайнер текстового градиента"),
           {},
           QStringLiteral("org.verbask.Gradient"),
+          nullptr,
           squareIcon()},
          true},
     };

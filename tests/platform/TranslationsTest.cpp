@@ -136,8 +136,8 @@ TEST_F(TranslationsTest, EnglishTranslatesTheSuiteAndLeavesQtInEnglish)
 TEST_F(TranslationsTest, RussianKeepsTheTextsAndGivesCountsTheirThreeForms)
 {
     const QTemporaryDir withoutQtCatalogues;
-    const QStringList installed = platform::installTranslations(
-        *qApp, InterfaceLanguage::Russian, withoutQtCatalogues.path());
+    const QStringList installed = platform::installTranslations(*qApp, InterfaceLanguage::Russian,
+                                                                withoutQtCatalogues.path());
     EXPECT_EQ(installed, QStringList{QStringLiteral("verbask_ru")});
 
     EXPECT_EQ(QCoreApplication::translate("ostinel::MainActions", "Сохранить как..."),
@@ -147,9 +147,9 @@ TEST_F(TranslationsTest, RussianKeepsTheTextsAndGivesCountsTheirThreeForms)
         int count;
         const char* text;
     } rows[] = {
-        {1, "Заменено: 1 совпадение"},    {3, "Заменено: 3 совпадения"},
-        {5, "Заменено: 5 совпадений"},    {11, "Заменено: 11 совпадений"},
-        {21, "Заменено: 21 совпадение"},  {22, "Заменено: 22 совпадения"},
+        {1, "Заменено: 1 совпадение"},     {3, "Заменено: 3 совпадения"},
+        {5, "Заменено: 5 совпадений"},     {11, "Заменено: 11 совпадений"},
+        {21, "Заменено: 21 совпадение"},   {22, "Заменено: 22 совпадения"},
         {111, "Заменено: 111 совпадений"}, {1004, "Заменено: 1004 совпадения"},
     };
     for (const auto& row : rows) {
