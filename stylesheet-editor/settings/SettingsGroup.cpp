@@ -94,6 +94,9 @@ SettingsGroup::SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent)
     LanguageLabel->setBuddy(LanguageComboBox);
     LanguageNote =
         label(this, "LanguageNote", tr("Язык сменится при следующем запуске."), QPoint(8, 240));
+    // Two lines within the group where a language needs them.
+    LanguageNote->setWordWrap(true);
+    LanguageNote->setGeometry(QRect(8, 240, kWidth - 16, 34));
     LanguageNote->hide();
     connect(LanguageComboBox, &QComboBox::currentIndexChanged, this,
             &SettingsGroup::showLanguageNote);
