@@ -9,9 +9,10 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    platform::startProgram(app, {.name = QCoreApplication::translate(
-                                     "gradient::TForm1", "Дизайнер текстового градиента"),
+    platform::startProgram(app, {.name = QString::fromUtf8(QT_TRANSLATE_NOOP(
+                                     "gradient::TForm1", "Дизайнер текстового градиента")),
                                  .desktopFileName = QStringLiteral("org.verbask.Gradient"),
+                                 .nameContext = "gradient::TForm1",
                                  .icon = gradient::programIcon()});
     // The window's face is rarely installed here; a metric-compatible narrow sans keeps
     // the about text inside its box where the default sans would be cut off.

@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils inotify-tools imagemagick
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-urw-base35
-    qt6-translations-l10n dpkg-dev desktop-file-utils appstream
+    qt6-translations-l10n qt6-tools-dev qt6-l10n-tools dpkg-dev desktop-file-utils appstream
     at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
     qt6-wayland sway pipewire grim libwayland-dev
     xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk

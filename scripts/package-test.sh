@@ -118,8 +118,9 @@ echo "ok: $program, New, \"Просмотр\" -> $page in the browser"
 RUN
 chmod +x "$root/tmp/preview.sh"
 run() {
-    chroot "$root" env HOME=/root QTWEBENGINE_DISABLE_SANDBOX=1 \
-        QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --no-sandbox" \
+    # A Russian desktop, whose window titles the checks name.
+    chroot "$root" env HOME=/root QTWEBENGINE_DISABLE_SANDBOX=1 LANG=ru_RU.UTF-8 LANGUAGE= \
+        LC_ALL= LC_MESSAGES= QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --no-sandbox" \
         xvfb-run -a -s "-screen 0 1280x1024x24" /tmp/start-one.sh "$@"
 }
 status=0
@@ -129,8 +130,8 @@ for program in ostinel tintrel gradient ostinel-highlight ostinel-check gradient
 done
 run "Ostinel" /usr/bin/ostinel || status=1
 run "Ostinel :: /tmp/sample.css" /usr/bin/ostinel /tmp/sample.css || status=1
-chroot "$root" env HOME=/root QTWEBENGINE_DISABLE_SANDBOX=1 \
-    QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --no-sandbox" \
+chroot "$root" env HOME=/root QTWEBENGINE_DISABLE_SANDBOX=1 LANG=ru_RU.UTF-8 LANGUAGE= \
+    LC_ALL= LC_MESSAGES= QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --no-sandbox" \
     xvfb-run -a -s "-screen 0 1280x1024x24" \
     /tmp/preview.sh /usr/bin/ostinel /usr/share/verbask/Sample.htm /root/.config/Harvok/Ostinel.conf \
     || status=1

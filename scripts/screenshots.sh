@@ -1,20 +1,42 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: starts each program on its own Xvfb screen, brings it to
-# a typical state and writes docs/ostinel.png, docs/tintrel.png and docs/gradient.png.
+# a typical state and writes docs/ostinel.png, docs/tintrel.png and docs/gradient.png, or
+# in English docs/en/ostinel.png, docs/en/tintrel.png and docs/en/gradient.png.
 #
-#   scripts/screenshots.sh [BIN_DIR]      (default: build/bin)
+#   scripts/screenshots.sh [BIN_DIR] [ru|en]      (default: build/bin, ru)
 #
 # Needs xvfb-run, xdotool, xwininfo and ImageMagick's import (scripts/install-deps.sh).
 # Settings go to a temporary folder, never the user's.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(cd "${1:-$here/build/bin}" && pwd)
+language=${2:-ru}
 out=$here/docs
+[ "$language" = en ] && out=$here/docs/en
 
 if [ -z "${VERBASK_SCREENSHOT_INNER:-}" ]; then
     export VERBASK_SCREENSHOT_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$bin"
+    exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$bin" "$language"
 fi
+
+# The desktop's language, as the programs read it (no locale needs to be installed).
+unset LANGUAGE LC_ALL LC_MESSAGES
+case $language in
+en)
+    export LANG=en_US.UTF-8
+    gradient_title="Text Gradient Designer"
+    heading="Page heading"
+    note="A paragraph of class note: a margin and a coloured bar on the left."
+    plain="A plain paragraph with a <a href=\"#\">link</a>."
+    ;;
+*)
+    export LANG=ru_RU.UTF-8
+    gradient_title="Дизайнер текстового градиента"
+    heading="Заголовок страницы"
+    note="Абзац с классом note: отступ и цветная черта слева."
+    plain="Обычный абзац со <a href=\"#\">ссылкой</a>."
+    ;;
+esac
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
@@ -70,15 +92,15 @@ p.note {
 
 a:hover { color: #e07a5f; text-decoration: underline; }
 CSS
-cat >"$work/site/index.html" <<'HTML'
+cat >"$work/site/index.html" <<HTML
 <html>
 <head>
 <link rel="stylesheet" href="style.css">
 </head>
 <body>
-<h1>Заголовок страницы</h1>
-<p class="note">Абзац с классом note: отступ и цветная черта слева.</p>
-<p>Обычный абзац со <a href="#">ссылкой</a>.</p>
+<h1>$heading</h1>
+<p class="note">$note</p>
+<p>$plain</p>
 </body>
 </html>
 HTML
@@ -100,7 +122,7 @@ ostinel_pid=$!
 ostinel=$(window "Ostinel :: $work/site/style.css")
 xdotool windowsize "$ostinel" 1100 720
 sleep 1
-# The "Просмотр" tab, right of "Css" above the editor.
+# The "Просмотр" ("Preview") tab, right of "Css" above the editor.
 xdotool mousemove --window "$ostinel" 84 56 click 1
 sleep 6
 # The browser makes Qt create the window anew for OpenGL: find it again.
@@ -112,7 +134,7 @@ kill "$ostinel_pid" 2>/dev/null || true
 
 # gradient: the window opens with the gradient of its starting text.
 "$bin/gradient" &
-gradient=$(window "Дизайнер текстового градиента")
+gradient=$(window "$gradient_title")
 xdotool windowmove "$gradient" 0 0
 sleep 1
 # A text of its own in the text field (right of the colour list).

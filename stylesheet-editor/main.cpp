@@ -1,6 +1,8 @@
 #include "stylesheet-editor/MainCss.h"
 #include "stylesheet-editor/document/CssDocument.h"
+#include "stylesheet-editor/settings/StoredSettings.h"
 
+#include "platform/core/SettingsStore.h"
 #include "platform/desktop/ProgramStart.h"
 
 #include <QApplication>
@@ -12,9 +14,13 @@ int main(int argc, char** argv)
     // No OpenGL set-up here: the preview's browser makes the shared context it needs the
     // first time it is shown, so a start without the preview loads no OpenGL driver.
     QApplication app(argc, argv);
-    platform::startProgram(app, {.name = QStringLiteral("Ostinel"),
-                                 .organisation = QStringLiteral("Harvok"),
-                                 .desktopFileName = QStringLiteral("org.verbask.Ostinel")});
+    // "Язык интерфейса" is read alone before the window, which reads the rest later.
+    platform::startProgram(
+        app,
+        {.name = ostinel::settings::kProgram,
+         .organisation = ostinel::settings::kOrganisation,
+         .desktopFileName = QStringLiteral("org.verbask.Ostinel")},
+        ostinel::settings::storedLanguage(*ostinel::settings::openSettingsStore()));
 
     ostinel::TMainForm window;
     window.showStartup();

@@ -1,5 +1,7 @@
 #include "gradient/html/HtmlTool.h"
 
+#include "platform/core/Translations.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -7,6 +9,8 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The scheme file's messages come from the designer's reader, in the user's language.
+    platform::installTranslations(app, platform::chooseLanguage(platform::LanguageChoice::System));
     const gradient::HtmlToolRun run = gradient::runHtmlTool(QCoreApplication::arguments().mid(1));
     if (!run.output.isEmpty()) {
         std::fwrite(run.output.constData(), 1, static_cast<std::size_t>(run.output.size()), stdout);

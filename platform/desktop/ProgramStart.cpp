@@ -1,20 +1,24 @@
 #include "platform/desktop/ProgramStart.h"
 
-#include "platform/desktop/QtTranslations.h"
-
 #include <QApplication>
 
 namespace platform {
 
-void startProgram(QApplication& app, const ProgramIdentity& identity)
+InterfaceLanguage startProgram(QApplication& app, const ProgramIdentity& identity,
+                               LanguageChoice choice)
 {
-    QApplication::setApplicationName(identity.name);
+    const InterfaceLanguage language = chooseLanguage(choice);
+    installTranslations(app, language);
+    QApplication::setApplicationName(
+        identity.nameContext
+            ? QCoreApplication::translate(identity.nameContext, identity.name.toUtf8().constData())
+            : identity.name);
     QApplication::setOrganizationName(identity.organisation);
     if (!identity.icon.isNull()) {
         QApplication::setWindowIcon(identity.icon);
     }
-    installRussianQtTranslations(app);
     QGuiApplication::setDesktopFileName(identity.desktopFileName);
+    return language;
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAction>
 #include <QMenu>
 #include <QWidget>
 
@@ -101,6 +102,31 @@ int interactiveControlCount(QWidget* root)
         count += isInteractiveRole(node->role()) ? 1 : 0;
     });
     return count;
+}
+
+QStringList spokenTexts(QWidget* root)
+{
+    QStringList texts;
+    auto add = [&](const QString& text, const QString& where) {
+        if (!text.trimmed().isEmpty()) {
+            texts << text + QStringLiteral("  <- ") + where;
+        }
+    };
+    walkWindow(root, [&](QAccessibleInterface* node, const QString& path) {
+        add(node->text(QAccessible::Name), QStringLiteral("name of ") + describe(node, path));
+        add(node->text(QAccessible::Description),
+            QStringLiteral("description of ") + describe(node, path));
+    });
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets) {
+        add(widget->toolTip(), QStringLiteral("tooltip of ") + widget->objectName());
+    }
+    for (QAction* action : root->findChildren<QAction*>()) {
+        // Toolbar buttons show these; an action without one of its own gives its text.
+        add(action->toolTip(), QStringLiteral("tooltip of action ") + action->objectName());
+    }
+    return texts;
 }
 
 } // namespace platform

@@ -21,4 +21,10 @@ QStringList unnamedControls(QWidget* root);
 // How many interactive nodes the walk met: a walk that met none walked nothing.
 int interactiveControlCount(QWidget* root);
 
+// What a screen reader says of the window besides the user's own text: every node's name
+// and description, and the tooltip of every widget and action under `root` (its pop-up
+// menus included), each as "text  <- where". Values (an editor's text, a field's
+// contents) are left out.
+QStringList spokenTexts(QWidget* root);
+
 } // namespace platform

@@ -255,7 +255,8 @@ void FindPanel::replaceAll()
         return;
     }
     const int count = memo->replaceAll(*s, ReplaceEdit->text());
-    showMessage(count > 0 ? tr("Заменено: %1").arg(count)
+    //: How many matches "Replace All" replaced; never 0.
+    showMessage(count > 0 ? tr("Заменено: %n", nullptr, count)
                           : tr("Не найдено: %1").arg(FindEdit->text()));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/desktop/FilenameEdit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 
 #include <algorithm>
@@ -79,9 +80,39 @@ SettingsGroup::SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent)
     // start without line numbers.
     LineNumbersCheckBox =
         checkBox(this, "LineNumbersCheckBox", tr("Номера строк"), QRect(8, 194, 161, 17), false);
+    // Below the boxes: the interface language, which the program takes at start, before
+    // any window, so a change waits for the next start and says so.
+    LanguageLabel = label(this, "LanguageLabel", tr("Язык интерфейса"), QPoint(8, 217));
+    LanguageComboBox = new QComboBox(this);
+    LanguageComboBox->setObjectName(QStringLiteral("LanguageComboBox"));
+    //: The interface language follows the desktop's.
+    LanguageComboBox->addItem(tr("Системный"), int(platform::LanguageChoice::System));
+    LanguageComboBox->addItem(tr("Русский"), int(platform::LanguageChoice::Russian));
+    LanguageComboBox->addItem(tr("English"), int(platform::LanguageChoice::English));
+    LanguageComboBox->setGeometry(
+        QRect(std::max(120, LanguageLabel->geometry().right() + 8), 214, 130, 21));
+    LanguageLabel->setBuddy(LanguageComboBox);
+    LanguageNote =
+        label(this, "LanguageNote", tr("Язык сменится при следующем запуске."), QPoint(8, 240));
+    // Two lines within the group where a language needs them.
+    LanguageNote->setWordWrap(true);
+    LanguageNote->setGeometry(QRect(8, 240, kWidth - 16, 34));
+    LanguageNote->hide();
+    connect(LanguageComboBox, &QComboBox::currentIndexChanged, this,
+            &SettingsGroup::showLanguageNote);
     // The two labels name their fields for screen readers.
     CssFilenameEdit->setLabel(CssSampleLabel);
     HtmFilenameEdit->setLabel(HtmSampleLabel);
+}
+
+platform::LanguageChoice SettingsGroup::language() const
+{
+    return platform::LanguageChoice(LanguageComboBox->currentData().toInt());
+}
+
+void SettingsGroup::showLanguageNote()
+{
+    LanguageNote->setVisible(language() != startLanguage_);
 }
 
 bool SettingsGroup::editorShown() const
@@ -170,6 +201,7 @@ SettingsValues SettingsGroup::values() const
     v.editorHeight = editorHeight();
     v.lineNumbers = lineNumbers();
     v.recentFiles = recentFiles();
+    v.language = language();
     return v;
 }
 
@@ -231,6 +263,14 @@ void SettingsGroup::applyEditorHeight(std::int32_t height)
 void SettingsGroup::applyLineNumbers(bool on)
 {
     LineNumbersCheckBox->setChecked(on);
+}
+
+void SettingsGroup::applyLanguage(platform::LanguageChoice choice)
+{
+    // The language read with the settings is the one this start took.
+    startLanguage_ = choice;
+    LanguageComboBox->setCurrentIndex(LanguageComboBox->findData(int(choice)));
+    showLanguageNote();
 }
 
 void SettingsGroup::applyRecentFiles(const QStringList& paths)

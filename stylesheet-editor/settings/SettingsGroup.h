@@ -14,6 +14,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 
 namespace platform {
@@ -34,7 +35,7 @@ public:
     explicit SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent = nullptr);
 
     static constexpr int kWidth = 264;
-    static constexpr int kHeight = 236;
+    static constexpr int kHeight = 282;
 
     QCheckBox* lightCodeCheckBox() const { return LightCodeCheckBox; }
     QCheckBox* lineCheckBox() const { return LineCheckBox; }
@@ -44,6 +45,9 @@ public:
     QCheckBox* lineNumbersCheckBox() const { return LineNumbersCheckBox; }
     platform::FilenameEdit* cssFilenameEdit() const { return CssFilenameEdit; }
     platform::FilenameEdit* htmFilenameEdit() const { return HtmFilenameEdit; }
+    QComboBox* languageComboBox() const { return LanguageComboBox; }
+    // The note that a changed language comes with the next start.
+    QLabel* languageNote() const { return LanguageNote; }
 
     bool editorShown() const;
     bool groupedUndo() const;
@@ -63,6 +67,7 @@ public:
                               std::function<void(const QStringList&)> write);
     QStringList recentFiles() const;
     bool lineNumbers() const;
+    platform::LanguageChoice language() const;
 
     // "Подсветка кода" clicked: the fixed option set, with highlighting as ticked.
     void lightCodeCheckBoxClick();
@@ -87,6 +92,8 @@ private:
     void applyEditorHeight(std::int32_t height) override;
     void applyLineNumbers(bool on) override;
     void applyRecentFiles(const QStringList& paths) override;
+    void applyLanguage(platform::LanguageChoice choice) override;
+    void showLanguageNote();
 
     TSyntaxMemo* cssEditor_;
     QCheckBox* LightCodeCheckBox;
@@ -99,6 +106,10 @@ private:
     QCheckBox* GroupedUndoCheckBox;
     QCheckBox* SaveUndoCheckBox;
     QCheckBox* LineNumbersCheckBox;
+    QLabel* LanguageLabel;
+    QComboBox* LanguageComboBox;
+    QLabel* LanguageNote;
+    platform::LanguageChoice startLanguage_ = platform::LanguageChoice::System;
 
     std::function<int()> readEditorHeight_;
     std::function<void(int)> writeEditorHeight_;

@@ -7,6 +7,8 @@
 // of another type): what was applied before stays, that value and all after it keep
 // what the window had. On the first start, with nothing stored, nothing is applied.
 
+#include "platform/core/Translations.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +42,8 @@ struct SettingsValues
     // Read after the values above, so a store written before they existed reads as it did.
     bool lineNumbers = false; // LineNumbers: "Номера строк", both editors
     QStringList recentFiles;  // RecentFiles: newest first, one path per line
+    // Language: "Язык интерфейса" ("" the desktop's, "ru", "en"), taken at the next start.
+    platform::LanguageChoice language = platform::LanguageChoice::System;
 
     bool operator==(const SettingsValues&) const = default;
 };
@@ -59,6 +63,7 @@ public:
     virtual void applyEditorHeight(std::int32_t height) = 0;
     virtual void applyLineNumbers(bool on) = 0;
     virtual void applyRecentFiles(const QStringList& paths) = 0;
+    virtual void applyLanguage(platform::LanguageChoice choice) = 0;
 };
 
 // The program's own store, or the INI file `iniFile` when one is given (tests).
@@ -71,6 +76,10 @@ void loadSettings(platform::SettingsStore& store, SettingsSink& sink);
 // Writes every value in order, creating the key. Throws platform::SettingsError at the
 // first value that cannot be written.
 void saveSettings(platform::SettingsStore& store, const SettingsValues& values);
+
+// The stored "Язык интерфейса" alone, for the start before any window: the desktop's
+// when the store has none or cannot be read.
+platform::LanguageChoice storedLanguage(platform::SettingsStore& store);
 
 // A sink that fills a SettingsValues (tests, and whoever wants the values only).
 class ValuesSink final : public SettingsSink
@@ -89,6 +98,7 @@ public:
     void applyEditorHeight(std::int32_t height) override { values_.editorHeight = height; }
     void applyLineNumbers(bool on) override { values_.lineNumbers = on; }
     void applyRecentFiles(const QStringList& paths) override { values_.recentFiles = paths; }
+    void applyLanguage(platform::LanguageChoice choice) override { values_.language = choice; }
 
 private:
     SettingsValues& values_;

@@ -13,6 +13,7 @@
 #include "tests/ostinel/DesignNames.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -75,7 +76,7 @@ TEST_F(SettingsGroupTest, ControlsStandWhereTheFormPutsThem)
 {
     EXPECT_EQ(group->objectName(), QStringLiteral("OptionGroupBox"));
     EXPECT_EQ(group->title(), QStringLiteral("Настройка"));
-    EXPECT_EQ(group->size(), QSize(264, 236));
+    EXPECT_EQ(group->size(), QSize(264, 282));
 
     const struct
     {
@@ -194,6 +195,7 @@ TEST_F(SettingsGroupTest, SavedControlsLoadIntoAFreshGroup)
     group->setCssSamplePath(QStringLiteral("/w/стиль.css"));
     group->setHtmlSamplePath(QStringLiteral("/w/page.htm"));
     editorPanelHeight = 0;
+    group->languageComboBox()->setCurrentIndex(2);
     {
         platform::SettingsStore store(file());
         group->save(store);
@@ -203,6 +205,39 @@ TEST_F(SettingsGroupTest, SavedControlsLoadIntoAFreshGroup)
     platform::SettingsStore store(file());
     fresh.load(store);
     EXPECT_EQ(fresh.values(), group->values());
+    EXPECT_EQ(fresh.language(), platform::LanguageChoice::English);
+}
+
+// The language is taken at start, so the group says a change waits for the next one; going
+// back to the language this start took needs no note.
+TEST_F(SettingsGroupTest, AChangedLanguageSaysItComesWithTheNextStart)
+{
+    testsupport::writeIni(file(), "EditorState=1\nLightCode=1\nLineSel=0\nGroupUndo=0\n"
+                                  "SaveUndo=1\nEditorHeight=145\nLineNumbers=0\nLanguage=ru\n");
+    {
+        platform::SettingsStore store(file());
+        group->load(store);
+    }
+    QComboBox* box = group->languageComboBox();
+    EXPECT_EQ(group->language(), platform::LanguageChoice::Russian);
+    EXPECT_EQ(box->currentText(), QStringLiteral("Русский"));
+    EXPECT_TRUE(group->languageNote()->isHidden());
+
+    const struct
+    {
+        int item;
+        platform::LanguageChoice choice;
+        bool noted;
+    } rows[] = {
+        {2, platform::LanguageChoice::English, true},
+        {0, platform::LanguageChoice::System, true},
+        {1, platform::LanguageChoice::Russian, false},
+    };
+    for (const auto& row : rows) {
+        box->setCurrentIndex(row.item);
+        EXPECT_EQ(group->language(), row.choice) << row.item;
+        EXPECT_EQ(!group->languageNote()->isHidden(), row.noted) << row.item;
+    }
 }
 
 } // namespace

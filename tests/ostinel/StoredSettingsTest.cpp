@@ -52,6 +52,11 @@ public:
         values.recentFiles = paths;
         applied << QStringLiteral("RecentFiles");
     }
+    void applyLanguage(platform::LanguageChoice choice) override
+    {
+        values.language = choice;
+        applied << QStringLiteral("Language");
+    }
 
 private:
     template <typename T>
@@ -61,9 +66,9 @@ private:
     }
 };
 
-const QStringList kOrder = {"EditorState", "LightCode",  "LineSel",   "GroupUndo",
-                            "SaveUndo",    "CssSample",  "HtmSample", "EditorHeight",
-                            "LineNumbers", "RecentFiles"};
+const QStringList kOrder = {"EditorState", "LightCode",   "LineSel",   "GroupUndo",
+                            "SaveUndo",    "CssSample",   "HtmSample", "EditorHeight",
+                            "LineNumbers", "RecentFiles", "Language"};
 
 class StoredSettingsTest : public ::testing::Test
 {
@@ -109,6 +114,7 @@ TEST_F(StoredSettingsTest, FirstStartAppliesNothingAndKeepsTheDefaults)
     EXPECT_EQ(defaults.editorHeight, 145);
     EXPECT_FALSE(defaults.lineNumbers);
     EXPECT_TRUE(defaults.recentFiles.isEmpty());
+    EXPECT_EQ(defaults.language, platform::LanguageChoice::System);
 }
 
 TEST_F(StoredSettingsTest, SavedValuesComeBackInOrder)
@@ -124,6 +130,7 @@ TEST_F(StoredSettingsTest, SavedValuesComeBackInOrder)
     saved.editorHeight = 0;
     saved.lineNumbers = true;
     saved.recentFiles = {QStringLiteral("/home/u/новый, 2.css"), QStringLiteral("/tmp/a=b;c.css")};
+    saved.language = platform::LanguageChoice::English;
     {
         SettingsStore store(file());
         saveSettings(store, saved);
@@ -163,7 +170,11 @@ TEST_F(StoredSettingsTest, ReadingStopsAtTheFirstIntegerThatCannotBeRead)
          "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nEditorHeight=1\n"
          "LineNumbers=on\nRecentFiles=/a.css\n",
          8},
-        {"everything there, the recent list missing reads as empty",
+        {"a list where the language should be: every value before it stays",
+         "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nEditorHeight=1\n"
+         "LineNumbers=1\nLanguage=ru, en\n",
+         10},
+        {"everything there, the recent list and the language missing read as empty",
          "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nCssSample=\nHtmSample=\n"
          "EditorHeight=-3\nLineNumbers=0\n",
          -1},
@@ -176,6 +187,39 @@ TEST_F(StoredSettingsTest, ReadingStopsAtTheFirstIntegerThatCannotBeRead)
         EXPECT_EQ(stopped, row.appliedBeforeStop >= 0);
         const int count = row.appliedBeforeStop >= 0 ? row.appliedBeforeStop : int(kOrder.size());
         EXPECT_EQ(sink.applied, kOrder.mid(0, count));
+    }
+}
+
+// The language is read alone at start, before the window reads the rest: whatever the
+// store holds, the start gets a choice.
+TEST_F(StoredSettingsTest, TheLanguageReadAloneAtStartFallsBackToTheDesktops)
+{
+    using platform::LanguageChoice;
+    const struct
+    {
+        const char* what;
+        QByteArray ini; // null: no store at all
+        LanguageChoice expected;
+    } rows[] = {
+        {"no store (first start)", {}, LanguageChoice::System},
+        {"a store from before the setting", "EditorState=1\nLineNumbers=0\n",
+         LanguageChoice::System},
+        {"Русский", "Language=ru\n", LanguageChoice::Russian},
+        {"English", "Language=en\n", LanguageChoice::English},
+        {"Системный", "Language=\n", LanguageChoice::System},
+        {"an unknown language", "Language=de\n", LanguageChoice::System},
+        {"not a string", "Language=ru, en\n", LanguageChoice::System},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        // A file of its own for each row: Qt may take a same-sized file rewritten within
+        // the second for the one it read already.
+        const QString rowFile = dir.filePath(QString::fromUtf8(row.what) + QStringLiteral(".conf"));
+        if (!row.ini.isNull()) {
+            testsupport::writeIni(rowFile, row.ini);
+        }
+        SettingsStore store(rowFile);
+        EXPECT_EQ(storedLanguage(store), row.expected);
     }
 }
 

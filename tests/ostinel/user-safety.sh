@@ -40,6 +40,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# A Russian desktop: the questions are found by their Russian titles.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=ru_RU.UTF-8
 export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"

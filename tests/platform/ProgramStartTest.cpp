@@ -50,6 +50,7 @@ TEST_F(ProgramStartTest, TheIdentityReachesTheApplication)
         {{QStringLiteral("Ostinel"),
           QStringLiteral("Harvok"),
           QStringLiteral("org.verbask.Ostinel"),
+          nullptr,
           {}},
          false},
         // A program that keeps no settings names no organisation, and one with an icon
@@ -57,6 +58,7 @@ TEST_F(ProgramStartTest, TheIdentityReachesTheApplication)
         {{QStringLiteral("Дизайнер текстового градиента"),
           {},
           QStringLiteral("org.verbask.Gradient"),
+          nullptr,
           squareIcon()},
          true},
     };
@@ -69,4 +71,22 @@ TEST_F(ProgramStartTest, TheIdentityReachesTheApplication)
         EXPECT_EQ(QGuiApplication::desktopFileName(), row.identity.desktopFileName);
         EXPECT_EQ(QApplication::windowIcon().isNull(), !row.iconSet);
     }
+}
+
+// The catalogues come before the name, so a name that is a user text reads in the chosen
+// language; the language the start took is what it returns.
+TEST_F(ProgramStartTest, ANameThatIsAUserTextReadsInTheChosenLanguage)
+{
+    const platform::ProgramIdentity identity{
+        .name = QStringLiteral("Дизайнер текстового градиента"),
+        .desktopFileName = QStringLiteral("org.verbask.Gradient"),
+        .nameContext = "gradient::TForm1"};
+    EXPECT_EQ(platform::startProgram(*qApp, identity, platform::LanguageChoice::English),
+              platform::InterfaceLanguage::English);
+    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Text Gradient Designer"));
+
+    qDeleteAll(qApp->findChildren<QTranslator*>());
+    EXPECT_EQ(platform::startProgram(*qApp, identity, platform::LanguageChoice::Russian),
+              platform::InterfaceLanguage::Russian);
+    EXPECT_EQ(QApplication::applicationName(), identity.name);
 }
