@@ -167,8 +167,9 @@ TEST(MainWindowActions, MenusInRussianWithEveryItem)
     EXPECT_EQ(menu("MMHelp").join(u','), QStringLiteral("Справка"));
     EXPECT_EQ(menu("MainPopupMenu").join(u','),
               QStringLiteral("Вырезать,Копировать,Вставить,-,Выделить все,-,Очистить"));
+    // The HTML editor's own undo and redo head its menu.
     EXPECT_EQ(menu("EditorPopupMenu").join(u','),
-              QStringLiteral("Вырезать,Копировать,Вставить,-,Выделить все"));
+              QStringLiteral("Отменить,Повторить,-,Вырезать,Копировать,Вставить,-,Выделить все"));
     EXPECT_EQ(menu("StylePopupMenu").join(u','),
               QStringLiteral("Вставить тег стиля,Открыть <style>,Закрыть </style>,-,"
                              "Заключить текст в тег"));

@@ -21,12 +21,13 @@ work=$(mktemp -d)
 chmod 755 "$work"
 pids=()
 cleanup() {
-    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+    for p in "${pids[@]}"; do { kill -9 "$p" && wait "$p"; } 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() {
     echo "page-edits: $*" >&2
+    tail -20 "$work/ostinel.log" >&2 2>/dev/null || true
     if [ -n "${PAGE_EDITS_SHOT:-}" ] && command -v import >/dev/null; then
         import -window root "$PAGE_EDITS_SHOT" 2>/dev/null || true
     fi
@@ -34,9 +35,11 @@ fail() {
 }
 
 # An X server of our own: it names its display on a pipe once it takes connections, so
-# nothing races another server for a number.
+# nothing races another server for a number. It never resets: a reset when the program is
+# killed (its last client gone) would drop the next client that connects in that moment.
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+    2>"$work/xvfb.log" &
 pids+=($!)
 read -r -t 30 number <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$number"
@@ -55,6 +58,14 @@ printf '[General]\nEditorState=1\nLightCode=1\nLineSel=0\nGroupUndo=0\nSaveUndo=
 # Waits up to 30 s for command "$@" to succeed.
 wait_for() {
     for _ in $(seq 150); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+# Waits up to 5 s for command "$@" to succeed.
+wait_for_short() {
+    for _ in $(seq 25); do
         "$@" && return 0
         sleep 0.2
     done
@@ -98,7 +109,13 @@ stop() {
 }
 keys() { xdotool key --clearmodifiers --delay 80 "$@"; }
 type_text() { xdotool type --delay 60 "$1"; }
-click() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
+# The browser's first showing makes the toolkit map the window anew (for OpenGL), with a
+# new id: each click looks the window up again.
+click() {
+    win=$(window_of "$pid" '^Ostinel') || fail "Ostinel's window is gone"
+    wait_for placed || fail "the window could not be placed"
+    xdotool mousemove --window "$win" "$1" "$2" click 1
+}
 
 # Places in the window, from its layout: the menu bar and the 25-pixel toolbar over the
 # work tabs, the option panel 272 wide at the right with "Селектор" at its top, the page's
@@ -171,7 +188,16 @@ xdotool windowactivate --sync "$question" 2>/dev/null || true
 keys Return
 wait_for copy_holds 'WQ<p>page</p>' || fail "the page's text did not come back"
 preview_tab
-page_save_button
-expect_file "$work/page.htm" 'WQ<p>page</p>\r\n'
+# The button is pressed again while the window is still being mapped anew for the browser.
+saved=""
+for _ in 1 2 3 4 5; do
+    page_save_button
+    if wait_for_short file_is "$work/page.htm" 'WQ<p>page</p>\r\n'; then
+        saved=1
+        break
+    fi
+done
+[ -n "$saved" ] || fail "the page holds '$(cat -A "$work/page.htm")', not the restored edit"
+
 stop
 echo "page-edits: the killed session's page edit came back"
