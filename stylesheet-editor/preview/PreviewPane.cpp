@@ -117,8 +117,10 @@ PreviewPane::PreviewPane(std::function<QString()> pagePath, QWidget* parent)
     editor_->setObjectName(QStringLiteral("EditorSyntaxMemo"));
     editor_->setScheme(highlighting::SchemeId::Html);
     column->addWidget(editor_, 1);
+    // Edits of a page: text typed while no page is loaded belongs to no file, and the
+    // first page shown replaces it as before.
     connect(editor_, &TSyntaxMemo::textChange, this, [this] {
-        if (!loading_) {
+        if (!loading_ && !loadedPath_.isEmpty()) {
             setModified(true);
         }
     });
