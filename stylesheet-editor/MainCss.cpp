@@ -25,6 +25,7 @@
 #include "platform/desktop/Accessibility.h"
 #include "platform/desktop/BareLayout.h"
 #include "platform/desktop/Dialogs.h"
+#include "platform/desktop/FilenameEdit.h"
 #include "platform/desktop/WindowFrame.h"
 #include "stylesheet-editor/highlighting/Scheme.h"
 
@@ -37,6 +38,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QToolBar>
@@ -186,10 +188,15 @@ void TMainForm::createActions()
     onTriggered(actions_.SelectAllAction, [memo] { memo->selectAll(); });
     // Ctrl+Del deletes a word elsewhere: a slip of the finger must be undoable.
     connect(actions_.ClearAction, &QAction::triggered, memo, &TSyntaxMemo::deleteAll);
-    onTriggered(actions_.UndoAction,
-                [this] { undoCommand(*MainSyntaxMemo, OptionGroupBox->groupedUndo()); });
-    onTriggered(actions_.RedoAction,
-                [this] { redoCommand(*MainSyntaxMemo, OptionGroupBox->groupedUndo()); });
+    // Undo and Redo act on the editor the user types in; grouping is the CSS editor's.
+    onTriggered(actions_.UndoAction, [this] {
+        TSyntaxMemo* target = undoTarget();
+        undoCommand(*target, target == MainSyntaxMemo && OptionGroupBox->groupedUndo());
+    });
+    onTriggered(actions_.RedoAction, [this] {
+        TSyntaxMemo* target = undoTarget();
+        redoCommand(*target, target == MainSyntaxMemo && OptionGroupBox->groupedUndo());
+    });
     connect(actions_.ShiftLeftAction, &QAction::triggered, memo, &TSyntaxMemo::blockUnindent);
     connect(actions_.ShiftRightAction, &QAction::triggered, memo, &TSyntaxMemo::blockIndent);
     connect(format_.FormatAction, &QAction::triggered, this, &TMainForm::FormatActionExecute);
@@ -219,6 +226,7 @@ void TMainForm::createActions()
     // The idle-time update: armed by input in the window and by every change it reads.
     actionUpdate_ = new ActionUpdate(actions_, MainSyntaxMemo, this);
     actionUpdate_->setModified([this] { return document_->isModified(); });
+    actionUpdate_->setUndoTarget([this] { return undoTarget(); });
     idle_ = new IdleUpdate([this] { actionUpdate_->run(); }, this);
     idle_->watchInput(this);
     const auto armOn = [this](auto* sender, auto signal) {
@@ -229,6 +237,7 @@ void TMainForm::createActions()
     armOn(MainSyntaxMemo, &QsciScintilla::selectionChanged);
     armOn(QGuiApplication::clipboard(), &QClipboard::dataChanged);
     armOn(WorkPageControl, &QTabWidget::currentChanged);
+    armOn(qApp, &QApplication::focusChanged); // Undo's caption follows the focused editor
     for (QAction* a : findChildren<QAction*>()) {
         armOn(a, &QAction::triggered);
     }
@@ -253,10 +262,21 @@ void TMainForm::attachHtmlEditor(TSyntaxMemo* editor)
     });
     connect(actions_.EditorSelectAllAction, &QAction::triggered, editor,
             [editor] { editor->selectAll(); });
+    connect(actions_.EditorUndoAction, &QAction::triggered, editor, &TSyntaxMemo::undo);
+    connect(actions_.EditorRedoAction, &QAction::triggered, editor, &TSyntaxMemo::redo);
     shortcuts_->setContextMenu(editor, menus_.EditorPopupMenu);
+    // Clear empties the stylesheet; in the page's editor Ctrl+Del deletes the next word.
+    shortcuts_->keepOwnKeys(editor, {Qt::CTRL | Qt::Key_Delete});
     actionUpdate_->setHtmlEditor(editor);
     connect(editor, &QsciScintilla::selectionChanged, idle_, &IdleUpdate::schedule);
+    connect(editor, &TSyntaxMemo::undoHistoryChanged, idle_, &IdleUpdate::schedule);
     idle_->schedule();
+}
+
+TSyntaxMemo* TMainForm::undoTarget() const
+{
+    return EditorSyntaxMemo && focusWidget() == EditorSyntaxMemo ? EditorSyntaxMemo
+                                                                 : MainSyntaxMemo;
 }
 
 void TMainForm::createSearchAndRecentFiles()
@@ -268,7 +288,6 @@ void TMainForm::createSearchAndRecentFiles()
             findPanel_->setEditor(static_cast<TSyntaxMemo*>(now));
         }
     });
-    shortcuts_->keepEditingKeys(findPanel_);
     connect(search_.FindAction, &QAction::triggered, findPanel_, &FindPanel::showFind);
     connect(search_.FindNextAction, &QAction::triggered, findPanel_, &FindPanel::findNext);
     connect(search_.FindPreviousAction, &QAction::triggered, findPanel_, &FindPanel::findPrevious);
@@ -340,7 +359,26 @@ void TMainForm::createDocumentParts()
         document::DocumentFields{
             [this] { return OptionGroupBox->keepUndoOnSave(); },
             [this](const QString& path) { OptionGroupBox->setCssSamplePath(path); },
-            [this](const QString& path) { OptionGroupBox->setHtmlSamplePath(path); }},
+            // New's sample page: edits of another page are asked about first.
+            [this](const QString& path) {
+                if (Preview->confirmPageChange(path)) {
+                    OptionGroupBox->setHtmlSamplePath(path);
+                }
+            },
+            [this]() -> std::optional<recovery::RecoveredPage> {
+                if (!Preview || !Preview->isPageModified()) {
+                    return std::nullopt;
+                }
+                const platform::EditorFile& file = Preview->pageFile();
+                return recovery::RecoveredPage{Preview->loadedPage(), file.encoding(),
+                                               file.hasBom(), file.lineBreak(),
+                                               Preview->editor()->documentBytes()};
+            },
+            [this](const recovery::RecoveredPage& page) {
+                OptionGroupBox->setHtmlSamplePath(page.path);
+                Preview->restorePage(page.path, page.utf8, page.encoding, page.hadBom,
+                                     page.lineBreak);
+            }},
         this);
     help_ = std::make_unique<about::SuiteHelp>(services_.programFolder);
     if (!services_.programFolder.isEmpty()) {
@@ -361,7 +399,8 @@ void TMainForm::FormCreate()
 
 void TMainForm::FormClose(QCloseEvent* event)
 {
-    if (!document_->queryClose()) {
+    // The page's edits first: the stylesheet's question then settles the recovery copy.
+    if (!Preview->confirmDropEdits() || !document_->queryClose()) {
         event->ignore();
         return;
     }
@@ -396,6 +435,22 @@ void TMainForm::createPreview()
                               actions_.EditorPasteAction);
     connect(Preview->saveButton(), &QToolButton::clicked, Preview, &PreviewPane::savePage);
     attachHtmlEditor(Preview->editor());
+    // The page's unsaved edits go into the recovery copy with the stylesheet's.
+    connect(Preview, &PreviewPane::pageEdited, document_, [this] {
+        if (Preview->isPageModified()) {
+            document_->keepUnsavedText();
+        } else {
+            document_->refreshRecovery();
+        }
+    });
+    // Another page typed or chosen while this one has edits: asked first; kept edits keep
+    // their page's path in the field.
+    connect(OptionGroupBox->htmFilenameEdit(), &platform::FilenameEdit::fileNameEdited, Preview,
+            [this](const QString& path) {
+                if (!Preview->confirmPageChange(path)) {
+                    OptionGroupBox->setHtmlSamplePath(Preview->loadedPage());
+                }
+            });
 
     // The settings load the box (which runs its handler) and store the panel's height.
     connect(OptionGroupBox->editorCheckBox(), &QCheckBox::toggled, Preview,
@@ -415,6 +470,12 @@ void TMainForm::LineNumbersCheckBoxClick()
 
 void TMainForm::showStartup()
 {
+    // The size un-maximising returns to: three quarters of the desktop, never less than
+    // the window needs (else the first restore would shrink it to its minimum).
+    if (const QScreen* screen = this->screen()) {
+        const QSize desktop = screen->availableGeometry().size();
+        resize((desktop * 3 / 4).expandedTo(minimumSizeHint()).boundedTo(desktop));
+    }
     platform::centreOnDesktop(this);
     showMaximized();
     MainSyntaxMemo->setFocus();

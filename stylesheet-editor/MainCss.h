@@ -99,6 +99,9 @@ private:
     // May leave the close refused (event->ignore()): the window then stays open.
     void FormClose(QCloseEvent* event);
     void RecentFileClick(const QString& path);
+    // The editor Undo and Redo act on: the HTML editor while it has the focus, else the
+    // CSS editor, so neither command changes a text the user cannot see.
+    TSyntaxMemo* undoTarget() const;
     void LineNumbersCheckBoxClick();
     // "Форматировать" and "Сжать" on the CSS editor.
     void FormatActionExecute();

@@ -25,10 +25,10 @@ int main(int argc, char** argv)
     ostinel::TMainForm window;
     window.showStartup();
     // A stylesheet named on the command line (a file manager's "Open with") is opened as
-    // Open would open it.
+    // Open would open it; a name not yet on disk starts an empty text for it.
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1) {
-        window.cssDocument()->openPath(QFileInfo(arguments.at(1)).absoluteFilePath());
+        window.cssDocument()->openOrStart(QFileInfo(arguments.at(1)).absoluteFilePath());
     }
     // Text a killed or crashed Ostinel could not save is offered back once the window is up.
     QTimer::singleShot(0, &window, [&window] { window.cssDocument()->offerRecovery(); });

@@ -26,19 +26,21 @@ Result<QByteArray> EditorFile::read(const QString& path, qint64 maxBytes)
     EditorText text = editorTextFromBytes(read.bytes);
     encoding_ = text.encoding;
     hasBom_ = text.hadBom;
+    lineBreak_ = detectLineBreak(read.bytes);
     return std::move(text.utf8);
 }
 
 Result<> EditorFile::write(const QString& path, const QByteArray& utf8)
 {
-    QByteArray bytes = utf8;
+    // CR and LF are the same bytes in both encodings: the breaks change before encoding.
+    QByteArray bytes = withLineBreak(utf8, lineBreak_);
     TextEncoding used = encoding_;
     if (encoding_ == TextEncoding::Utf8) {
         if (hasBom_) {
             bytes.prepend("\xEF\xBB\xBF");
         }
     } else {
-        const QString content = QString::fromUtf8(utf8);
+        const QString content = QString::fromUtf8(bytes);
         bytes = encodeText(content, encoding_, hasBom_);
         if (!encodableIn(content, encoding_)) {
             // Characters the old code page lacks would be lost: write UTF-8 instead.

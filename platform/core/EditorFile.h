@@ -5,9 +5,11 @@
 // instead of losing characters. Both directions refuse or report with the message the
 // user sees, so every editor says the same.
 //
-// One object per document: it remembers how the document's file was encoded. A document
-// that was never read is written as UTF-8 without a mark.
+// One object per document: it remembers how the document's file was encoded and which
+// line break it used (LineBreak.h), and writes it back the same way. A document that was
+// never read is written as UTF-8 without a mark, with CR LF line breaks.
 
+#include "platform/core/LineBreak.h"
 #include "platform/core/Result.h"
 #include "platform/core/TextEncoding.h"
 
@@ -36,8 +38,10 @@ public:
 
     TextEncoding encoding() const { return encoding_; }
     bool hasBom() const { return hasBom_; }
+    LineBreak lineBreak() const { return lineBreak_; }
     // The encoding the next write uses, as a restored copy of an unsaved text says.
     void setEncoding(TextEncoding encoding, bool withBom);
+    void setLineBreak(LineBreak lineBreak) { lineBreak_ = lineBreak; }
     // Whether every character of `utf8` has a place in the file's encoding; when not,
     // write falls back to UTF-8, which a caller asks the user about first.
     bool textFitsEncoding(const QByteArray& utf8) const;
@@ -45,6 +49,7 @@ public:
 private:
     TextEncoding encoding_ = TextEncoding::Utf8;
     bool hasBom_ = false;
+    LineBreak lineBreak_ = LineBreak::CrLf;
 };
 
 } // namespace platform

@@ -52,6 +52,7 @@ FilenameEdit::FilenameEdit(QWidget* parent)
     button_->setCursor(Qt::ArrowCursor);
     setFocusProxy(edit_);
     connect(button_, &QToolButton::clicked, this, &FilenameEdit::browse);
+    connect(edit_, &QLineEdit::editingFinished, this, [this] { emit fileNameEdited(fileName()); });
 
     button_->setAccessibleName(tr("Выбрать файл"));
     auto* browseKey = new QShortcut(QKeySequence(Qt::Key_F4), edit_);
@@ -88,6 +89,7 @@ void FilenameEdit::browse()
     }
     if (const std::optional<QString> chosen = dialogs().openFile(this, options)) {
         setFileName(*chosen);
+        emit fileNameEdited(*chosen);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A field that holds one file path, with a browse button that opens the file-open dialog
-// with the field's filter and puts the chosen path into the field. Nothing reacts to a
-// change of the path; whoever needs it reads it.
+// with the field's filter and puts the chosen path into the field. Whoever needs the path
+// reads it; fileNameEdited tells of a path the user typed or chose.
 
 #include <QWidget>
 
@@ -35,6 +35,11 @@ public:
     // is empty), never where another dialog was; a chosen path replaces it. The
     // browse button takes no focus: F4 in the field does the same.
     void browse();
+
+signals:
+    // The user finished typing a path (Enter, the focus left) or chose one; not sent for
+    // setFileName.
+    void fileNameEdited(const QString& path);
 
 private:
     QLineEdit* edit_;

@@ -62,6 +62,8 @@ ActionStates actionStates(const ActionInputs& in)
     s.editorCutCopy = in.htmlSelection;
     s.paste = in.clipboardText;
     s.save = in.modified;
+    s.editorUndo = in.htmlUndo;
+    s.editorRedo = in.htmlRedo;
     return s;
 }
 

@@ -20,8 +20,10 @@ QString redoCaption(std::optional<UndoKind> next);
 
 struct ActionInputs
 {
-    std::optional<UndoKind> nextUndo; // of the CSS editor
+    std::optional<UndoKind> nextUndo; // of the editor Undo acts on (ActionUpdate.h)
     std::optional<UndoKind> nextRedo;
+    bool htmlUndo = false;      // the HTML editor has a step to undo
+    bool htmlRedo = false;      // ... to redo
     bool cssSelection = false;  // the CSS editor has a selection
     bool htmlSelection = false; // the HTML editor has one (false while there is none)
     bool clipboardText = false; // the clipboard offers plain text
@@ -38,6 +40,8 @@ struct ActionStates
     bool editorCutCopy = false; // EditorCutAction, EditorCopyAction
     bool paste = false;         // PasteAction, EditorPasteAction
     bool save = false;          // SaveAction
+    bool editorUndo = false;    // EditorUndoAction
+    bool editorRedo = false;    // EditorRedoAction
     friend bool operator==(const ActionStates&, const ActionStates&) = default;
 };
 

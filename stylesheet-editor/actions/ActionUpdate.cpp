@@ -51,9 +51,14 @@ void ActionUpdate::readClipboard()
 ActionInputs ActionUpdate::inputs() const
 {
     ActionInputs in;
-    if (cssEditor_) {
-        in.nextUndo = cssEditor_->nextUndoKind();
-        in.nextRedo = cssEditor_->nextRedoKind();
+    const TSyntaxMemo* target = undoTarget_ ? undoTarget_() : cssEditor_.data();
+    if (target) {
+        in.nextUndo = target->nextUndoKind();
+        in.nextRedo = target->nextRedoKind();
+    }
+    if (htmlEditor_) {
+        in.htmlUndo = htmlEditor_->nextUndoKind().has_value();
+        in.htmlRedo = htmlEditor_->nextRedoKind().has_value();
     }
     in.cssSelection = hasSelection(cssEditor_);
     in.htmlSelection = hasSelection(htmlEditor_);
@@ -81,6 +86,10 @@ void applyActionStates(const MainActions& a, const ActionStates& s)
     setEnabled(a.PasteAction, s.paste);
     setEnabled(a.EditorPasteAction, s.paste);
     setEnabled(a.SaveAction, s.save);
+    if (a.EditorUndoAction) {
+        setEnabled(a.EditorUndoAction, s.editorUndo);
+        setEnabled(a.EditorRedoAction, s.editorRedo);
+    }
 }
 
 } // namespace ostinel

@@ -21,6 +21,8 @@ public:
 
     // The HTML editor, once the preview has made it; until then it has no selection.
     void setHtmlEditor(TSyntaxMemo* htmlEditor) { htmlEditor_ = htmlEditor; }
+    // The editor Undo and Redo act on (the focused one); without it, the CSS editor.
+    void setUndoTarget(std::function<TSyntaxMemo*()> target) { undoTarget_ = std::move(target); }
     // Whether the document has changes; without it, never.
     void setModified(std::function<bool()> modified) { modified_ = std::move(modified); }
 
@@ -35,6 +37,7 @@ private:
     QPointer<TSyntaxMemo> cssEditor_;
     QPointer<TSyntaxMemo> htmlEditor_;
     std::function<bool()> modified_;
+    std::function<TSyntaxMemo*()> undoTarget_;
     // Asking the clipboard can mean a round trip to the display server; the answer is
     // kept until the clipboard says it changed.
     bool clipboardText_ = false;

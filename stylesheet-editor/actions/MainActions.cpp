@@ -82,6 +82,16 @@ const ActionRow kRows[] = {
     {&MainActions::ShiftRightAction, "ShiftRightAction",
      QT_TRANSLATE_NOOP("ostinel::MainActions", "Сдвинуть вправо"),
      QT_TRANSLATE_NOOP("ostinel::MainActions", "Сдвинуть вправо"), ActionImage::ShiftRight, kNoKey},
+    // The HTML editor's own undo, in its context menu: its keys never reach the CSS
+    // editor's history while it has the focus.
+    {&MainActions::EditorUndoAction, "EditorUndoAction",
+     QT_TRANSLATE_NOOP("ostinel::MainActions", "Отменить"),
+     QT_TRANSLATE_NOOP("ostinel::MainActions", "Отменить"), ActionImage::Undo,
+     Qt::CTRL | Qt::Key_Z},
+    {&MainActions::EditorRedoAction, "EditorRedoAction",
+     QT_TRANSLATE_NOOP("ostinel::MainActions", "Повторить"),
+     QT_TRANSLATE_NOOP("ostinel::MainActions", "Повторить"), ActionImage::Redo,
+     Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
 };
 
 } // namespace

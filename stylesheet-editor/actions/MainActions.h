@@ -1,5 +1,5 @@
 #pragma once
-// The window's action list: the 18 commands with their captions, hints, images and keys.
+// The window's action list: the 20 commands with their captions, hints, images and keys.
 //
 // The keys are shown in menus but not registered with Qt's shortcut map: two window-wide
 // actions on one key would be ambiguous there, so ShortcutRouter decides who takes a key.
@@ -35,6 +35,8 @@ public:
     QAction* UndoAction = nullptr;
     QAction* ShiftLeftAction = nullptr;
     QAction* ShiftRightAction = nullptr;
+    QAction* EditorUndoAction = nullptr; // the HTML editor's undo and redo
+    QAction* EditorRedoAction = nullptr;
 
     // In list order: the order in which a key is offered to them.
     QList<QAction*> list() const;

@@ -81,6 +81,9 @@ MainMenus buildMainMenus(QMenuBar* bar, const MainActions& a, QWidget* owner)
     m.MainPopupMenu->addAction(a.ClearAction); // PMClearAll
 
     m.EditorPopupMenu = menu("EditorPopupMenu", QString(), owner);
+    m.EditorPopupMenu->addAction(a.EditorUndoAction);
+    m.EditorPopupMenu->addAction(a.EditorRedoAction);
+    m.EditorPopupMenu->addSeparator();
     m.EditorPopupMenu->addAction(a.EditorCutAction);   // MenuItem1
     m.EditorPopupMenu->addAction(a.EditorCopyAction);  // MenuItem2
     m.EditorPopupMenu->addAction(a.EditorPasteAction); // MenuItem3

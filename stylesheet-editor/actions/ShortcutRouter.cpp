@@ -3,12 +3,17 @@
 #include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -37,7 +42,40 @@ QAction* findIn(const QList<QAction*>& actions, const QKeySequence& key)
     return nullptr;
 }
 
+// The keys a text field edits its own text with.
+bool isEditingKey(const QKeyEvent* key)
+{
+    for (const QKeySequence::StandardKey editing :
+         {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll,
+          QKeySequence::Undo, QKeySequence::Redo, QKeySequence::DeleteEndOfWord}) {
+        if (key->matches(editing)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+// What an editor is told about the window's keys: the window's table less the keys the
+// editor keeps, so it hands over only what the window should take from it.
+class ShortcutRouter::EditorKeys final : public WindowKeys
+{
+public:
+    EditorKeys(ShortcutRouter* router, const QWidget* editor)
+        : router_(router)
+        , editor_(editor)
+    {}
+    bool carriesKey(QKeyCombination key) const override
+    {
+        return router_->takesKeyFrom(key, editor_);
+    }
+    void runKey(QKeyCombination key, QWidget* focus) override { router_->runKey(key, focus); }
+
+private:
+    ShortcutRouter* router_;
+    const QWidget* editor_;
+};
 
 ShortcutRouter::ShortcutRouter(QWidget* window)
     : QObject(window)
@@ -54,10 +92,17 @@ void ShortcutRouter::setContextMenu(QWidget* owner, QMenu* menu)
 {
     contextMenus_.insert(owner, menu);
     if (auto* memo = qobject_cast<TSyntaxMemo*>(owner)) {
+        auto keys = std::make_shared<EditorKeys>(this, memo);
+        editorKeys_.insert(owner, keys);
         memo->setPopupMenu(menu);
-        memo->setWindowKeys(this);
+        memo->setWindowKeys(keys.get());
     }
-    connect(owner, &QObject::destroyed, this, [this, owner] { contextMenus_.remove(owner); });
+    connect(owner, &QObject::destroyed, this, [this, owner] {
+        contextMenus_.remove(owner);
+        ownKeys_.remove(owner);
+        // The editor is gone and asks nothing more; its key table may go with it.
+        editorKeys_.remove(owner);
+    });
     refresh();
 }
 
@@ -113,6 +158,22 @@ bool ShortcutRouter::carriesKey(QKeyCombination key) const
     return keys_.contains(MemoKeyMap::normalised(key).toCombined());
 }
 
+bool ShortcutRouter::takesKeyFrom(QKeyCombination key, const QWidget* focus) const
+{
+    return carriesKey(key) && !isKeptKey(focus, key);
+}
+
+bool ShortcutRouter::isKeptKey(const QWidget* widget, QKeyCombination key) const
+{
+    const int combined = MemoKeyMap::normalised(key).toCombined();
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (const auto kept = ownKeys_.constFind(w); kept != ownKeys_.cend()) {
+            return kept->contains(combined);
+        }
+    }
+    return false;
+}
+
 QAction* ShortcutRouter::route(QKeyCombination key, const QWidget* focus) const
 {
     const QKeySequence wanted(MemoKeyMap::normalised(key));
@@ -148,27 +209,22 @@ void ShortcutRouter::runKey(QKeyCombination key, QWidget* focus)
     }
 }
 
-void ShortcutRouter::keepEditingKeys(QWidget* owner)
+void ShortcutRouter::keepOwnKeys(QWidget* owner, const QList<QKeyCombination>& keys)
 {
-    ownEditingKeys_.append(owner);
+    QSet<int>& kept = ownKeys_[owner];
+    for (const QKeyCombination key : keys) {
+        kept.insert(MemoKeyMap::normalised(key).toCombined());
+    }
 }
 
-bool ShortcutRouter::isEditingKeyOfOwnField(const QWidget* widget, const QKeyEvent* key) const
+bool ShortcutRouter::takesText(const QWidget* widget)
 {
-    const bool inOwner = std::any_of(
-        ownEditingKeys_.begin(), ownEditingKeys_.end(),
-        [widget](const QPointer<QWidget>& owner) { return owner && owner->isAncestorOf(widget); });
-    if (!inOwner) {
-        return false;
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+        qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget)) {
+        return true;
     }
-    for (const QKeySequence::StandardKey editing :
-         {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll,
-          QKeySequence::Undo, QKeySequence::Redo}) {
-        if (key->matches(editing)) {
-            return true;
-        }
-    }
-    return false;
+    const auto* combo = qobject_cast<const QComboBox*>(widget);
+    return combo && combo->isEditable();
 }
 
 bool ShortcutRouter::eventFilter(QObject* watched, QEvent* event)
@@ -183,14 +239,16 @@ bool ShortcutRouter::eventFilter(QObject* watched, QEvent* event)
     }
     // An editor that knows the table hands the key over itself (after a pending two-key
     // sequence, whose second key is its own).
-    if (auto* memo = qobject_cast<TSyntaxMemo*>(widget); memo && memo->windowKeys() == this) {
+    if (auto* memo = qobject_cast<TSyntaxMemo*>(widget);
+        memo && editorKeys_.contains(memo) && memo->windowKeys() == editorKeys_.value(memo).get()) {
         return false;
     }
     auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if (!carriesKey(keyEvent->keyCombination())) {
+    if (!takesKeyFrom(keyEvent->keyCombination(), widget)) {
         return false;
     }
-    if (isEditingKeyOfOwnField(widget, keyEvent)) {
+    // A field's own text takes its editing keys, as in any other program.
+    if (takesText(widget) && isEditingKey(keyEvent)) {
         return false;
     }
     if (type == QEvent::ShortcutOverride) {

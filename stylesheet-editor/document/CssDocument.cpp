@@ -158,10 +158,10 @@ bool CssDocument::newCss()
     }
     setFileName({});
     editor_->clear();
+    // A new text owes nothing to the file before it: UTF-8 without a mark, CR LF.
+    file_ = platform::EditorFile();
     setTabCaption(kCssTabCaption);
-    if (keeper_) {
-        keeper_->discard();
-    }
+    refreshRecovery();
     if (fields_.setHtmlSamplePath) {
         fields_.setHtmlSamplePath(defaultSamplePage(programFolder_));
     }
@@ -194,14 +194,32 @@ bool CssDocument::openPath(const QString& path)
     editor_->setDocumentBytes(*loaded);
     setFileName(path);
     setTabCaption(kCssTabCaption);
-    if (keeper_) {
-        keeper_->discard();
-    }
+    refreshRecovery();
     lastStylesheet_ = path;
     if (fields_.setCssSamplePath) {
         fields_.setCssSamplePath(path);
     }
     emit fileUsed(path);
+    return true;
+}
+
+bool CssDocument::openOrStart(const QString& path)
+{
+    commandLineFile_ = path;
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink() || !info.absoluteDir().exists()) {
+        return openPath(path);
+    }
+    // A name for a file still to be made, as a command line gives it: an empty text under
+    // that name; the first save creates the file.
+    editor_->clear();
+    file_ = platform::EditorFile();
+    setFileName(path);
+    setTabCaption(kCssTabCaption);
+    lastStylesheet_ = path;
+    if (fields_.setCssSamplePath) {
+        fields_.setCssSamplePath(path);
+    }
     return true;
 }
 
@@ -220,6 +238,7 @@ bool CssDocument::saveCss()
     }
     fileIsCurrent(name);
     setTabCaption(kCssTabCaption);
+    refreshRecovery();
     emit fileUsed(name);
     return true;
 }
@@ -240,10 +259,13 @@ bool CssDocument::confirmOverwriteChanged(const QString& path)
 
 bool CssDocument::writeTo(const QString& path, bool keepUndo)
 {
-    if (!confirmSaveEncoding(window_, file_, editor_->documentBytes())) {
+    if (!saveEditorText(window_, file_, path, editor_->documentBytes())) {
         return false;
     }
-    return keepUndo ? saveKeepUndo(path, editor_) : saveEmptyingUndo(path);
+    if (!keepUndo) {
+        editor_->clearUndoHistory();
+    }
+    return true;
 }
 
 bool CssDocument::saveKeepUndo(const QString& path, TSyntaxMemo* editor)
@@ -253,19 +275,15 @@ bool CssDocument::saveKeepUndo(const QString& path, TSyntaxMemo* editor)
         showError(saved.error());
         return false;
     }
-    if (keeper_ && editor == editor_) {
-        keeper_->discard();
-    }
     return true;
 }
 
-bool CssDocument::saveEmptyingUndo(const QString& path)
+void CssDocument::refreshRecovery()
 {
-    if (!saveKeepUndo(path, editor_)) {
-        return false;
+    // The copy follows what is still unsaved: nothing, or the page's edits.
+    if (keeper_) {
+        keeper_->writeNow();
     }
-    editor_->clearUndoHistory();
-    return true;
 }
 
 bool CssDocument::saveCssAs()
@@ -303,6 +321,7 @@ bool CssDocument::saveCssAs()
     }
     setFileName(*path);
     setTabCaption(kCssTabCaption);
+    refreshRecovery();
     lastStylesheet_ = *path;
     emit fileUsed(*path);
     return true;
@@ -332,13 +351,67 @@ void CssDocument::enableRecovery(const QString& folder)
     keeper_ = new recovery::RecoveryKeeper(
         folder,
         [this]() -> std::optional<recovery::RecoveredText> {
-            if (!isModified()) {
+            std::optional<recovery::RecoveredPage> page;
+            if (fields_.unsavedPage) {
+                page = fields_.unsavedPage();
+            }
+            if (!isModified() && !page) {
                 return std::nullopt;
             }
-            return recovery::RecoveredText{fileName(), file_.encoding(), file_.hasBom(),
-                                           editor_->documentBytes()};
+            recovery::RecoveredText text;
+            text.path = fileName();
+            text.encoding = file_.encoding();
+            text.hadBom = file_.hasBom();
+            text.lineBreak = file_.lineBreak();
+            text.cssModified = isModified();
+            if (text.cssModified) {
+                text.utf8 = editor_->documentBytes();
+            }
+            text.page = std::move(page);
+            return text;
         },
         this);
+    connect(keeper_, &recovery::RecoveryKeeper::copyFailed, this,
+            [this](const QString& where, const QString& reason) {
+                platform::dialogs().message(
+                    window_,
+                    tr("Копию несохранённого текста не удалось записать в папку «%1»: %2\n"
+                       "Если программа завершится сбоем, несохранённые изменения пропадут.")
+                        .arg(QDir::toNativeSeparators(where), reason),
+                    tr(kAskCaption), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+            });
+}
+
+void CssDocument::keepUnsavedText()
+{
+    if (keeper_) {
+        keeper_->textChanged();
+    }
+}
+
+QString CssDocument::recoveryQuestion(const recovery::RecoveredText& text) const
+{
+    QStringList names;
+    if (text.cssModified) {
+        names.append(text.path.isEmpty() ? tr("без имени") : QDir::toNativeSeparators(text.path));
+    }
+    if (text.page) {
+        names.append(tr("страница %1").arg(QDir::toNativeSeparators(text.page->path)));
+    }
+    const QString question =
+        tr("Найден несохранённый текст от прошлого запуска (%1). Восстановить его?")
+            .arg(names.join(QStringLiteral(", ")));
+    // The file named on the command line is open and unchanged: say which one Да shows.
+    const QString opened = fileName();
+    if (!text.cssModified || opened.isEmpty() || opened != commandLineFile_ ||
+        opened == text.path || isModified()) {
+        return question;
+    }
+    return question + QLatin1Char('\n') +
+           tr("Да покажет восстановленный текст вместо файла «%1» из командной строки: этот "
+              "файл не изменён и остаётся в списке последних файлов меню «Файл». Нет оставит "
+              "открытым «%1».")
+               .arg(QDir::toNativeSeparators(opened));
 }
 
 bool CssDocument::offerRecovery()
@@ -346,33 +419,55 @@ bool CssDocument::offerRecovery()
     if (recoveryFolder_.isEmpty()) {
         return false;
     }
-    std::vector<recovery::Orphan> orphans = recovery::takeOrphans(recoveryFolder_);
+    QStringList setAside;
+    std::vector<recovery::Orphan> orphans = recovery::takeOrphans(recoveryFolder_, &setAside);
+    bool restored = false;
     for (recovery::Orphan& orphan : orphans) {
-        const QString path = orphan.text().path;
-        const QString name = path.isEmpty() ? tr("без имени") : QDir::toNativeSeparators(path);
-        const QString text =
-            tr("Найден несохранённый текст от прошлого запуска (%1). Восстановить его?").arg(name);
-        const auto answer = platform::dialogs().message(window_, text, tr(kAskCaption),
-                                                        platform::MessageIcon::Question,
-                                                        platform::MessageButtons::YesNo);
+        const auto answer = platform::dialogs().message(
+            window_, recoveryQuestion(orphan.text()), tr(kAskCaption),
+            platform::MessageIcon::Question, platform::MessageButtons::YesNo);
         if (answer == platform::MessageResult::Yes) {
-            restore(orphan.text());
-            orphan.discard();
-            return true;
+            // Read only now, once the user wants it back.
+            if (const std::optional<recovery::RecoveredText> text = orphan.readText()) {
+                restore(*text);
+                orphan.discard();
+                restored = true;
+                break;
+            }
+            if (const QString bad = orphan.setAside(); !bad.isEmpty()) {
+                setAside.append(bad);
+            }
+            continue;
         }
         if (answer == platform::MessageResult::No) {
             orphan.discard();
         }
     }
-    return false;
+    if (!setAside.isEmpty()) {
+        for (QString& path : setAside) {
+            path = QDir::toNativeSeparators(path);
+        }
+        platform::dialogs().message(
+            window_,
+            tr("Эти копии несохранённого текста не удалось прочитать, и они отложены:\n%1")
+                .arg(setAside.join(QLatin1Char('\n'))),
+            tr(kAskCaption), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+    }
+    return restored;
 }
 
 void CssDocument::restore(const recovery::RecoveredText& text)
 {
-    setFileName(text.path);
-    editor_->setDocumentBytes(text.utf8);
-    file_.setEncoding(text.encoding, text.hadBom);
-    markModified();
+    if (text.cssModified) {
+        setFileName(text.path);
+        editor_->setDocumentBytes(text.utf8);
+        file_.setEncoding(text.encoding, text.hadBom);
+        file_.setLineBreak(text.lineBreak);
+        markModified();
+    }
+    if (text.page && fields_.restorePage) {
+        fields_.restorePage(*text.page);
+    }
     // The copy is ours now: kept at once, before the one it came from is deleted.
     if (keeper_) {
         keeper_->writeNow();
@@ -426,9 +521,7 @@ void CssDocument::reloadKeepingLine()
     editor_->ensureLineVisible(line);
     fileIsCurrent(name);
     setTabCaption(kCssTabCaption);
-    if (keeper_) {
-        keeper_->discard();
-    }
+    refreshRecovery();
 }
 
 void CssDocument::windowActivated()

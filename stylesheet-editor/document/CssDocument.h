@@ -17,6 +17,8 @@
 // modified, and asked about again before Save would write over it. With recovery on, the
 // unsaved text is copied to a private recovery file a few seconds after each change.
 
+#include "stylesheet-editor/recovery/RecoveryFiles.h"
+
 #include "platform/core/EditorFile.h"
 #include "platform/core/FileStamp.h"
 
@@ -36,7 +38,6 @@ class TSyntaxMemo;
 
 namespace recovery {
 class RecoveryKeeper;
-struct RecoveredText;
 } // namespace recovery
 
 namespace document {
@@ -47,6 +48,10 @@ struct DocumentFields
     std::function<bool()> keepUndoOnSave; // "Отмена после записи Css"
     std::function<void(const QString&)> setCssSamplePath;  // set by Open
     std::function<void(const QString&)> setHtmlSamplePath; // set by New
+    // The preview's page while it has unsaved edits, for the recovery copy, and where a
+    // restored copy's page goes.
+    std::function<std::optional<recovery::RecoveredPage>()> unsavedPage;
+    std::function<void(const recovery::RecoveredPage&)> restorePage;
 };
 
 class CssDocument : public QObject
@@ -79,6 +84,10 @@ public:
     // Loads `path` as Open does after its dialog: caption, tab caption, CSS sample path.
     // A file that cannot be read shows the load error and leaves the document as it was.
     bool openPath(const QString& path);
+    // The file named on the command line: opened as openPath does, or, when it does not
+    // exist yet in a folder that does, an empty text under its name for the first save
+    // to create.
+    bool openOrStart(const QString& path);
     bool saveCss();
     bool saveCssAs();
     // Saves the editor's text to `path` in the encoding the document's file was read in,
@@ -92,6 +101,10 @@ public:
     // Keeps copies of the unsaved text in `folder` (see recovery/RecoveryFiles.h).
     void enableRecovery(const QString& folder);
     recovery::RecoveryKeeper* recoveryKeeper() const { return keeper_; }
+    // Another unsaved text the copy holds (the page) changed: copied within the delay.
+    void keepUnsavedText();
+    // The copy follows what is still unsaved now (after the page was saved or dropped).
+    void refreshRecovery();
     // Offers, one by one, the texts that programs now gone left unsaved in the recovery
     // folder; the first one accepted becomes the document, modified, with its file name.
     // Returns whether one was restored.
@@ -120,11 +133,10 @@ private:
     void setTabCaption(const QString& caption);
     void setFileName(const QString& path);
     void showError(const QString& text);
-    // A save after which undo starts afresh (Save As, Save without keeping undo).
-    bool saveEmptyingUndo(const QString& path);
     // Writes the editor's text to `path` after the encoding question; keeps or empties
     // the undo history.
     bool writeTo(const QString& path, bool keepUndo);
+    QString recoveryQuestion(const recovery::RecoveredText& text) const;
     bool confirmOverwriteChanged(const QString& path);
     // The document now matches the file `path` as it is on disk.
     void fileIsCurrent(const QString& path);
@@ -148,6 +160,7 @@ private:
     QTimer* settle_ = nullptr;
     recovery::RecoveryKeeper* keeper_ = nullptr;
     QString recoveryFolder_;
+    QString commandLineFile_; // opened by openOrStart
 };
 
 } // namespace document

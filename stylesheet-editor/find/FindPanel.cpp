@@ -3,6 +3,7 @@
 #include "stylesheet-editor/syntaxmemo/MemoSearch.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -157,6 +158,14 @@ void FindPanel::showMessage(const QString& text)
 {
     MessageLabel->setText(text);
     MessageLabel->setVisible(!text.isEmpty());
+    // The fields are described by the message, and a screen reader is told it at once:
+    // the label alone is never read while the focus stays in a field.
+    FindEdit->setAccessibleDescription(text);
+    ReplaceEdit->setAccessibleDescription(text);
+    if (!text.isEmpty()) {
+        QAccessibleEvent alert(MessageLabel, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
 }
 
 void FindPanel::takeSelection()

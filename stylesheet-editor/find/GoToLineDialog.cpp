@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <limits>
+
 namespace ostinel {
 
 GoToLineDialog::GoToLineDialog(TSyntaxMemo* editor, QWidget* parent)
@@ -22,7 +24,11 @@ GoToLineDialog::GoToLineDialog(TSyntaxMemo* editor, QWidget* parent)
     LineNumberBox = new QSpinBox(this);
     LineNumberBox->setObjectName(QStringLiteral("LineNumberBox"));
     LineNumberBox->setAccessibleName(fieldName);
-    LineNumberBox->setRange(1, lineCount(*editor));
+    // Any number is taken as typed (a number past the end goes to the last line): a box
+    // limited to the line count would drop the digits that pass it ("150" becoming 15).
+    LineNumberBox->setRange(1, std::numeric_limits<int>::max());
+    const QString range = tr("%1–%2").arg(1).arg(lineCount(*editor));
+    LineNumberBox->setAccessibleDescription(range);
     int line = 0;
     int index = 0;
     editor->getCursorPosition(&line, &index);
@@ -35,7 +41,10 @@ GoToLineDialog::GoToLineDialog(TSyntaxMemo* editor, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout(this);
-    form->addRow(fieldName + u':', LineNumberBox);
+    auto* label = new QLabel(QStringLiteral("%1 (%2):").arg(fieldName, range), this);
+    label->setObjectName(QStringLiteral("LineNumberLabel"));
+    label->setBuddy(LineNumberBox);
+    form->addRow(label, LineNumberBox);
     form->addRow(buttons);
     LineNumberBox->selectAll();
 }

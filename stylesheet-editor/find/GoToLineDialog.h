@@ -1,6 +1,7 @@
 #pragma once
-// "Перейти к строке...": a small dialog with the field "Номер строки" (1 to the number of
-// lines of the editor) that moves the caret to the start of that line on Enter.
+// "Перейти к строке...": a small dialog with the field "Номер строки", its label showing
+// the editor's lines ("1–121"), that moves the caret to the start of that line on Enter;
+// a number past the last line goes to the last line.
 
 #include <QDialog>
 #include <QPointer>

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPainter>
 #include <QSplitter>
 #include <QToolBar>
@@ -85,6 +86,12 @@ PreviewPane::PreviewPane(std::function<QString()> pagePath, QWidget* parent)
     browserArea_->setAutoFillBackground(true);
     browserArea_->setMinimumHeight(1);
     platform::bareColumn(browserArea_);
+    // Said where the page would be while no page is chosen.
+    hint_ = new QLabel(tr("Выберите страницу на вкладке настроек"), browserArea_);
+    hint_->setObjectName(QStringLiteral("NoPageHint"));
+    hint_->setAlignment(Qt::AlignCenter);
+    hint_->hide();
+    browserArea_->layout()->addWidget(hint_);
 
     panel_ = new QWidget(splitter_);
     panel_->setObjectName(QStringLiteral("HtmlEditorPanel"));
@@ -101,6 +108,7 @@ PreviewPane::PreviewPane(std::function<QString()> pagePath, QWidget* parent)
     saveButton_->setObjectName(QStringLiteral("EditorSaveToolButton"));
     saveButton_->setToolTip(tr("Сохранить html"));
     saveButton_->setAutoRaise(true);
+    saveButton_->setEnabled(false); // nothing to save until the page has edits
     toolBar_->addWidget(saveButton_);
     toolBar_->addSeparator();
     column->addWidget(toolBar_);
@@ -109,6 +117,13 @@ PreviewPane::PreviewPane(std::function<QString()> pagePath, QWidget* parent)
     editor_->setObjectName(QStringLiteral("EditorSyntaxMemo"));
     editor_->setScheme(highlighting::SchemeId::Html);
     column->addWidget(editor_, 1);
+    // Edits of a page: text typed while no page is loaded belongs to no file, and the
+    // first page shown replaces it as before.
+    connect(editor_, &TSyntaxMemo::textChange, this, [this] {
+        if (!loading_ && !loadedPath_.isEmpty()) {
+            setModified(true);
+        }
+    });
 
     splitter_->addWidget(browserArea_);
     splitter_->addWidget(panel_);
@@ -166,41 +181,148 @@ bool PreviewPane::makeBrowser()
 void PreviewPane::showPage()
 {
     const QString path = pagePath_();
+    hint_->setVisible(path.isEmpty());
+    if (browser_) {
+        browser_->widget()->setVisible(!path.isEmpty());
+    }
     if (path.isEmpty()) {
         return;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!confirmPageChange(absolute)) {
+        return;
+    }
+    // The editor first: making the browser runs events, and keys typed meanwhile must
+    // land in the page's text, not in a text about to be replaced.
+    if (!modified_) {
+        loadPage(absolute);
+    } else {
+        offerChangedPage(absolute);
+    }
     // A FIFO or a device would block or flood the browser's reading; the editor's load
-    // below refuses it with a message.
+    // refused it with a message.
     if (!platform::isSpecialFile(absolute)) {
         if (browser_ || makeBrowser()) {
             browser_->load(QUrl::fromLocalFile(absolute));
         }
     }
-    const platform::Result<QByteArray> loaded = pageFile_.read(absolute);
-    if (!loaded) {
-        platform::dialogs().showError(window(), loaded.error());
+}
+
+void PreviewPane::offerChangedPage(const QString& path)
+{
+    // The edits stay, unless the page changed on disk and the user takes that instead.
+    const platform::FileStamp now = platform::fileStamp(path);
+    if (!now.exists || now == stamp_ || now == askedAbout_) {
         return;
     }
+    askedAbout_ = now;
+    const QString text = tr("Страница «%1» изменена другой программой. Загрузить её заново? "
+                            "Несохранённые изменения будут потеряны.")
+                             .arg(shownName());
+    if (platform::dialogs().message(
+            window(), text, tr("Подтверждение"), platform::MessageIcon::Question,
+            platform::MessageButtons::YesNoDefaultNo) == platform::MessageResult::Yes) {
+        loadPage(path);
+    }
+}
+
+bool PreviewPane::loadPage(const QString& path)
+{
+    const platform::Result<QByteArray> loaded = pageFile_.read(path);
+    if (!loaded) {
+        platform::dialogs().showError(window(), loaded.error());
+        return false;
+    }
+    loading_ = true;
     editor_->setDocumentBytes(*loaded);
+    loading_ = false;
+    loadedPath_ = path;
+    stamp_ = platform::fileStamp(path);
+    askedAbout_ = stamp_;
+    setModified(false);
+    return true;
 }
 
 bool PreviewPane::savePage()
 {
-    const QByteArray page = editor_->documentBytes();
-    if (!confirmSaveEncoding(window(), pageFile_, page)) {
-        return false;
-    }
-    if (const auto saved = pageFile_.write(pagePath_(), page); !saved) {
-        platform::dialogs().showError(window(), saved.error());
+    // Where the text came from: a path changed meanwhile was asked about already.
+    const QString path = loadedPath_.isEmpty() ? pagePath_() : loadedPath_;
+    if (!saveEditorText(window(), pageFile_, path, editor_->documentBytes())) {
         return false;
     }
     // The page keeps no undo across a save.
     editor_->clearUndoHistory();
+    loadedPath_ = QFileInfo(path).absoluteFilePath();
+    stamp_ = platform::fileStamp(loadedPath_);
+    askedAbout_ = stamp_;
+    setModified(false);
     if (browser_) {
         browser_->reload();
     }
     return true;
+}
+
+void PreviewPane::setModified(bool modified)
+{
+    const bool changed = modified_ != modified;
+    modified_ = modified;
+    saveButton_->setEnabled(modified);
+    saveButton_->setToolTip(modified
+                                ? tr("Сохранить html") + QLatin1Char('\n') + tr("Страница изменена")
+                                : tr("Сохранить html"));
+    if (changed || modified) {
+        emit pageEdited();
+    }
+}
+
+QString PreviewPane::shownName() const
+{
+    return QFileInfo(loadedPath_).fileName();
+}
+
+bool PreviewPane::confirmDropEdits()
+{
+    if (!modified_ || asking_) {
+        return !asking_;
+    }
+    asking_ = true;
+    const auto answer = platform::dialogs().message(
+        window(), tr("Сохранить изменения в странице «%1»?").arg(shownName()), tr("Подтверждение"),
+        platform::MessageIcon::Question, platform::MessageButtons::YesNoCancel);
+    asking_ = false;
+    switch (answer) {
+    case platform::MessageResult::Yes:
+        return savePage();
+    case platform::MessageResult::No:
+        setModified(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool PreviewPane::confirmPageChange(const QString& path)
+{
+    if (!modified_ || path.isEmpty() || QFileInfo(path).absoluteFilePath() == loadedPath_) {
+        return !asking_;
+    }
+    return confirmDropEdits();
+}
+
+void PreviewPane::restorePage(const QString& path, const QByteArray& utf8,
+                              platform::TextEncoding encoding, bool hadBom,
+                              platform::LineBreak lineBreak)
+{
+    loading_ = true;
+    editor_->setDocumentBytes(utf8);
+    loading_ = false;
+    pageFile_.setEncoding(encoding, hadBom);
+    pageFile_.setLineBreak(lineBreak);
+    loadedPath_ = path;
+    // The page as it is now is the one the edits are kept over.
+    stamp_ = platform::fileStamp(path);
+    askedAbout_ = stamp_;
+    setModified(true);
 }
 
 void PreviewPane::setEditorShown(bool shown)

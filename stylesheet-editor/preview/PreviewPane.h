@@ -12,6 +12,7 @@
 #include "stylesheet-editor/preview/PreviewBrowser.h"
 
 #include "platform/core/EditorFile.h"
+#include "platform/core/FileStamp.h"
 
 #include <QWidget>
 
@@ -22,6 +23,7 @@
 
 class QAction;
 class QIcon;
+class QLabel;
 class QSplitter;
 class QToolBar;
 class QToolButton;
@@ -41,12 +43,30 @@ public:
     explicit PreviewPane(std::function<QString()> pagePath, QWidget* parent = nullptr);
     ~PreviewPane() override;
 
-    // The tab became the visible one: the browser shows the page and the editor loads it,
-    // dropping its unsaved edits. Nothing happens while the path is empty.
+    // The tab became the visible one: the browser shows the page as saved, and the editor
+    // loads it unless it holds unsaved edits of that page (then the edits stay; a page
+    // changed on disk meanwhile is asked about). An empty path shows a hint instead.
     void showPage();
-    // Saves the editor's text to the page and has the browser reload what it shows. A
-    // failed save is reported, leaves the file as it was and reloads nothing.
+    // Saves the editor's text to the page it was loaded from and has the browser reload
+    // what it shows. A failed save is reported, leaves the file as it was and reloads
+    // nothing.
     bool savePage();
+
+    // Whether the editor holds edits not saved to the page.
+    bool isPageModified() const { return modified_; }
+    // The page the editor's text belongs to; empty until one is loaded.
+    QString loadedPage() const { return loadedPath_; }
+    const platform::EditorFile& pageFile() const { return pageFile_; }
+    // Before the page's edits would be dropped (close, another page path): "Сохранить
+    // изменения в странице «NAME»?" Да saves, Нет drops the edits; false for Отмена or a
+    // failed save: the caller stops.
+    bool confirmDropEdits();
+    // The page path changed to `path`: asks first when edits of another page would be
+    // dropped; false when the user kept them (the caller puts the old path back).
+    bool confirmPageChange(const QString& path);
+    // Puts back the unsaved text of `path` that a recovery copy kept.
+    void restorePage(const QString& path, const QByteArray& utf8, platform::TextEncoding encoding,
+                     bool hadBom, platform::LineBreak lineBreak);
 
     // The "show the HTML editor" option: hiding folds the panel to height 0 and keeps its
     // height for showing it again.
@@ -71,12 +91,19 @@ public:
 signals:
     // The browser finished loading (false: it shows its own error page instead).
     void pageLoaded(bool ok);
+    // The page's edits changed, were saved or were dropped.
+    void pageEdited();
 
 private:
     class Splitter;
 
     bool makeBrowser();
     void layOutPanel();
+    bool loadPage(const QString& path);
+    // The page has unsaved edits: asks whether to load it when it changed on disk.
+    void offerChangedPage(const QString& path);
+    void setModified(bool modified);
+    QString shownName() const;
 
     std::function<QString()> pagePath_;
     EditorPanelHeight height_;
@@ -86,7 +113,14 @@ private:
     QToolBar* toolBar_ = nullptr;
     QToolButton* saveButton_ = nullptr;
     TSyntaxMemo* editor_ = nullptr;
-    platform::EditorFile pageFile_; // the page's encoding, kept for its save
+    platform::EditorFile pageFile_; // the page's encoding and line break, kept for its save
+    QString loadedPath_;
+    bool modified_ = false;
+    bool loading_ = false;           // the editor's text is being replaced by the program
+    bool asking_ = false;            // a question about the edits is open
+    platform::FileStamp stamp_;      // the page as last loaded or saved
+    platform::FileStamp askedAbout_; // the change on disk already asked about
+    QLabel* hint_ = nullptr;
     QStringList browserModuleFiles_;
     bool browserFailed_ = false;
     std::unique_ptr<PreviewBrowser> browser_;

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -57,6 +59,85 @@ bool makePrivateFolder(const QString& folder)
     return ::chmod(native(folder).constData(), 0700) == 0;
 }
 
+platform::TextEncoding encodingFromName(const QString& name)
+{
+    return name == encodingName(platform::TextEncoding::Windows1251)
+               ? platform::TextEncoding::Windows1251
+               : platform::TextEncoding::Utf8;
+}
+
+// The first line of a recovery file: at most this long, however long the file.
+constexpr qint64 kMaxHeaderBytes = 64 * 1024;
+
+// Opens a recovery file for reading without following a symbolic link or waiting on a
+// FIFO; -1 unless it is a regular file. `size` gets its size.
+int openRegular(const QString& path, qint64* size)
+{
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat st
+    {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    *size = qint64(st.st_size);
+    return fd;
+}
+
+// Reads up to `count` bytes at `offset`; fewer when the file ends first.
+QByteArray readAt(int fd, qint64 offset, qint64 count)
+{
+    QByteArray out(qsizetype(count), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < count) {
+        const ssize_t n =
+            ::pread(fd, out.data() + done, size_t(count - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        done += n;
+    }
+    out.truncate(qsizetype(done));
+    return out;
+}
+
+// The header of the recovery file open on `fd` of `size` bytes, when the file is one that
+// can be taken back whole: its lengths add up and no text passes the limit.
+std::optional<RecoveryHeader> checkedHeader(int fd, qint64 size, qint64* textStart)
+{
+    const QByteArray start = readAt(fd, 0, std::min(size, kMaxHeaderBytes));
+    const qsizetype end = start.indexOf('\n');
+    if (end < 0) {
+        return std::nullopt;
+    }
+    std::optional<RecoveryHeader> header = decodeRecoveryHeader(QByteArrayView(start).first(end));
+    if (!header || header->cssBytes > kMaxRecoveredBytes ||
+        header->pageBytes > kMaxRecoveredBytes ||
+        end + 1 + header->cssBytes + header->pageBytes != size) {
+        return std::nullopt;
+    }
+    *textStart = end + 1;
+    return header;
+}
+
+QString setAsideFile(const QString& path)
+{
+    const QString bad = path + QStringLiteral(".bad");
+    if (::rename(native(path).constData(), native(bad).constData()) != 0) {
+        return {};
+    }
+    QString lockPath = path;
+    lockPath.chop(kSuffix.size());
+    ::unlink(native(lockPath + kLockSuffix).constData());
+    return bad;
+}
+
 } // namespace
 
 QByteArray encodeRecovery(const RecoveredText& text)
@@ -67,10 +148,56 @@ QByteArray encodeRecovery(const RecoveredText& text)
     object.insert(QStringLiteral("encoding"), encodingName(text.encoding));
     object.insert(QStringLiteral("bom"), text.hadBom);
     object.insert(QStringLiteral("bytes"), qint64(text.utf8.size()));
+    object.insert(QStringLiteral("eol"), platform::lineBreakName(text.lineBreak));
+    object.insert(QStringLiteral("css"), text.cssModified);
+    if (text.page) {
+        object.insert(QStringLiteral("page"), text.page->path);
+        object.insert(QStringLiteral("pageEncoding"), encodingName(text.page->encoding));
+        object.insert(QStringLiteral("pageBom"), text.page->hadBom);
+        object.insert(QStringLiteral("pageEol"), platform::lineBreakName(text.page->lineBreak));
+        object.insert(QStringLiteral("pageBytes"), qint64(text.page->utf8.size()));
+    }
     QByteArray out = QJsonDocument(object).toJson(QJsonDocument::Compact);
     out += '\n';
     out += text.utf8;
+    if (text.page) {
+        out += text.page->utf8;
+    }
     return out;
+}
+
+std::optional<RecoveryHeader> decodeRecoveryHeader(QByteArrayView line)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(line.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        return std::nullopt;
+    }
+    const QJsonObject object = document.object();
+    RecoveryHeader header;
+    header.cssBytes = object.value(QStringLiteral("bytes")).toInteger(-1);
+    header.pageBytes = object.value(QStringLiteral("pageBytes")).toInteger(0);
+    if (object.value(QStringLiteral("format")).toInt() != kFormat || header.cssBytes < 0 ||
+        header.pageBytes < 0) {
+        return std::nullopt;
+    }
+    RecoveredText& text = header.text;
+    text.path = object.value(QStringLiteral("path")).toString();
+    text.encoding = encodingFromName(object.value(QStringLiteral("encoding")).toString());
+    text.hadBom = object.value(QStringLiteral("bom")).toBool();
+    text.lineBreak = platform::lineBreakFromName(object.value(QStringLiteral("eol")).toString());
+    // Copies written before the page was kept hold the stylesheet alone.
+    text.cssModified = object.value(QStringLiteral("css")).toBool(true);
+    if (object.contains(QStringLiteral("page"))) {
+        RecoveredPage page;
+        page.path = object.value(QStringLiteral("page")).toString();
+        page.encoding = encodingFromName(object.value(QStringLiteral("pageEncoding")).toString());
+        page.hadBom = object.value(QStringLiteral("pageBom")).toBool();
+        page.lineBreak =
+            platform::lineBreakFromName(object.value(QStringLiteral("pageEol")).toString());
+        text.page = std::move(page);
+    }
+    return header;
 }
 
 std::optional<RecoveredText> decodeRecovery(const QByteArray& bytes)
@@ -79,25 +206,16 @@ std::optional<RecoveredText> decodeRecovery(const QByteArray& bytes)
     if (headerEnd < 0) {
         return std::nullopt;
     }
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes.first(headerEnd), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+    std::optional<RecoveryHeader> header = decodeRecoveryHeader(bytes.first(headerEnd));
+    // The lengths guard against a copy cut short (it is written whole, but a disk can lie).
+    if (!header || header->cssBytes + header->pageBytes != bytes.size() - headerEnd - 1) {
         return std::nullopt;
     }
-    const QJsonObject object = document.object();
-    // The length guards against a copy cut short (it is written whole, but a disk can lie).
-    if (object.value(QStringLiteral("format")).toInt() != kFormat ||
-        object.value(QStringLiteral("bytes")).toInteger(-1) != bytes.size() - headerEnd - 1) {
-        return std::nullopt;
+    RecoveredText text = std::move(header->text);
+    text.utf8 = bytes.sliced(headerEnd + 1, header->cssBytes);
+    if (text.page) {
+        text.page->utf8 = bytes.sliced(headerEnd + 1 + header->cssBytes);
     }
-    RecoveredText text;
-    text.path = object.value(QStringLiteral("path")).toString();
-    text.encoding = object.value(QStringLiteral("encoding")).toString() ==
-                            encodingName(platform::TextEncoding::Windows1251)
-                        ? platform::TextEncoding::Windows1251
-                        : platform::TextEncoding::Utf8;
-    text.hadBom = object.value(QStringLiteral("bom")).toBool();
-    text.utf8 = bytes.sliced(headerEnd + 1);
     return text;
 }
 
@@ -147,7 +265,8 @@ bool RecoverySlot::lock()
 platform::Result<> RecoverySlot::write(const RecoveredText& text)
 {
     if (!lock()) {
-        return platform::Failure{QStringLiteral("cannot lock a recovery file in %1").arg(folder_)};
+        // mkdir, chmod or open left the reason in errno.
+        return platform::Failure{qt_error_string(errno)};
     }
     platform::WriteOptions options;
     options.newFileMode = 0600;
@@ -163,16 +282,16 @@ void RecoverySlot::remove()
     ::unlink(native(path()).constData());
 }
 
-Orphan::Orphan(QString path, int lockFd, RecoveredText text)
+Orphan::Orphan(QString path, int lockFd, RecoveryHeader header)
     : path_(std::move(path))
     , lockFd_(lockFd)
-    , text_(std::move(text))
+    , header_(std::move(header))
 {}
 
 Orphan::Orphan(Orphan&& other) noexcept
     : path_(std::move(other.path_))
     , lockFd_(std::exchange(other.lockFd_, -1))
-    , text_(std::move(other.text_))
+    , header_(std::move(other.header_))
 {}
 
 Orphan::~Orphan()
@@ -180,6 +299,30 @@ Orphan::~Orphan()
     if (lockFd_ >= 0) {
         ::close(lockFd_);
     }
+}
+
+std::optional<RecoveredText> Orphan::readText() const
+{
+    qint64 size = 0;
+    const int fd = openRegular(path_, &size);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    qint64 textStart = 0;
+    std::optional<RecoveredText> text;
+    if (const std::optional<RecoveryHeader> header = checkedHeader(fd, size, &textStart)) {
+        text = header->text;
+        text->utf8 = readAt(fd, textStart, header->cssBytes);
+        if (text->page) {
+            text->page->utf8 = readAt(fd, textStart + header->cssBytes, header->pageBytes);
+        }
+        const qint64 got = text->utf8.size() + (text->page ? text->page->utf8.size() : 0);
+        if (got != header->cssBytes + header->pageBytes) {
+            text.reset();
+        }
+    }
+    ::close(fd);
+    return text;
 }
 
 void Orphan::discard()
@@ -190,28 +333,42 @@ void Orphan::discard()
     ::unlink(native(lockPath + kLockSuffix).constData());
 }
 
-std::vector<Orphan> takeOrphans(const QString& folder)
+QString Orphan::setAside()
+{
+    return setAsideFile(path_);
+}
+
+std::vector<Orphan> takeOrphans(const QString& folder, QStringList* setAside)
 {
     std::vector<Orphan> orphans;
+    // System too: a FIFO or a link that points nowhere is set aside like any bad copy.
     const QFileInfoList files = QDir(folder).entryInfoList(
-        {QLatin1Char('*') + kSuffix}, QDir::Files, QDir::Time | QDir::Reversed);
+        {QLatin1Char('*') + kSuffix}, QDir::Files | QDir::System, QDir::Time | QDir::Reversed);
     for (const QFileInfo& file : files) {
-        QString lockPath = file.absoluteFilePath();
+        const QString path = file.absoluteFilePath();
+        QString lockPath = path;
         lockPath.chop(kSuffix.size());
-        const int fd = takeLock(lockPath + kLockSuffix);
-        if (fd < 0) {
+        const int lock = takeLock(lockPath + kLockSuffix);
+        if (lock < 0) {
             continue; // its program still runs
         }
-        QFile in(file.absoluteFilePath());
-        std::optional<RecoveredText> text;
-        if (in.open(QIODevice::ReadOnly)) {
-            text = decodeRecovery(in.readAll());
-        }
-        if (!text) {
+        qint64 size = 0;
+        std::optional<RecoveryHeader> header;
+        if (const int fd = openRegular(path, &size); fd >= 0) {
+            qint64 textStart = 0;
+            header = checkedHeader(fd, size, &textStart);
             ::close(fd);
+        }
+        if (!header) {
+            // Read no further at any later start.
+            const QString bad = setAsideFile(path);
+            ::close(lock);
+            if (setAside && !bad.isEmpty()) {
+                setAside->append(bad);
+            }
             continue;
         }
-        orphans.emplace_back(file.absoluteFilePath(), fd, std::move(*text));
+        orphans.emplace_back(path, lock, std::move(*header));
     }
     return orphans;
 }

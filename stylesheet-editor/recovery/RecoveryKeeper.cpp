@@ -6,6 +6,7 @@ RecoveryKeeper::RecoveryKeeper(QString folder,
                                std::function<std::optional<RecoveredText>()> snapshot,
                                QObject* parent)
     : QObject(parent)
+    , folder_(folder)
     , slot_(std::make_shared<RecoverySlot>(std::move(folder)))
     , snapshot_(std::move(snapshot))
 {
@@ -37,9 +38,15 @@ void RecoveryKeeper::writeNow()
         discard();
         return;
     }
-    writer_.start([slot = slot_, copy = std::move(*taken)] {
+    writer_.start([this, slot = slot_, copy = std::move(*taken)] {
         // A copy that cannot be written leaves the last one; the next change tries again.
-        (void)slot->write(copy);
+        const platform::Result<> written = slot->write(copy);
+        if (!written && !failureTold_.exchange(true)) {
+            // The keeper outlives its writes (its destructor waits for them).
+            QMetaObject::invokeMethod(
+                this, [this, reason = written.error()] { emit copyFailed(folder_, reason); },
+                Qt::QueuedConnection);
+        }
     });
 }
 

@@ -9,6 +9,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,8 +41,15 @@ public:
     QString filePath() const;
     void setDelay(int ms) { timer_.setInterval(ms); }
 
+signals:
+    // A copy could not be written (the folder cannot be made, the disk is full): said
+    // once, the first time, so the user knows the text is not protected.
+    void copyFailed(const QString& folder, const QString& reason);
+
 private:
+    QString folder_;
     std::shared_ptr<RecoverySlot> slot_;
+    std::atomic<bool> failureTold_{false};
     std::function<std::optional<RecoveredText>()> snapshot_;
     QTimer timer_;
     QThreadPool writer_;

@@ -176,9 +176,16 @@ void RuleBuilderPanel::buildRows()
     FontComboBox->setObjectName(QStringLiteral("FontComboBox"));
     FontComboBox->setEditable(false);
     // Each name in its own face; the faces are only resolved when the list is drawn.
+    // The list's size as the window gives it: in pixels (its point size then reads -1,
+    // which QFont refuses with a warning for every face), else in points.
+    const QFont listFont = FontComboBox->font();
     for (const QString& family : installedCssFontFamilies()) {
         QFont face(family);
-        face.setPointSizeF(FontComboBox->font().pointSizeF());
+        if (listFont.pixelSize() > 0) {
+            face.setPixelSize(listFont.pixelSize());
+        } else {
+            face.setPointSizeF(listFont.pointSizeF());
+        }
         FontComboBox->addItem(family);
         FontComboBox->setItemData(FontComboBox->count() - 1, face, Qt::FontRole);
     }

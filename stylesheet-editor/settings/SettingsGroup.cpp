@@ -27,11 +27,23 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, Q
     return box;
 }
 
+// A label at its place in the group, its font made just small enough for the caption to
+// end inside the group's frame: the face that stands in for the designed one may be wider.
 QLabel* label(QWidget* parent, const char* name, const QString& caption, QPoint position)
 {
     auto* l = new QLabel(caption, parent);
     l->setObjectName(QLatin1String(name));
     l->move(position);
+    const int room = SettingsGroup::kWidth - 2 * position.x();
+    QFont font = l->font();
+    for (int step = 0; step < 8 && l->fontMetrics().horizontalAdvance(caption) > room; ++step) {
+        if (font.pixelSize() > 0) {
+            font.setPixelSize(font.pixelSize() - 1);
+        } else {
+            font.setPointSizeF(font.pointSizeF() * 0.9);
+        }
+        l->setFont(font);
+    }
     l->adjustSize();
     return l;
 }

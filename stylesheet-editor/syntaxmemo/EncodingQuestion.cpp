@@ -22,4 +22,17 @@ bool confirmSaveEncoding(QWidget* parent, const platform::EditorFile& file, cons
            platform::MessageResult::Yes;
 }
 
+bool saveEditorText(QWidget* parent, platform::EditorFile& file, const QString& path,
+                    const QByteArray& utf8)
+{
+    if (!confirmSaveEncoding(parent, file, utf8)) {
+        return false;
+    }
+    if (const auto saved = file.write(path, utf8); !saved) {
+        platform::dialogs().showError(parent, saved.error());
+        return false;
+    }
+    return true;
+}
+
 } // namespace ostinel

@@ -5,6 +5,7 @@
 // Cyrillic garbled.
 
 class QByteArray;
+class QString;
 class QWidget;
 
 namespace platform {
@@ -16,5 +17,10 @@ namespace ostinel {
 // True when the editor's text (`utf8`) can be saved to `file`: it fits its encoding, or the user
 // answered Да to saving it in UTF-8. Отмена: nothing may be written.
 bool confirmSaveEncoding(QWidget* parent, const platform::EditorFile& file, const QByteArray& utf8);
+
+// The save both editors' documents go through: the encoding question, then the write
+// through `file` (its encoding and line break); a failure is shown. True: written.
+bool saveEditorText(QWidget* parent, platform::EditorFile& file, const QString& path,
+                    const QByteArray& utf8);
 
 } // namespace ostinel

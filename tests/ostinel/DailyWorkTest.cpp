@@ -125,7 +125,9 @@ TEST_F(DailyWorkTest, GoToLineThroughItsField)
     auto* field = named<QSpinBox>(dialog, QStringLiteral("Номер строки"));
     ASSERT_NE(field, nullptr);
     QTRY_VERIFY(field->hasFocus());
-    EXPECT_EQ(field->maximum(), 4);
+    // The range is shown; the field itself takes any number, a line past the end going to
+    // the last one.
+    EXPECT_EQ(field->accessibleDescription(), QStringLiteral("1–4"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
     press(QKeyCombination(Qt::Key_Return));
     QTRY_VERIFY(form->findChild<QDialog*>(QStringLiteral("GoToLineDialog")) == nullptr);

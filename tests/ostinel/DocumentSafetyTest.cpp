@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sys/stat.h>
 
 using namespace ostinel;
@@ -312,4 +313,144 @@ TEST_F(DocumentSafety, ALostTextIsOfferedAndRestoredAsAModifiedDocument)
     // Save writes it where it belongs, in its encoding.
     ASSERT_TRUE(doc.saveCss());
     EXPECT_EQ(readAll(file), QByteArray("\xED\xE5 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xEE\r\n"));
+}
+
+TEST_F(DocumentSafety, WithAFileFromTheCommandLineTheQuestionNamesBothAndSaysWhichIsShown)
+{
+    QTemporaryDir state;
+    const QString lost = path("lost.css");
+    {
+        recovery::RecoverySlot gone(state.path());
+        ASSERT_TRUE(gone.write({lost, platform::TextEncoding::Utf8, false, QByteArray("lost")}));
+    }
+    const QString named = path("named.css");
+    writeAll(named, "named\r\n");
+    ASSERT_TRUE(doc.openOrStart(named));
+    doc.enableRecovery(state.path());
+    dialogs.messageAnswers = {MessageResult::Yes};
+    ASSERT_TRUE(doc.offerRecovery());
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const QString question = dialogs.messages().front();
+    EXPECT_TRUE(question.contains(lost) && question.contains(named)) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("Да покажет восстановленный текст")));
+    // Да shows the recovered text; the named file was unmodified and stays as it was.
+    EXPECT_EQ(memo->text(), QStringLiteral("lost"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Ostinel :: ") + lost);
+    EXPECT_EQ(readAll(named), QByteArray("named\r\n"));
+}
+
+TEST_F(DocumentSafety, ACommandLineNameNotOnDiskStartsAnEmptyTextThatTheFirstSaveCreates)
+{
+    const QString fresh = path("newfile.css");
+    ASSERT_TRUE(doc.openOrStart(fresh));
+    EXPECT_TRUE(dialogs.calls.empty()) << "nothing to report: the file is still to be made";
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Ostinel :: ") + fresh);
+    EXPECT_EQ(tab(), QStringLiteral("Css"));
+    EXPECT_TRUE(memo->text().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    type(QStringLiteral("a { }\r\n"));
+    ASSERT_TRUE(doc.saveCss());
+    EXPECT_EQ(readAll(fresh), QByteArray("a { }\r\n"));
+    EXPECT_TRUE(dialogs.calls.empty()) << "the first save asks nothing";
+
+    // A folder that is not there either: the usual load error, nothing changes.
+    EXPECT_FALSE(doc.openOrStart(path("no/such/folder/x.css")));
+    EXPECT_EQ(dialogs.errors().size(), 1);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Ostinel :: ") + fresh);
+}
+
+TEST_F(DocumentSafety, NewStartsUtf8WithoutMarkAndCrLfWhateverWasOpenBefore)
+{
+    open("old.css", "/* \xF6\xE2\xE5\xF2 */\n\n");
+    ASSERT_TRUE(doc.newCss());
+    type(QStringLiteral("/* цвет */\r\n"));
+    dialogs.saveAnswers = {path("new.css")};
+    ASSERT_TRUE(doc.saveCss());
+    EXPECT_EQ(readAll(path("new.css")), QByteArray("/* цвет */\r\n"));
+}
+
+TEST_F(DocumentSafety, AnLfFileKeepsLfForEverythingPutIntoIt)
+{
+    const QString file = open("lf.css", "a {\n}\n");
+    // What the rule builder and the insertion commands put in comes with CR LF breaks.
+    memo->setCaretPosition(0);
+    memo->replaceSelection(QStringLiteral("p {\r\n  color: red;\r\n}\r\n"));
+    ASSERT_TRUE(doc.saveCss());
+    EXPECT_EQ(readAll(file), QByteArray("p {\n  color: red;\n}\na {\n}\n"));
+}
+
+TEST_F(DocumentSafety, ThePagesUnsavedTextIsKeptAndComesBack)
+{
+    QTemporaryDir state;
+    std::optional<recovery::RecoveredPage> page;
+    std::optional<recovery::RecoveredPage> restored;
+    CssDocument withPage{&window, memo, tabs, cssTab,
+                         DocumentFields{[] { return false; },
+                                        {},
+                                        {},
+                                        [&] { return page; },
+                                        [&](const recovery::RecoveredPage& p) { restored = p; }}};
+    withPage.enableRecovery(state.path());
+    recovery::RecoveryKeeper* keeper = withPage.recoveryKeeper();
+
+    // Only the page has edits: the copy holds the page and says the stylesheet has none.
+    page = recovery::RecoveredPage{path("page.htm"), platform::TextEncoding::Utf8, false,
+                                   platform::LineBreak::Lf, QByteArray("<p>edited")};
+    withPage.keepUnsavedText();
+    keeper->writeNow();
+    keeper->waitForWrites();
+    QFile copy(keeper->filePath());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    const auto kept = recovery::decodeRecovery(copy.readAll());
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->cssModified);
+    EXPECT_EQ(kept->page, page);
+
+    // The page saved: nothing is left to keep.
+    page.reset();
+    withPage.refreshRecovery();
+    keeper->waitForWrites();
+    EXPECT_FALSE(QFileInfo::exists(keeper->filePath()));
+
+    // A copy of the page alone comes back to the page; the stylesheet stays as it is.
+    window.setWindowTitle(QStringLiteral("Ostinel"));
+    recovery::RecoveredText text;
+    text.cssModified = false;
+    text.page = kept->page;
+    withPage.restore(text);
+    EXPECT_EQ(restored, kept->page);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Ostinel"));
+}
+
+TEST_F(DocumentSafety, ACopyThatCannotBeWrittenIsToldOnce)
+{
+    QTemporaryDir state;
+    const QString blocker = state.filePath(QStringLiteral("file"));
+    writeAll(blocker, "a file where the folder would be");
+    doc.enableRecovery(blocker + QStringLiteral("/Harvok/Ostinel"));
+    recovery::RecoveryKeeper* keeper = doc.recoveryKeeper();
+    type(QStringLiteral("x"));
+    keeper->writeNow();
+    keeper->waitForWrites();
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.messages().size(), qsizetype(1), 5000);
+    EXPECT_TRUE(dialogs.messages().front().contains(QDir::toNativeSeparators(blocker)))
+        << dialogs.messages().front().toStdString();
+    type(QStringLiteral("y"));
+    keeper->writeNow();
+    keeper->waitForWrites();
+    QTest::qWait(100);
+    EXPECT_EQ(dialogs.messages().size(), 1) << "said once";
+}
+
+TEST_F(DocumentSafety, BadCopiesAreNamedOnceAndNeverOffered)
+{
+    QTemporaryDir state;
+    writeAll(state.filePath(QStringLiteral("junk.recovery")), "not a copy");
+    doc.enableRecovery(state.path());
+    EXPECT_FALSE(doc.offerRecovery());
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().front().contains(
+        QDir::toNativeSeparators(state.filePath(QStringLiteral("junk.recovery.bad")))));
+    EXPECT_FALSE(doc.offerRecovery());
+    EXPECT_EQ(dialogs.messages().size(), 1) << "named once";
 }

@@ -7,6 +7,7 @@
 #include "stylesheet-editor/actions/RecentFilesMenu.h"
 #include "stylesheet-editor/document/CssDocument.h"
 #include "stylesheet-editor/find/FindPanel.h"
+#include "stylesheet-editor/find/GoToLineDialog.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include "platform/testing/ScriptedDialogs.h"
@@ -15,8 +16,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -153,6 +156,54 @@ TEST_F(FindPanelTest, ReplaceAllIsOneUndoStepInEitherEditor)
         editor->undo();
         EXPECT_EQ(editor->text(), QStringLiteral(" ") + before);
         EXPECT_EQ(editor->nextUndoKind(), UndoKind::Typing);
+    }
+}
+
+TEST_F(FindPanelTest, NothingFoundIsAnnouncedThroughTheFields)
+{
+    css->setText(QStringLiteral("a { }"));
+    look(QStringLiteral("zzz"));
+    panel->findNext();
+    ASSERT_FALSE(panel->message().isEmpty());
+    // A screen reader in the field hears the message as the field's description.
+    EXPECT_EQ(panel->findEdit()->accessibleDescription(), panel->message());
+    look(QStringLiteral("a"));
+    panel->findNext();
+    EXPECT_TRUE(panel->findEdit()->accessibleDescription().isEmpty());
+}
+
+TEST_F(FindPanelTest, GoToLineTakesAnyNumberTyped)
+{
+    QStringList lines;
+    for (int i = 1; i <= 121; ++i) {
+        lines << QStringLiteral("line %1").arg(i);
+    }
+    css->setText(lines.join(QStringLiteral("\r\n")));
+    struct Row
+    {
+        const char* typed;
+        int line; // where the caret goes, 1-based
+    };
+    const Row rows[] = {
+        {"5", 5},     {"121", 121},
+        {"1", 1},     {"150", 121}, // past the end: the last line, not line 15
+        {"999", 121}, {"1000000", 121},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        css->setCursorPosition(60, 0);
+        auto* dialog = GoToLineDialog::openFor(css, &host);
+        auto* label = dialog->findChild<QLabel*>(QStringLiteral("LineNumberLabel"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->text().contains(QStringLiteral("1–121"))) << label->text().toStdString();
+        QSpinBox* box = dialog->lineNumberBox();
+        box->selectAll();
+        QTest::keyClicks(box, QLatin1String(row.typed));
+        dialog->accept();
+        int line = 0;
+        int index = 0;
+        css->getCursorPosition(&line, &index);
+        EXPECT_EQ(line + 1, row.line);
     }
 }
 

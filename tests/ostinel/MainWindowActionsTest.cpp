@@ -3,6 +3,7 @@
 
 #include "stylesheet-editor/MainCss.h"
 
+#include "platform/desktop/FilenameEdit.h"
 #include "stylesheet-editor/formatting/LayoutCommands.h"
 #include "stylesheet-editor/settings/SettingsGroup.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -167,8 +169,9 @@ TEST(MainWindowActions, MenusInRussianWithEveryItem)
     EXPECT_EQ(menu("MMHelp").join(u','), QStringLiteral("Справка"));
     EXPECT_EQ(menu("MainPopupMenu").join(u','),
               QStringLiteral("Вырезать,Копировать,Вставить,-,Выделить все,-,Очистить"));
+    // The HTML editor's own undo and redo head its menu.
     EXPECT_EQ(menu("EditorPopupMenu").join(u','),
-              QStringLiteral("Вырезать,Копировать,Вставить,-,Выделить все"));
+              QStringLiteral("Отменить,Повторить,-,Вырезать,Копировать,Вставить,-,Выделить все"));
     EXPECT_EQ(menu("StylePopupMenu").join(u','),
               QStringLiteral("Вставить тег стиля,Открыть <style>,Закрыть </style>,-,"
                              "Заключить текст в тег"));
@@ -334,7 +337,7 @@ TEST(MainWindowActions, TheFindFieldsKeepTheirEditingKeys)
     EXPECT_FALSE(w.memo->hasSelectedText());
 }
 
-TEST(MainWindowActions, KeysInTheHtmlEditorActOnItExceptTheCssEditorsOwn)
+TEST(MainWindowActions, KeysInTheHtmlEditorActOnItAndNeverOnTheStylesheet)
 {
     Window w;
     auto* html = w.form.findChild<TSyntaxMemo*>(QStringLiteral("EditorSyntaxMemo"));
@@ -343,11 +346,14 @@ TEST(MainWindowActions, KeysInTheHtmlEditorActOnItExceptTheCssEditorsOwn)
     tabs->setCurrentIndex(1); // "Просмотр"; no page is set, so nothing loads
     html->setText(QStringLiteral("<p>page</p>"));
     w.memo->setText(QStringLiteral("css"));
-    w.memo->replaceSelection(QStringLiteral("!"));
+    w.memo->replaceSelection(QStringLiteral("!")); // a step the CSS editor could undo
+    const QString css = w.memo->text();
     w.memo->selectAll();
     QApplication::clipboard()->setText(QStringLiteral("before"));
     html->setFocus();
     ASSERT_TRUE(html->hasFocus());
+    html->setCaretPosition(0);
+    memotest::typeText(html, QStringLiteral("XYZ"));
 
     // Nothing selected in the HTML editor: its Copy is disabled and Ctrl+C copies
     // nothing, though the CSS editor has a selection.
@@ -358,18 +364,63 @@ TEST(MainWindowActions, KeysInTheHtmlEditorActOnItExceptTheCssEditorsOwn)
     QTest::keyClick(html, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(html->selLength(), html->text().size());
     QTest::keyClick(html, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("<p>page</p>"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("XYZ<p>page</p>"));
 
-    // Ctrl+Z undoes in the CSS editor; Ctrl+Del clears the whole CSS text.
-    QTest::keyClick(html, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(w.memo->text(), QStringLiteral("css"));
+    // Ctrl+Z undoes the HTML editor's typing, one character at a time; the stylesheet
+    // keeps its text.
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(html, Qt::Key_Z, Qt::ControlModifier);
+    }
     EXPECT_EQ(html->text(), QStringLiteral("<p>page</p>"));
+    EXPECT_EQ(w.memo->text(), css);
+
+    // "Отмена" and "Повтор" of the menu and toolbar follow the focused editor.
+    Window::idle();
+    EXPECT_FALSE(w.action("UndoAction")->isEnabled()) << "the HTML editor has nothing to undo";
+    EXPECT_EQ(w.action("RedoAction")->text(), QStringLiteral("Повтор ввода"));
+    EXPECT_TRUE(w.action("EditorRedoAction")->isEnabled());
+    w.action("RedoAction")->trigger();
+    EXPECT_EQ(html->text(), QStringLiteral("X<p>page</p>"));
+    EXPECT_EQ(w.memo->text(), css);
+
+    // Ctrl+Del deletes the next word in the HTML editor; the stylesheet stays whole.
+    html->setCaretPosition(0);
     QTest::keyClick(html, Qt::Key_Delete, Qt::ControlModifier);
-    EXPECT_EQ(w.memo->text(), QString());
     EXPECT_EQ(html->text(), QStringLiteral("<p>page</p>"));
+    EXPECT_EQ(w.memo->text(), css);
 
     // Ctrl+X cuts from the HTML editor.
+    QTest::keyClick(html, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(html, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(html->text(), QString());
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("<p>page</p>"));
+
+    // Back in the CSS editor, Undo is the stylesheet's again.
+    w.memo->setFocus();
+    Window::idle();
+    EXPECT_TRUE(w.action("UndoAction")->isEnabled());
+    w.action("UndoAction")->trigger();
+    EXPECT_EQ(w.memo->text(), QStringLiteral("css"));
+}
+
+TEST(MainWindowActions, EditKeysInTheRuleBuilderAndPathFieldsStayThere)
+{
+    Window w;
+    w.memo->setText(QStringLiteral("body { }"));
+    auto* selector = w.form.findChild<QComboBox*>(QStringLiteral("SelectComboBox"));
+    ASSERT_NE(selector, nullptr);
+    ASSERT_TRUE(selector->isEditable());
+    selector->setFocus();
+    selector->setEditText(QStringLiteral("a"));
+    QTest::keyClick(selector, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(selector, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(selector->currentText(), QString());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a"));
+    EXPECT_EQ(w.memo->text(), QStringLiteral("body { }"));
+
+    QLineEdit* path = w.form.optionGroupBox()->htmFilenameEdit()->lineEdit();
+    path->setFocus();
+    QTest::keyClick(path, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(path->text(), QStringLiteral("a"));
+    EXPECT_EQ(w.memo->text(), QStringLiteral("body { }"));
 }

@@ -2,6 +2,8 @@
 
 #include "stylesheet-editor/MainCss.h"
 
+#include <QLabel>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 
@@ -25,8 +27,25 @@ TEST(MainWindowFrame, DesignedFrameThenMaximisedAtStart)
     EXPECT_EQ(options->currentIndex(), 0);
     EXPECT_EQ(options->parentWidget()->width(), 272);
 
+    // The page path's label ends inside its group, whatever face stands in for the design's.
+    for (const char* name : {"Label2", "Label3"}) {
+        const auto* label = form.findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr);
+        const QWidget* group = label->parentWidget();
+        EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()),
+                  group->width() - 8)
+            << name;
+    }
+
     form.showStartup();
     EXPECT_TRUE(form.isMaximized());
+    // Un-maximised, it keeps a working size rather than shrinking to its minimum.
+    const QSize desktop = form.screen()->availableGeometry().size();
+    const QSize normal = form.normalGeometry().size();
+    EXPECT_GE(normal.width(), std::min(desktop.width() * 3 / 4, desktop.width()));
+    EXPECT_GE(normal.height(), desktop.height() * 3 / 4);
+    EXPECT_TRUE(normal.width() >= form.minimumSizeHint().width() &&
+                normal.height() >= form.minimumSizeHint().height());
     form.close();
     EXPECT_FALSE(form.isVisible());
 }

@@ -164,12 +164,14 @@ TEST(PreviewPane, SavingThePageWritesItAndTheBrowserShowsItAtOnce)
     EXPECT_EQ(p.colour(), QStringLiteral("rgb(0, 128, 0)"));
     EXPECT_FALSE(editor->undoHistory()->canUndo()) << "a saved page starts undo afresh";
 
-    // An edit that is not saved is gone once the tab is shown again.
+    // An edit that is not saved stays when the tab is shown again; the browser shows the
+    // page as saved.
     editor->setSelection(0, 0);
     editor->replaceSelection(QStringLiteral("<!-- draft -->"));
     ASSERT_EQ(p.load([&] { p.pane.showPage(); }), true);
-    EXPECT_FALSE(editor->text().contains(QStringLiteral("draft")));
-    EXPECT_TRUE(editor->text().contains(QStringLiteral("Образец")));
+    EXPECT_TRUE(editor->text().startsWith(QStringLiteral("<!-- draft -->")));
+    EXPECT_TRUE(p.pane.isPageModified());
+    EXPECT_FALSE(readAll(p.path).contains("draft"));
 }
 
 TEST(PreviewPane, AnEmptyPathShowsNothing)
@@ -211,7 +213,6 @@ TEST(PreviewPane, APageThatCannotBeReadIsReportedAndTheEditorKeepsItsText)
 {
     Preview p;
     ASSERT_EQ(p.load([&] { p.pane.showPage(); }), true);
-    p.pane.editor()->replaceSelection(QStringLiteral("<b>kept</b>"));
     const QString kept = p.pane.editor()->text();
 
     const QString missing = p.dir.filePath(QStringLiteral("missing.htm"));
@@ -239,6 +240,7 @@ TEST(PreviewPane, AFailedSaveIsReportedLeavesTheFileAndReloadsNothing)
     p.pane.editor()->replaceSelection(QStringLiteral("<!-- edit -->") +
                                       QString(4096, QLatin1Char(' ')));
     const QString edited = p.pane.editor()->text();
+    const QByteArray editedBytes = p.pane.editor()->documentBytes();
     QSignalSpy starts(p.pane.browser()->widget(), SIGNAL(loadStarted()));
 
     struct Row
@@ -256,7 +258,10 @@ TEST(PreviewPane, AFailedSaveIsReportedLeavesTheFileAndReloadsNothing)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         platform::ScriptedDialogs dialogs;
+        // The page saves to the file its text came from: edits kept for that path.
         p.path = row.path;
+        p.pane.restorePage(row.path, editedBytes, platform::TextEncoding::Utf8, false,
+                           platform::LineBreak::CrLf);
         bool saved = true;
         if (row.fullDisk) {
             // The file system refuses anything past 64 bytes, as a full disk would.
@@ -276,6 +281,7 @@ TEST(PreviewPane, AFailedSaveIsReportedLeavesTheFileAndReloadsNothing)
         EXPECT_TRUE(dialogs.errors().front().startsWith(QStringLiteral("Cannot create file")))
             << dialogs.errors().front().toStdString();
         EXPECT_EQ(p.pane.editor()->text(), edited);
+        EXPECT_TRUE(p.pane.isPageModified());
     }
     EXPECT_EQ(readAll(p.dir.filePath(QStringLiteral("Образец #1.htm"))), kPage);
     QTest::qWait(300);
@@ -380,4 +386,129 @@ TEST(PreviewPane, TheToolbarCarriesSaveAndTheEditorActions)
     EXPECT_EQ(bar->actions().at(1)->isSeparator(), true);
     EXPECT_EQ(bar->findChild<QToolButton*>(QStringLiteral("EditorCopyToolButton"))->defaultAction(),
               &copy);
+}
+
+TEST(PreviewPane, TheSaveButtonShowsUnsavedEdits)
+{
+    platform::ScriptedDialogs dialogs;
+    Preview p;
+    QToolButton* save = p.pane.saveButton();
+    EXPECT_FALSE(save->isEnabled()) << "no page loaded";
+    p.pane.setBrowserModuleFiles({});
+    p.pane.showPage();
+    EXPECT_FALSE(save->isEnabled()) << "a page just loaded has nothing to save";
+    p.pane.editor()->replaceSelection(QStringLiteral("x"));
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(save->toolTip().contains(QStringLiteral("Страница изменена")));
+    EXPECT_TRUE(p.pane.savePage());
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(save->toolTip(), QStringLiteral("Сохранить html"));
+
+    // Without a page the tab says how to choose one, and there is nothing to save.
+    p.path.clear();
+    p.pane.showPage();
+    auto* hint = p.pane.findChild<QWidget*>(QStringLiteral("NoPageHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_FALSE(save->isEnabled());
+}
+
+TEST(PreviewPane, APageChangedOnDiskWhileEditedIsAskedAboutOnce)
+{
+    Preview p;
+    p.pane.setBrowserModuleFiles({});
+    {
+        platform::ScriptedDialogs quiet;
+        p.pane.showPage();
+    }
+    p.pane.editor()->setSelection(0, 0);
+    p.pane.editor()->replaceSelection(QStringLiteral("<!-- mine -->"));
+
+    struct Row
+    {
+        const char* what;
+        std::optional<platform::MessageResult> answer; // none: nothing is asked
+        bool editsStay;
+    };
+    const Row rows[] = {
+        {"unchanged on disk: asked nothing", std::nullopt, true},
+        {"changed: Нет keeps the edits", platform::MessageResult::No, true},
+        {"the same change again: asked nothing", std::nullopt, true},
+        {"changed again: Да loads it", platform::MessageResult::Yes, false},
+    };
+    int version = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        platform::ScriptedDialogs dialogs;
+        if (row.answer) {
+            dialogs.messageAnswers.push_back(*row.answer);
+            ASSERT_TRUE(platform::writeFileBytes(
+                p.path, "<p>outside " + QByteArray::number(++version) + "</p>"));
+        }
+        p.pane.showPage();
+        ASSERT_EQ(dialogs.messages().size(), row.answer ? 1 : 0);
+        if (row.answer) {
+            EXPECT_EQ(dialogs.messages().front(),
+                      QStringLiteral("Страница «Образец #1.htm» изменена другой программой. "
+                                     "Загрузить её заново? Несохранённые изменения будут "
+                                     "потеряны."));
+            EXPECT_EQ(dialogs.calls.front().buttons, platform::MessageButtons::YesNoDefaultNo);
+        }
+        EXPECT_EQ(p.pane.editor()->text().startsWith(QStringLiteral("<!-- mine -->")),
+                  row.editsStay);
+        EXPECT_EQ(p.pane.isPageModified(), row.editsStay);
+    }
+    EXPECT_EQ(p.pane.editor()->text(), QStringLiteral("<p>outside 2</p>"));
+}
+
+TEST(PreviewPane, DroppingEditsAsksFirst)
+{
+    struct Row
+    {
+        platform::MessageResult answer;
+        bool goesOn;
+        const char* onDisk; // what the page file then starts with
+    };
+    const Row rows[] = {
+        {platform::MessageResult::Yes, true, "<!-- mine -->"},
+        {platform::MessageResult::No, true, "<html>"},
+        {platform::MessageResult::Cancel, false, "<html>"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(int(row.answer));
+        Preview p;
+        p.pane.setBrowserModuleFiles({});
+        {
+            platform::ScriptedDialogs quiet;
+            p.pane.showPage();
+        }
+        p.pane.editor()->setSelection(0, 0);
+        p.pane.editor()->replaceSelection(QStringLiteral("<!-- mine -->"));
+        platform::ScriptedDialogs dialogs;
+        dialogs.messageAnswers.push_back(row.answer);
+        // Another page chosen: the same question as at close.
+        EXPECT_EQ(p.pane.confirmPageChange(p.dir.filePath(QStringLiteral("other.htm"))),
+                  row.goesOn);
+        ASSERT_EQ(dialogs.messages(),
+                  QStringList{QStringLiteral("Сохранить изменения в странице «Образец #1.htm»?")});
+        EXPECT_EQ(dialogs.calls.front().buttons, platform::MessageButtons::YesNoCancel);
+        EXPECT_TRUE(readAll(p.path).startsWith(row.onDisk));
+        EXPECT_EQ(p.pane.isPageModified(), !row.goesOn);
+        // The page the edits belong to is no change: nothing more is asked.
+        EXPECT_TRUE(p.pane.confirmPageChange(p.path));
+        EXPECT_EQ(dialogs.messages().size(), 1);
+    }
+}
+
+TEST(PreviewPane, ThePageKeepsItsLineBreaks)
+{
+    platform::ScriptedDialogs dialogs;
+    Preview p;
+    p.pane.setBrowserModuleFiles({});
+    ASSERT_TRUE(platform::writeFileBytes(p.path, "<p>\none</p>\n"));
+    p.pane.showPage();
+    p.pane.editor()->setSelection(0, 0);
+    p.pane.editor()->replaceSelection(QStringLiteral("<!-- a -->\r\n"));
+    ASSERT_TRUE(p.pane.savePage());
+    EXPECT_EQ(readAll(p.path), "<!-- a -->\n<p>\none</p>\n");
 }

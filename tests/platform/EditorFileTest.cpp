@@ -65,6 +65,44 @@ TEST(EditorFile, WritesCrLfTextAsItIsAndANewFileAsUtf8WithoutMark)
     EXPECT_EQ(file.encoding(), TextEncoding::Utf8);
 }
 
+TEST(EditorFile, LineBreaksAreWrittenBackAsTheyWereRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("breaks.css"));
+    struct Row
+    {
+        const char* what;
+        QByteArray onDisk;
+        platform::LineBreak found;
+        QByteArray writtenBack; // after a line typed at the start ("x" + CR LF)
+    };
+    const Row rows[] = {
+        {"LF", "a {\n}\n", platform::LineBreak::Lf, "x\na {\n}\n"},
+        {"CR LF", "a {\r\n}\r\n", platform::LineBreak::CrLf, "x\r\na {\r\n}\r\n"},
+        {"CR", "a {\r}\r", platform::LineBreak::Cr, "x\ra {\r}\r"},
+        {"none at the end, LF", "a {\n}", platform::LineBreak::Lf, "x\na {\n}"},
+        {"no break at all", "a { }", platform::LineBreak::CrLf, "x\r\na { }"},
+        {"empty", "", platform::LineBreak::CrLf, "x\r\n"},
+        // Mixed: the break most lines end with; the odd line takes it too.
+        {"mostly LF", "a\nb\r\nc\n", platform::LineBreak::Lf, "x\na\nb\nc\n"},
+        {"mostly CR LF", "a\r\nb\nc\r\n", platform::LineBreak::CrLf, "x\r\na\r\nb\r\nc\r\n"},
+        {"a tie goes to the first", "a\nb\r\n", platform::LineBreak::Lf, "x\na\nb\n"},
+        {"Windows-1251 with LF", "\xF6\n\xE2\n", platform::LineBreak::Lf, "x\n\xF6\n\xE2\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(platform::writeFileBytes(path, row.onDisk));
+        EditorFile file;
+        const auto text = file.read(path);
+        ASSERT_TRUE(text) << text.error().toStdString();
+        EXPECT_FALSE(text->contains("\n") && text->count("\r\n") != text->count("\n"))
+            << "the editor's text has CR LF breaks";
+        EXPECT_EQ(file.lineBreak(), row.found);
+        ASSERT_TRUE(file.write(path, "x\r\n" + *text));
+        EXPECT_EQ(readAll(path), row.writtenBack);
+    }
+}
+
 TEST(EditorFile, Windows1251FileIsWrittenBackInItsEncodingUnlessCharactersWouldBeLost)
 {
     QTemporaryDir dir;

@@ -46,7 +46,9 @@ TEST(EditorFiles, LoadedTextReplacesTheTextAndTheEditorGivesItBackWithCrLf)
     typeText(m.get(), QStringLiteral("x"));
     const auto saved = file.write(path, m->documentBytes());
     ASSERT_TRUE(saved) << saved.error().toStdString();
-    EXPECT_EQ(readAll(path), QByteArray("xa {\r\ncolor: red }\r\n/* \xD1\x91 */\r\n"));
+    // The file mixes LF, CR and CR LF, one of each: written back with the first, LF.
+    EXPECT_EQ(file.lineBreak(), platform::LineBreak::Lf);
+    EXPECT_EQ(readAll(path), QByteArray("xa {\ncolor: red }\n/* \xD1\x91 */\n"));
 }
 
 TEST(EditorFiles, EveryTextOfTheTableGoesInAndComesOutByteForByte)
