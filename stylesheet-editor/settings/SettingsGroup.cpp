@@ -79,6 +79,10 @@ SettingsGroup::SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent)
     // start without line numbers.
     LineNumbersCheckBox =
         checkBox(this, "LineNumbersCheckBox", tr("Номера строк"), QRect(8, 194, 161, 17), false);
+    // Off: the "Просмотр" tab shows the stylesheet as saved unless asked otherwise.
+    LivePreviewCheckBox =
+        checkBox(this, "LivePreviewCheckBox", tr("Показывать несохранённый стиль в просмотре"),
+                 QRect(8, 213, 249, 17), false);
     // The two labels name their fields for screen readers.
     CssFilenameEdit->setLabel(CssSampleLabel);
     HtmFilenameEdit->setLabel(HtmSampleLabel);
@@ -147,6 +151,23 @@ bool SettingsGroup::lineNumbers() const
     return LineNumbersCheckBox->isChecked();
 }
 
+bool SettingsGroup::livePreview() const
+{
+    return LivePreviewCheckBox->isChecked();
+}
+
+void SettingsGroup::setLivePreviewGeometryAccess(std::function<QString()> read,
+                                                 std::function<void(const QString&)> write)
+{
+    readLivePreviewGeometry_ = std::move(read);
+    writeLivePreviewGeometry_ = std::move(write);
+}
+
+QString SettingsGroup::livePreviewGeometry() const
+{
+    return readLivePreviewGeometry_ ? readLivePreviewGeometry_() : livePreviewGeometry_;
+}
+
 void SettingsGroup::lightCodeCheckBoxClick()
 {
     cssEditor_->setOptions(highlightBoxOptions(LightCodeCheckBox->isChecked()));
@@ -170,6 +191,8 @@ SettingsValues SettingsGroup::values() const
     v.editorHeight = editorHeight();
     v.lineNumbers = lineNumbers();
     v.recentFiles = recentFiles();
+    v.livePreview = livePreview();
+    v.livePreviewGeometry = livePreviewGeometry();
     return v;
 }
 
@@ -239,6 +262,20 @@ void SettingsGroup::applyRecentFiles(const QStringList& paths)
         writeRecentFiles_(paths);
     } else {
         recentFiles_ = paths;
+    }
+}
+
+void SettingsGroup::applyLivePreview(bool on)
+{
+    LivePreviewCheckBox->setChecked(on);
+}
+
+void SettingsGroup::applyLivePreviewGeometry(const QString& geometry)
+{
+    if (writeLivePreviewGeometry_) {
+        writeLivePreviewGeometry_(geometry);
+    } else {
+        livePreviewGeometry_ = geometry;
     }
 }
 

@@ -34,7 +34,7 @@ public:
     explicit SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent = nullptr);
 
     static constexpr int kWidth = 264;
-    static constexpr int kHeight = 236;
+    static constexpr int kHeight = 255;
 
     QCheckBox* lightCodeCheckBox() const { return LightCodeCheckBox; }
     QCheckBox* lineCheckBox() const { return LineCheckBox; }
@@ -42,6 +42,7 @@ public:
     QCheckBox* groupedUndoCheckBox() const { return GroupedUndoCheckBox; }
     QCheckBox* saveUndoCheckBox() const { return SaveUndoCheckBox; }
     QCheckBox* lineNumbersCheckBox() const { return LineNumbersCheckBox; }
+    QCheckBox* livePreviewCheckBox() const { return LivePreviewCheckBox; }
     platform::FilenameEdit* cssFilenameEdit() const { return CssFilenameEdit; }
     platform::FilenameEdit* htmFilenameEdit() const { return HtmFilenameEdit; }
 
@@ -63,6 +64,11 @@ public:
                               std::function<void(const QStringList&)> write);
     QStringList recentFiles() const;
     bool lineNumbers() const;
+    bool livePreview() const;
+    // The live preview window's place lives with that window; the same as the height.
+    void setLivePreviewGeometryAccess(std::function<QString()> read,
+                                      std::function<void(const QString&)> write);
+    QString livePreviewGeometry() const;
 
     // "Подсветка кода" clicked: the fixed option set, with highlighting as ticked.
     void lightCodeCheckBoxClick();
@@ -87,6 +93,8 @@ private:
     void applyEditorHeight(std::int32_t height) override;
     void applyLineNumbers(bool on) override;
     void applyRecentFiles(const QStringList& paths) override;
+    void applyLivePreview(bool on) override;
+    void applyLivePreviewGeometry(const QString& geometry) override;
 
     TSyntaxMemo* cssEditor_;
     QCheckBox* LightCodeCheckBox;
@@ -99,6 +107,7 @@ private:
     QCheckBox* GroupedUndoCheckBox;
     QCheckBox* SaveUndoCheckBox;
     QCheckBox* LineNumbersCheckBox;
+    QCheckBox* LivePreviewCheckBox;
 
     std::function<int()> readEditorHeight_;
     std::function<void(int)> writeEditorHeight_;
@@ -106,6 +115,9 @@ private:
     std::function<QStringList()> readRecentFiles_;
     std::function<void(const QStringList&)> writeRecentFiles_;
     QStringList recentFiles_;
+    std::function<QString()> readLivePreviewGeometry_;
+    std::function<void(const QString&)> writeLivePreviewGeometry_;
+    QString livePreviewGeometry_;
 };
 
 } // namespace settings

@@ -18,6 +18,8 @@ const QString kHtmSample = QStringLiteral("HtmSample");
 const QString kEditorHeight = QStringLiteral("EditorHeight");
 const QString kLineNumbers = QStringLiteral("LineNumbers");
 const QString kRecentFiles = QStringLiteral("RecentFiles");
+const QString kLivePreview = QStringLiteral("LivePreview");
+const QString kLivePreviewGeometry = QStringLiteral("LivePreviewGeometry");
 
 } // namespace
 
@@ -42,6 +44,8 @@ void loadSettings(platform::SettingsStore& store, SettingsSink& sink)
     sink.applyEditorHeight(store.readInteger(kEditorHeight));
     sink.applyLineNumbers(store.readBool(kLineNumbers));
     sink.applyRecentFiles(document::RecentFiles::fromStored(store.readString(kRecentFiles)));
+    sink.applyLivePreview(store.readBool(kLivePreview));
+    sink.applyLivePreviewGeometry(store.readString(kLivePreviewGeometry));
 }
 
 void saveSettings(platform::SettingsStore& store, const SettingsValues& values)
@@ -57,6 +61,8 @@ void saveSettings(platform::SettingsStore& store, const SettingsValues& values)
     store.writeInteger(kEditorHeight, values.editorHeight);
     store.writeBool(kLineNumbers, values.lineNumbers);
     store.writeString(kRecentFiles, document::RecentFiles::toStored(values.recentFiles));
+    store.writeBool(kLivePreview, values.livePreview);
+    store.writeString(kLivePreviewGeometry, values.livePreviewGeometry);
 }
 
 } // namespace ostinel::settings

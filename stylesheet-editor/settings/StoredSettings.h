@@ -40,6 +40,8 @@ struct SettingsValues
     // Read after the values above, so a store written before they existed reads as it did.
     bool lineNumbers = false; // LineNumbers: "Номера строк", both editors
     QStringList recentFiles;  // RecentFiles: newest first, one path per line
+    bool livePreview = false; // LivePreview: "Показывать несохранённый стиль в просмотре"
+    QString livePreviewGeometry; // LivePreviewGeometry: the live window's "X,Y,WIDTH,HEIGHT"
 
     bool operator==(const SettingsValues&) const = default;
 };
@@ -59,6 +61,8 @@ public:
     virtual void applyEditorHeight(std::int32_t height) = 0;
     virtual void applyLineNumbers(bool on) = 0;
     virtual void applyRecentFiles(const QStringList& paths) = 0;
+    virtual void applyLivePreview(bool on) = 0;
+    virtual void applyLivePreviewGeometry(const QString& geometry) = 0;
 };
 
 // The program's own store, or the INI file `iniFile` when one is given (tests).
@@ -89,6 +93,11 @@ public:
     void applyEditorHeight(std::int32_t height) override { values_.editorHeight = height; }
     void applyLineNumbers(bool on) override { values_.lineNumbers = on; }
     void applyRecentFiles(const QStringList& paths) override { values_.recentFiles = paths; }
+    void applyLivePreview(bool on) override { values_.livePreview = on; }
+    void applyLivePreviewGeometry(const QString& geometry) override
+    {
+        values_.livePreviewGeometry = geometry;
+    }
 
 private:
     SettingsValues& values_;

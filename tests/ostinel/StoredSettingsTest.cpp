@@ -52,6 +52,12 @@ public:
         values.recentFiles = paths;
         applied << QStringLiteral("RecentFiles");
     }
+    void applyLivePreview(bool v) override { note("LivePreview", values.livePreview = v); }
+    void applyLivePreviewGeometry(const QString& g) override
+    {
+        values.livePreviewGeometry = g;
+        applied << QStringLiteral("LivePreviewGeometry");
+    }
 
 private:
     template <typename T>
@@ -61,9 +67,9 @@ private:
     }
 };
 
-const QStringList kOrder = {"EditorState", "LightCode",  "LineSel",   "GroupUndo",
-                            "SaveUndo",    "CssSample",  "HtmSample", "EditorHeight",
-                            "LineNumbers", "RecentFiles"};
+const QStringList kOrder = {"EditorState", "LightCode",   "LineSel",     "GroupUndo",
+                            "SaveUndo",    "CssSample",   "HtmSample",   "EditorHeight",
+                            "LineNumbers", "RecentFiles", "LivePreview", "LivePreviewGeometry"};
 
 class StoredSettingsTest : public ::testing::Test
 {
@@ -109,6 +115,8 @@ TEST_F(StoredSettingsTest, FirstStartAppliesNothingAndKeepsTheDefaults)
     EXPECT_EQ(defaults.editorHeight, 145);
     EXPECT_FALSE(defaults.lineNumbers);
     EXPECT_TRUE(defaults.recentFiles.isEmpty());
+    EXPECT_FALSE(defaults.livePreview) << "the tab shows the saved stylesheet unless asked";
+    EXPECT_TRUE(defaults.livePreviewGeometry.isEmpty());
 }
 
 TEST_F(StoredSettingsTest, SavedValuesComeBackInOrder)
@@ -124,6 +132,8 @@ TEST_F(StoredSettingsTest, SavedValuesComeBackInOrder)
     saved.editorHeight = 0;
     saved.lineNumbers = true;
     saved.recentFiles = {QStringLiteral("/home/u/новый, 2.css"), QStringLiteral("/tmp/a=b;c.css")};
+    saved.livePreview = true;
+    saved.livePreviewGeometry = QStringLiteral("10,-20,640,480");
     {
         SettingsStore store(file());
         saveSettings(store, saved);
@@ -163,9 +173,13 @@ TEST_F(StoredSettingsTest, ReadingStopsAtTheFirstIntegerThatCannotBeRead)
          "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nEditorHeight=1\n"
          "LineNumbers=on\nRecentFiles=/a.css\n",
          8},
-        {"everything there, the recent list missing reads as empty",
+        {"a store from before live preview: every old value, then the stop",
          "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nCssSample=\nHtmSample=\n"
          "EditorHeight=-3\nLineNumbers=0\n",
+         10},
+        {"everything there, the recent list and the window's place missing read as empty",
+         "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nCssSample=\nHtmSample=\n"
+         "EditorHeight=-3\nLineNumbers=0\nLivePreview=1\n",
          -1},
     };
     for (const auto& row : rows) {
