@@ -38,6 +38,11 @@ LivePreview::~LivePreview()
     delete window_;
 }
 
+LivePreviewWindow* LivePreview::window() const
+{
+    return window_;
+}
+
 QByteArray LivePreview::text() const
 {
     return sources_.stylesheet->documentBytes();
@@ -104,12 +109,12 @@ QString LivePreview::storedGeometry() const
     if (!r.isValid()) {
         return {};
     }
-    return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 void LivePreview::setStoredGeometry(const QString& stored)
 {
-    const QStringList parts = stored.split(QLatin1Char(','));
+    const QStringList parts = stored.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.size() != 4) {
         return;
     }

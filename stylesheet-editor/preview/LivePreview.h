@@ -46,7 +46,7 @@ public:
 
     void openWindow();
     // Null while the window is closed.
-    LivePreviewWindow* window() const { return window_; }
+    LivePreviewWindow* window() const;
 
     // "Показывать несохранённый стиль в просмотре".
     void setShownInTab(bool on);
@@ -54,7 +54,8 @@ public:
     // The tab's page was (re)loaded: it gets the unsaved text when the option is on.
     void tabShown();
 
-    // The window's place and size as the settings keep them ("X,Y,WIDTH,HEIGHT"); empty
+    // The window's place and size as the settings keep them ("X Y WIDTH HEIGHT"; no commas, which a
+    // settings file would read as a list); empty
     // until the window has been shown. A stored value that does not read is ignored.
     QString storedGeometry() const;
     void setStoredGeometry(const QString& stored);

@@ -34,7 +34,7 @@ public:
     explicit SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent = nullptr);
 
     static constexpr int kWidth = 264;
-    static constexpr int kHeight = 255;
+    static constexpr int kHeight = 236;
 
     QCheckBox* lightCodeCheckBox() const { return LightCodeCheckBox; }
     QCheckBox* lineCheckBox() const { return LineCheckBox; }

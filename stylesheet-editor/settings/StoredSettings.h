@@ -41,7 +41,7 @@ struct SettingsValues
     bool lineNumbers = false; // LineNumbers: "Номера строк", both editors
     QStringList recentFiles;  // RecentFiles: newest first, one path per line
     bool livePreview = false; // LivePreview: "Показывать несохранённый стиль в просмотре"
-    QString livePreviewGeometry; // LivePreviewGeometry: the live window's "X,Y,WIDTH,HEIGHT"
+    QString livePreviewGeometry; // LivePreviewGeometry: the live window's "X Y WIDTH HEIGHT"
 
     bool operator==(const SettingsValues&) const = default;
 };

@@ -133,7 +133,7 @@ TEST_F(StoredSettingsTest, SavedValuesComeBackInOrder)
     saved.lineNumbers = true;
     saved.recentFiles = {QStringLiteral("/home/u/новый, 2.css"), QStringLiteral("/tmp/a=b;c.css")};
     saved.livePreview = true;
-    saved.livePreviewGeometry = QStringLiteral("10,-20,640,480");
+    saved.livePreviewGeometry = QStringLiteral("10 -20 640 480");
     {
         SettingsStore store(file());
         saveSettings(store, saved);
