@@ -13,6 +13,7 @@
 #include "stylesheet-editor/find/GoToLineDialog.h"
 #include "stylesheet-editor/formatting/LayoutCommands.h"
 #include "stylesheet-editor/formatting/LongLineBar.h"
+#include "stylesheet-editor/preview/LivePreview.h"
 #include "stylesheet-editor/preview/PreviewPane.h"
 #include "stylesheet-editor/recovery/RecoveryFiles.h"
 #include "stylesheet-editor/rulebuilder/RuleBuilderPanel.h"
@@ -40,6 +41,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -128,6 +130,7 @@ TMainForm::TMainForm(const Services& services, QWidget* parent)
     connect(WorkPageControl, &QTabWidget::currentChanged, this, [this](int index) {
         if (WorkPageControl->widget(index) == previewTab_) {
             Preview->showPage();
+            livePreview_->tabShown();
         }
     });
 
@@ -457,6 +460,23 @@ void TMainForm::createPreview()
             [this] { Preview->setEditorShown(OptionGroupBox->editorShown()); });
     OptionGroupBox->setEditorHeightAccess([this] { return Preview->editorHeight(); },
                                           [this](int height) { Preview->setEditorHeight(height); });
+
+    // The live preview: its own window (Действия menu, the tab's toolbar, F12), and the
+    // tab itself when the settings say so.
+    livePreview_ = new LivePreview({MainSyntaxMemo, [this] { return document_->fileName(); },
+                                    [this] { return OptionGroupBox->htmlSamplePath(); }, Preview},
+                                   this);
+    QAction* live = livePreview_->action();
+    live->setIcon(style()->standardIcon(QStyle::SP_TitleBarNormalButton));
+    live->setToolTip(live->text());
+    menus_.MMAction->addAction(live);
+    Preview->editorToolBar()->addAction(live);
+    shortcuts_->refresh();
+    connect(OptionGroupBox->livePreviewCheckBox(), &QCheckBox::toggled, livePreview_,
+            &LivePreview::setShownInTab);
+    OptionGroupBox->setLivePreviewGeometryAccess(
+        [this] { return livePreview_->storedGeometry(); },
+        [this](const QString& stored) { livePreview_->setStoredGeometry(stored); });
 }
 
 void TMainForm::LineNumbersCheckBoxClick()

@@ -39,6 +39,7 @@ class FindPanel;
 class RecentFilesMenu;
 class IdleUpdate;
 class RuleBuilderPanel;
+class LivePreview;
 class PreviewPane;
 class SchemeLexer;
 class ShortcutRouter;
@@ -143,6 +144,7 @@ private:
     TSyntaxMemo* MainSyntaxMemo = nullptr;
     TSyntaxMemo* EditorSyntaxMemo = nullptr; // made by the preview
     PreviewPane* Preview = nullptr;          // the preview tab's browser and HTML editor
+    LivePreview* livePreview_ = nullptr;     // the stylesheet shown as it is typed
     SchemeLexer* SyntaxMemoParser = nullptr;
     // The "Селектор" tab's panel and the colour and <style> commands.
     RuleBuilderPanel* ruleBuilder_ = nullptr;

@@ -1,5 +1,8 @@
 #include "stylesheet-editor/preview/BrowserModule.h"
 
+#include "stylesheet-editor/preview/BrowserGraphics.h"
+#include "stylesheet-editor/preview/BrowserSandbox.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
@@ -37,6 +40,18 @@ BrowserModule loadBrowserModule(const QStringList& files)
     }
     module.error = errors.join(QLatin1Char('\n'));
     return module;
+}
+
+MadeBrowser makePreviewBrowser(const QStringList& files, QWidget* parent,
+                               std::function<void(bool)> loaded)
+{
+    prepareBrowserGraphics();
+    const BrowserModule module = loadBrowserModule(files);
+    if (!module.make) {
+        return {nullptr, module.error};
+    }
+    prepareBrowserSandbox();
+    return {std::unique_ptr<PreviewBrowser>(module.make(parent, std::move(loaded))), {}};
 }
 
 } // namespace ostinel

@@ -7,6 +7,11 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class QWidget;
+
 namespace ostinel {
 
 // The library files tried in order for this program.
@@ -21,5 +26,16 @@ struct BrowserModule
 // Loads the first of `files` that loads and has the entry point. A loaded library stays
 // loaded for the life of the process.
 BrowserModule loadBrowserModule(const QStringList& files);
+
+struct MadeBrowser
+{
+    std::unique_ptr<PreviewBrowser> browser; // null: the library could not be loaded
+    QString error;                           // then why, one line per file tried
+};
+
+// A browser in `parent` from the first of `files` that loads, with the graphics context and
+// the sandbox set up as the engine needs them before its first browser.
+MadeBrowser makePreviewBrowser(const QStringList& files, QWidget* parent,
+                               std::function<void(bool)> loaded);
 
 } // namespace ostinel

@@ -25,6 +25,10 @@ public:
     // Runs a script in the page shown and hands its result to `done` once it is known.
     virtual void runJavaScript(const QString& script,
                                std::function<void(const QVariant&)> done) = 0;
+    // Shows `text` (UTF-8) wherever the page links the stylesheet file `stylesheetPath`,
+    // in place of that file, until this is called again; the page is not reloaded and
+    // nothing is written to disk. An empty path gives the links their files back.
+    virtual void setLiveStylesheet(const QString& stylesheetPath, const QByteArray& text) = 0;
 };
 
 // The library's one entry point: a browser in `parent` that browses with a profile of its

@@ -1,8 +1,6 @@
 #include "stylesheet-editor/preview/PreviewPane.h"
 
-#include "stylesheet-editor/preview/BrowserGraphics.h"
 #include "stylesheet-editor/preview/BrowserModule.h"
-#include "stylesheet-editor/preview/BrowserSandbox.h"
 
 #include "stylesheet-editor/highlighting/Scheme.h"
 #include "stylesheet-editor/syntaxmemo/EncodingQuestion.h"
@@ -162,18 +160,17 @@ bool PreviewPane::makeBrowser()
     if (browserFailed_) {
         return false;
     }
-    prepareBrowserGraphics();
-    const BrowserModule module = loadBrowserModule(browserModuleFiles_);
-    if (!module.make) {
+    MadeBrowser made = makePreviewBrowser(browserModuleFiles_, browserArea_,
+                                          [this](bool ok) { emit pageLoaded(ok); });
+    if (!made.browser) {
         browserFailed_ = true;
         platform::dialogs().showError(
             window(), tr("The page cannot be shown: the browser's library could not be "
                          "loaded. The HTML editor works without it.\n\n%1")
-                          .arg(module.error));
+                          .arg(made.error));
         return false;
     }
-    prepareBrowserSandbox();
-    browser_.reset(module.make(browserArea_, [this](bool ok) { emit pageLoaded(ok); }));
+    browser_ = std::move(made.browser);
     browserArea_->layout()->addWidget(browser_->widget());
     return true;
 }

@@ -92,9 +92,13 @@ SettingsGroup::SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent)
     // start without line numbers.
     LineNumbersCheckBox =
         checkBox(this, "LineNumbersCheckBox", tr("Номера строк"), QRect(8, 194, 161, 17), false);
+    // Off: the "Просмотр" tab shows the stylesheet as saved unless asked otherwise.
+    LivePreviewCheckBox =
+        checkBox(this, "LivePreviewCheckBox", tr("Показывать несохранённый стиль в просмотре"),
+                 QRect(8, 232, 249, 17), false);
     // Below the boxes: the interface language, which the program takes at start, before
     // any window, so a change waits for the next start and says so.
-    LanguageLabel = label(this, "LanguageLabel", tr("Язык интерфейса"), QPoint(8, 217));
+    LanguageLabel = label(this, "LanguageLabel", tr("Язык интерфейса"), QPoint(8, 255));
     LanguageComboBox = new QComboBox(this);
     LanguageComboBox->setObjectName(QStringLiteral("LanguageComboBox"));
     //: The interface language follows the desktop's.
@@ -102,13 +106,13 @@ SettingsGroup::SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent)
     LanguageComboBox->addItem(tr("Русский"), int(platform::LanguageChoice::Russian));
     LanguageComboBox->addItem(tr("English"), int(platform::LanguageChoice::English));
     LanguageComboBox->setGeometry(
-        QRect(std::max(120, LanguageLabel->geometry().right() + 8), 214, 130, 21));
+        QRect(std::max(120, LanguageLabel->geometry().right() + 8), 252, 130, 21));
     LanguageLabel->setBuddy(LanguageComboBox);
     LanguageNote =
-        label(this, "LanguageNote", tr("Язык сменится при следующем запуске."), QPoint(8, 240));
+        label(this, "LanguageNote", tr("Язык сменится при следующем запуске."), QPoint(8, 278));
     // Two lines within the group where a language needs them.
     LanguageNote->setWordWrap(true);
-    LanguageNote->setGeometry(QRect(8, 240, kWidth - 16, 34));
+    LanguageNote->setGeometry(QRect(8, 278, kWidth - 16, 34));
     LanguageNote->hide();
     connect(LanguageComboBox, &QComboBox::currentIndexChanged, this,
             &SettingsGroup::showLanguageNote);
@@ -190,6 +194,23 @@ bool SettingsGroup::lineNumbers() const
     return LineNumbersCheckBox->isChecked();
 }
 
+bool SettingsGroup::livePreview() const
+{
+    return LivePreviewCheckBox->isChecked();
+}
+
+void SettingsGroup::setLivePreviewGeometryAccess(std::function<QString()> read,
+                                                 std::function<void(const QString&)> write)
+{
+    readLivePreviewGeometry_ = std::move(read);
+    writeLivePreviewGeometry_ = std::move(write);
+}
+
+QString SettingsGroup::livePreviewGeometry() const
+{
+    return readLivePreviewGeometry_ ? readLivePreviewGeometry_() : livePreviewGeometry_;
+}
+
 void SettingsGroup::lightCodeCheckBoxClick()
 {
     cssEditor_->setOptions(highlightBoxOptions(LightCodeCheckBox->isChecked()));
@@ -214,6 +235,8 @@ SettingsValues SettingsGroup::values() const
     v.lineNumbers = lineNumbers();
     v.recentFiles = recentFiles();
     v.language = language();
+    v.livePreview = livePreview();
+    v.livePreviewGeometry = livePreviewGeometry();
     return v;
 }
 
@@ -291,6 +314,20 @@ void SettingsGroup::applyRecentFiles(const QStringList& paths)
         writeRecentFiles_(paths);
     } else {
         recentFiles_ = paths;
+    }
+}
+
+void SettingsGroup::applyLivePreview(bool on)
+{
+    LivePreviewCheckBox->setChecked(on);
+}
+
+void SettingsGroup::applyLivePreviewGeometry(const QString& geometry)
+{
+    if (writeLivePreviewGeometry_) {
+        writeLivePreviewGeometry_(geometry);
+    } else {
+        livePreviewGeometry_ = geometry;
     }
 }
 

@@ -35,7 +35,7 @@ public:
     explicit SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent = nullptr);
 
     static constexpr int kWidth = 264;
-    static constexpr int kHeight = 282;
+    static constexpr int kHeight = 320;
 
     QCheckBox* lightCodeCheckBox() const { return LightCodeCheckBox; }
     QCheckBox* lineCheckBox() const { return LineCheckBox; }
@@ -43,6 +43,7 @@ public:
     QCheckBox* groupedUndoCheckBox() const { return GroupedUndoCheckBox; }
     QCheckBox* saveUndoCheckBox() const { return SaveUndoCheckBox; }
     QCheckBox* lineNumbersCheckBox() const { return LineNumbersCheckBox; }
+    QCheckBox* livePreviewCheckBox() const { return LivePreviewCheckBox; }
     platform::FilenameEdit* cssFilenameEdit() const { return CssFilenameEdit; }
     platform::FilenameEdit* htmFilenameEdit() const { return HtmFilenameEdit; }
     QComboBox* languageComboBox() const { return LanguageComboBox; }
@@ -68,6 +69,11 @@ public:
     QStringList recentFiles() const;
     bool lineNumbers() const;
     platform::LanguageChoice language() const;
+    bool livePreview() const;
+    // The live preview window's place lives with that window; the same as the height.
+    void setLivePreviewGeometryAccess(std::function<QString()> read,
+                                      std::function<void(const QString&)> write);
+    QString livePreviewGeometry() const;
 
     // "Подсветка кода" clicked: the fixed option set, with highlighting as ticked.
     void lightCodeCheckBoxClick();
@@ -94,6 +100,8 @@ private:
     void applyRecentFiles(const QStringList& paths) override;
     void applyLanguage(platform::LanguageChoice choice) override;
     void showLanguageNote();
+    void applyLivePreview(bool on) override;
+    void applyLivePreviewGeometry(const QString& geometry) override;
 
     TSyntaxMemo* cssEditor_;
     QCheckBox* LightCodeCheckBox;
@@ -110,6 +118,7 @@ private:
     QComboBox* LanguageComboBox;
     QLabel* LanguageNote;
     platform::LanguageChoice startLanguage_ = platform::LanguageChoice::System;
+    QCheckBox* LivePreviewCheckBox;
 
     std::function<int()> readEditorHeight_;
     std::function<void(int)> writeEditorHeight_;
@@ -117,6 +126,9 @@ private:
     std::function<QStringList()> readRecentFiles_;
     std::function<void(const QStringList&)> writeRecentFiles_;
     QStringList recentFiles_;
+    std::function<QString()> readLivePreviewGeometry_;
+    std::function<void(const QString&)> writeLivePreviewGeometry_;
+    QString livePreviewGeometry_;
 };
 
 } // namespace settings

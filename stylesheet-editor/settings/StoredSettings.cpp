@@ -19,6 +19,8 @@ const QString kEditorHeight = QStringLiteral("EditorHeight");
 const QString kLineNumbers = QStringLiteral("LineNumbers");
 const QString kRecentFiles = QStringLiteral("RecentFiles");
 const QString kLanguage = QStringLiteral("Language");
+const QString kLivePreview = QStringLiteral("LivePreview");
+const QString kLivePreviewGeometry = QStringLiteral("LivePreviewGeometry");
 
 } // namespace
 
@@ -44,6 +46,8 @@ void loadSettings(platform::SettingsStore& store, SettingsSink& sink)
     sink.applyLineNumbers(store.readBool(kLineNumbers));
     sink.applyRecentFiles(document::RecentFiles::fromStored(store.readString(kRecentFiles)));
     sink.applyLanguage(platform::languageChoiceFromKey(store.readString(kLanguage)));
+    sink.applyLivePreview(store.readBool(kLivePreview));
+    sink.applyLivePreviewGeometry(store.readString(kLivePreviewGeometry));
 }
 
 void saveSettings(platform::SettingsStore& store, const SettingsValues& values)
@@ -60,6 +64,8 @@ void saveSettings(platform::SettingsStore& store, const SettingsValues& values)
     store.writeBool(kLineNumbers, values.lineNumbers);
     store.writeString(kRecentFiles, document::RecentFiles::toStored(values.recentFiles));
     store.writeString(kLanguage, platform::languageChoiceKey(values.language));
+    store.writeBool(kLivePreview, values.livePreview);
+    store.writeString(kLivePreviewGeometry, values.livePreviewGeometry);
 }
 
 platform::LanguageChoice storedLanguage(platform::SettingsStore& store)

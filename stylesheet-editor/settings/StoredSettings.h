@@ -44,6 +44,8 @@ struct SettingsValues
     QStringList recentFiles;  // RecentFiles: newest first, one path per line
     // Language: "Язык интерфейса" ("" the desktop's, "ru", "en"), taken at the next start.
     platform::LanguageChoice language = platform::LanguageChoice::System;
+    bool livePreview = false; // LivePreview: "Показывать несохранённый стиль в просмотре"
+    QString livePreviewGeometry; // LivePreviewGeometry: the live window's "X Y WIDTH HEIGHT"
 
     bool operator==(const SettingsValues&) const = default;
 };
@@ -64,6 +66,8 @@ public:
     virtual void applyLineNumbers(bool on) = 0;
     virtual void applyRecentFiles(const QStringList& paths) = 0;
     virtual void applyLanguage(platform::LanguageChoice choice) = 0;
+    virtual void applyLivePreview(bool on) = 0;
+    virtual void applyLivePreviewGeometry(const QString& geometry) = 0;
 };
 
 // The program's own store, or the INI file `iniFile` when one is given (tests).
@@ -99,6 +103,11 @@ public:
     void applyLineNumbers(bool on) override { values_.lineNumbers = on; }
     void applyRecentFiles(const QStringList& paths) override { values_.recentFiles = paths; }
     void applyLanguage(platform::LanguageChoice choice) override { values_.language = choice; }
+    void applyLivePreview(bool on) override { values_.livePreview = on; }
+    void applyLivePreviewGeometry(const QString& geometry) override
+    {
+        values_.livePreviewGeometry = geometry;
+    }
 
 private:
     SettingsValues& values_;

@@ -76,7 +76,7 @@ TEST_F(SettingsGroupTest, ControlsStandWhereTheFormPutsThem)
 {
     EXPECT_EQ(group->objectName(), QStringLiteral("OptionGroupBox"));
     EXPECT_EQ(group->title(), QStringLiteral("Настройка"));
-    EXPECT_EQ(group->size(), QSize(264, 282));
+    EXPECT_EQ(group->size(), QSize(264, 320));
 
     const struct
     {
@@ -150,8 +150,10 @@ TEST_F(SettingsGroupTest, LoadingRunsTheHandlersOfTheBoxesItChanges)
 {
     writeIni("EditorState=0\nLightCode=0\nLineSel=1\nGroupUndo=1\nSaveUndo=0\n"
              "CssSample=/w/a.css\nHtmSample=/w/Sample.htm\nEditorHeight=0\nLineNumbers=1\n"
-             "RecentFiles=/w/b.css\n");
+             "RecentFiles=/w/b.css\nLivePreview=1\nLivePreviewGeometry=1 2 300 200\n");
     EXPECT_TRUE(load());
+    EXPECT_TRUE(group->livePreview());
+    EXPECT_EQ(group->livePreviewGeometry(), QStringLiteral("1 2 300 200"));
     // The editor box's handler runs before the stored height is applied.
     EXPECT_EQ(clicks, (QStringList{"Editor", "LightCode", "Line", "Height=0"}));
     EXPECT_FALSE(group->editorShown());
