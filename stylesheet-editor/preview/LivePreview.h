@@ -27,7 +27,7 @@ class LivePreview : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kQuietTime = 250; // ms after the last key
+    static constexpr int kQuietTime = 150; // ms after the last key
 
     struct Sources
     {
