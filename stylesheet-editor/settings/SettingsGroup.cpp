@@ -79,6 +79,9 @@ SettingsGroup::SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent)
     // start without line numbers.
     LineNumbersCheckBox =
         checkBox(this, "LineNumbersCheckBox", tr("Номера строк"), QRect(8, 194, 161, 17), false);
+    // Swatches, problems, completion and facts in the editors; on from the first start.
+    CssAssistCheckBox =
+        checkBox(this, "CssAssistCheckBox", tr("Подсказки CSS"), QRect(8, 213, 161, 17), true);
     // The two labels name their fields for screen readers.
     CssFilenameEdit->setLabel(CssSampleLabel);
     HtmFilenameEdit->setLabel(HtmSampleLabel);
@@ -157,6 +160,11 @@ void SettingsGroup::lineCheckBoxClick()
     cssEditor_->setShowFocusLine(LineCheckBox->isChecked());
 }
 
+bool SettingsGroup::cssAssist() const
+{
+    return CssAssistCheckBox->isChecked();
+}
+
 SettingsValues SettingsGroup::values() const
 {
     SettingsValues v;
@@ -170,6 +178,7 @@ SettingsValues SettingsGroup::values() const
     v.editorHeight = editorHeight();
     v.lineNumbers = lineNumbers();
     v.recentFiles = recentFiles();
+    v.cssAssist = cssAssist();
     return v;
 }
 
@@ -240,6 +249,11 @@ void SettingsGroup::applyRecentFiles(const QStringList& paths)
     } else {
         recentFiles_ = paths;
     }
+}
+
+void SettingsGroup::applyCssAssist(bool on)
+{
+    CssAssistCheckBox->setChecked(on);
 }
 
 } // namespace ostinel::settings

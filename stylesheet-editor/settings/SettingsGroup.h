@@ -42,6 +42,7 @@ public:
     QCheckBox* groupedUndoCheckBox() const { return GroupedUndoCheckBox; }
     QCheckBox* saveUndoCheckBox() const { return SaveUndoCheckBox; }
     QCheckBox* lineNumbersCheckBox() const { return LineNumbersCheckBox; }
+    QCheckBox* cssAssistCheckBox() const { return CssAssistCheckBox; }
     platform::FilenameEdit* cssFilenameEdit() const { return CssFilenameEdit; }
     platform::FilenameEdit* htmFilenameEdit() const { return HtmFilenameEdit; }
 
@@ -63,6 +64,7 @@ public:
                               std::function<void(const QStringList&)> write);
     QStringList recentFiles() const;
     bool lineNumbers() const;
+    bool cssAssist() const;
 
     // "Подсветка кода" clicked: the fixed option set, with highlighting as ticked.
     void lightCodeCheckBoxClick();
@@ -87,6 +89,7 @@ private:
     void applyEditorHeight(std::int32_t height) override;
     void applyLineNumbers(bool on) override;
     void applyRecentFiles(const QStringList& paths) override;
+    void applyCssAssist(bool on) override;
 
     TSyntaxMemo* cssEditor_;
     QCheckBox* LightCodeCheckBox;
@@ -99,6 +102,7 @@ private:
     QCheckBox* GroupedUndoCheckBox;
     QCheckBox* SaveUndoCheckBox;
     QCheckBox* LineNumbersCheckBox;
+    QCheckBox* CssAssistCheckBox;
 
     std::function<int()> readEditorHeight_;
     std::function<void(int)> writeEditorHeight_;

@@ -18,6 +18,7 @@ const QString kHtmSample = QStringLiteral("HtmSample");
 const QString kEditorHeight = QStringLiteral("EditorHeight");
 const QString kLineNumbers = QStringLiteral("LineNumbers");
 const QString kRecentFiles = QStringLiteral("RecentFiles");
+const QString kCssAssist = QStringLiteral("CssAssist");
 
 } // namespace
 
@@ -42,6 +43,7 @@ void loadSettings(platform::SettingsStore& store, SettingsSink& sink)
     sink.applyEditorHeight(store.readInteger(kEditorHeight));
     sink.applyLineNumbers(store.readBool(kLineNumbers));
     sink.applyRecentFiles(document::RecentFiles::fromStored(store.readString(kRecentFiles)));
+    sink.applyCssAssist(store.readBool(kCssAssist));
 }
 
 void saveSettings(platform::SettingsStore& store, const SettingsValues& values)
@@ -57,6 +59,7 @@ void saveSettings(platform::SettingsStore& store, const SettingsValues& values)
     store.writeInteger(kEditorHeight, values.editorHeight);
     store.writeBool(kLineNumbers, values.lineNumbers);
     store.writeString(kRecentFiles, document::RecentFiles::toStored(values.recentFiles));
+    store.writeBool(kCssAssist, values.cssAssist);
 }
 
 } // namespace ostinel::settings

@@ -40,6 +40,7 @@ struct SettingsValues
     // Read after the values above, so a store written before they existed reads as it did.
     bool lineNumbers = false; // LineNumbers: "Номера строк", both editors
     QStringList recentFiles;  // RecentFiles: newest first, one path per line
+    bool cssAssist = true;    // CssAssist: "Подсказки CSS", read after the ones above
 
     bool operator==(const SettingsValues&) const = default;
 };
@@ -59,6 +60,7 @@ public:
     virtual void applyEditorHeight(std::int32_t height) = 0;
     virtual void applyLineNumbers(bool on) = 0;
     virtual void applyRecentFiles(const QStringList& paths) = 0;
+    virtual void applyCssAssist(bool on) = 0;
 };
 
 // The program's own store, or the INI file `iniFile` when one is given (tests).
@@ -89,6 +91,7 @@ public:
     void applyEditorHeight(std::int32_t height) override { values_.editorHeight = height; }
     void applyLineNumbers(bool on) override { values_.lineNumbers = on; }
     void applyRecentFiles(const QStringList& paths) override { values_.recentFiles = paths; }
+    void applyCssAssist(bool on) override { values_.cssAssist = on; }
 
 private:
     SettingsValues& values_;

@@ -149,7 +149,7 @@ TEST_F(SettingsGroupTest, LoadingRunsTheHandlersOfTheBoxesItChanges)
 {
     writeIni("EditorState=0\nLightCode=0\nLineSel=1\nGroupUndo=1\nSaveUndo=0\n"
              "CssSample=/w/a.css\nHtmSample=/w/Sample.htm\nEditorHeight=0\nLineNumbers=1\n"
-             "RecentFiles=/w/b.css\n");
+             "RecentFiles=/w/b.css\nCssAssist=0\n");
     EXPECT_TRUE(load());
     // The editor box's handler runs before the stored height is applied.
     EXPECT_EQ(clicks, (QStringList{"Editor", "LightCode", "Line", "Height=0"}));
@@ -162,6 +162,7 @@ TEST_F(SettingsGroupTest, LoadingRunsTheHandlersOfTheBoxesItChanges)
     EXPECT_TRUE(memo->showFocusLine());
     EXPECT_TRUE(group->lineNumbers());
     EXPECT_EQ(group->recentFiles(), QStringList{QStringLiteral("/w/b.css")});
+    EXPECT_FALSE(group->cssAssist());
 }
 
 TEST_F(SettingsGroupTest, LoadingKeepsWhatWasAppliedBeforeAMissingValue)

@@ -52,6 +52,7 @@ public:
         values.recentFiles = paths;
         applied << QStringLiteral("RecentFiles");
     }
+    void applyCssAssist(bool v) override { note("CssAssist", values.cssAssist = v); }
 
 private:
     template <typename T>
@@ -61,9 +62,9 @@ private:
     }
 };
 
-const QStringList kOrder = {"EditorState", "LightCode",  "LineSel",   "GroupUndo",
-                            "SaveUndo",    "CssSample",  "HtmSample", "EditorHeight",
-                            "LineNumbers", "RecentFiles"};
+const QStringList kOrder = {"EditorState", "LightCode",   "LineSel",   "GroupUndo",
+                            "SaveUndo",    "CssSample",   "HtmSample", "EditorHeight",
+                            "LineNumbers", "RecentFiles", "CssAssist"};
 
 class StoredSettingsTest : public ::testing::Test
 {
@@ -109,6 +110,7 @@ TEST_F(StoredSettingsTest, FirstStartAppliesNothingAndKeepsTheDefaults)
     EXPECT_EQ(defaults.editorHeight, 145);
     EXPECT_FALSE(defaults.lineNumbers);
     EXPECT_TRUE(defaults.recentFiles.isEmpty());
+    EXPECT_TRUE(defaults.cssAssist);
 }
 
 TEST_F(StoredSettingsTest, SavedValuesComeBackInOrder)
@@ -124,6 +126,7 @@ TEST_F(StoredSettingsTest, SavedValuesComeBackInOrder)
     saved.editorHeight = 0;
     saved.lineNumbers = true;
     saved.recentFiles = {QStringLiteral("/home/u/новый, 2.css"), QStringLiteral("/tmp/a=b;c.css")};
+    saved.cssAssist = false;
     {
         SettingsStore store(file());
         saveSettings(store, saved);
@@ -163,9 +166,13 @@ TEST_F(StoredSettingsTest, ReadingStopsAtTheFirstIntegerThatCannotBeRead)
          "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nEditorHeight=1\n"
          "LineNumbers=on\nRecentFiles=/a.css\n",
          8},
-        {"everything there, the recent list missing reads as empty",
+        {"a store from before the CSS hints: the recent list missing reads as empty, then the stop",
          "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nCssSample=\nHtmSample=\n"
          "EditorHeight=-3\nLineNumbers=0\n",
+         10},
+        {"everything there",
+         "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nCssSample=\nHtmSample=\n"
+         "EditorHeight=-3\nLineNumbers=0\nRecentFiles=\nCssAssist=0\n",
          -1},
     };
     for (const auto& row : rows) {
