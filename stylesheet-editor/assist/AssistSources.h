@@ -71,9 +71,10 @@ class DiagnosticsSource
 {
 public:
     virtual ~DiagnosticsSource() = default;
-    // The problems of the whole stylesheet in order of offset. Runs on a worker thread
-    // for large texts, so it must keep no state between calls.
-    virtual std::vector<Problem> check(std::string_view css) const = 0;
+    // The problems of the whole stylesheet in order of offset; `previewChromium` is the
+    // preview engine's version (0 while it is not known), for what it cannot show. Runs on
+    // a worker thread for large texts, so it must keep no state between calls.
+    virtual std::vector<Problem> check(std::string_view css, int previewChromium) const = 0;
 };
 
 enum class Status { Standard, Experimental, Nonstandard, Obsolete };

@@ -68,8 +68,13 @@ EditorAssist::EditorAssist(TSyntaxMemo* editor, Language language, Sources sourc
             checkNow();
         }
     });
-    connect(&chromiumWatcher_, &QFutureWatcherBase::finished, this,
-            [this] { previewChromium_ = chromiumWatcher_.result(); });
+    connect(&chromiumWatcher_, &QFutureWatcherBase::finished, this, [this] {
+        previewChromium_ = chromiumWatcher_.result();
+        // What the preview cannot show is known only now.
+        if (previewChromium_ && enabled_ && sources_.diagnostics) {
+            checkNow();
+        }
+    });
 
     connect(editor_, &TSyntaxMemo::textChange, this, &EditorAssist::textChanged);
     connect(editor_, &Sci::SCN_UPDATEUI, this, [this](int updated) {
@@ -358,15 +363,18 @@ void EditorAssist::checkNow()
         checkAgain_ = true;
         return;
     }
+    askChromiumVersion();
     const quint64 generation = generation_;
+    const int chromium = previewChromium_.value_or(0);
     if (length() <= kThreadedCheckSize) {
-        applyProblems(sources_.diagnostics->check(bytes(0, length())), generation);
+        applyProblems(sources_.diagnostics->check(bytes(0, length()), chromium), generation);
         return;
     }
     checkGeneration_ = generation;
-    checkWatcher_.setFuture(
-        QtConcurrent::run([source = sources_.diagnostics, text = editor_->documentBytes()] {
-            return source->check(std::string_view(text.constData(), std::size_t(text.size())));
+    checkWatcher_.setFuture(QtConcurrent::run(
+        [source = sources_.diagnostics, text = editor_->documentBytes(), chromium] {
+            return source->check(std::string_view(text.constData(), std::size_t(text.size())),
+                                 chromium);
         }));
 }
 

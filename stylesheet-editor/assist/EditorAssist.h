@@ -65,7 +65,12 @@ public:
     // "Изменить цвет..." at the end of the editor's context menu.
     void addToContextMenu(QMenu* menu);
     // The preview's Chromium version, once known (see ChromiumVersion.h).
-    void setPreviewChromium(std::optional<int> version) { previewChromium_ = version; }
+    // A version given here is not read from the engine's library.
+    void setPreviewChromium(std::optional<int> version)
+    {
+        previewChromium_ = version;
+        chromiumAsked_ = true;
+    }
 
     // --- Problems -----------------------------------------------------------------------
     const std::vector<Problem>& problems() const { return problems_; }

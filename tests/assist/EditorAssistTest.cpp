@@ -36,6 +36,7 @@ protected:
             memo->setScheme(highlighting::SchemeId::Html);
         }
         assist = std::make_unique<EditorAssist>(memo.get(), language, std::move(sources));
+        assist->setPreviewChromium(102);
         assist->problemStrip(&stripParent);
     }
 
@@ -174,8 +175,9 @@ TEST_F(EditorAssistTest, ALargeTextIsCheckedOnAWorkerThread)
     memo->setText(QString::fromStdString(text));
     QSignalSpy changed(assist.get(), &EditorAssist::problemsChanged);
     assist->checkNow();
-    EXPECT_TRUE(assist->checkRunning() || changed.count() == 1);
-    ASSERT_TRUE(changed.count() == 1 || changed.wait(10000));
+    // Not on this thread: the result comes through the event loop.
+    EXPECT_TRUE(assist->problems().empty());
+    ASSERT_TRUE(changed.wait(10000));
     ASSERT_EQ(assist->problems().size(), 1u);
     EXPECT_NE(markAt(Mark::Error, long(text.find("colr"))), 0);
 

@@ -104,7 +104,7 @@ public:
 class FakeDiagnostics final : public DiagnosticsSource
 {
 public:
-    std::vector<Problem> check(std::string_view css) const override
+    std::vector<Problem> check(std::string_view css, int /*previewChromium*/) const override
     {
         std::vector<Problem> problems;
         const auto each = [&](std::string_view what, Severity severity, const char* message) {
