@@ -1,11 +1,11 @@
-# What `cmake --install` puts on the system: the three programs and the two command-line
+# What `cmake --install` puts on the system: the three programs and the three command-line
 # tools, their desktop entries, icons and metadata, and the preview's sample page (its rule
 # is in stylesheet-editor/sample). Libraries are static and linked into the programs, but
 # for the preview's browser module, which Ostinel loads at run time from <libdir>/verbask
 # (its rule is beside its target); test and benchmark binaries are never installed.
 include(GNUInstallDirs)
 
-install(TARGETS ostinel tintrel gradient ostinel-highlight gradient-html
+install(TARGETS ostinel tintrel gradient ostinel-highlight ostinel-check gradient-html
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 add_subdirectory(desktop)
 
@@ -22,7 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
  Ostinel, a CSS editor with highlighting, a rule builder and a page preview;
  Tintrel, an always-on-top screen colour picker with a magnifier; and a text
  gradient designer that colours a line of text in HTML. With the command-line
- tools ostinel-highlight and gradient-html.")
+ tools ostinel-highlight, ostinel-check and gradient-html.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

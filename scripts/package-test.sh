@@ -123,7 +123,7 @@ run() {
         xvfb-run -a -s "-screen 0 1280x1024x24" /tmp/start-one.sh "$@"
 }
 status=0
-for program in ostinel tintrel gradient ostinel-highlight gradient-html; do
+for program in ostinel tintrel gradient ostinel-highlight ostinel-check gradient-html; do
     [ "$(chroot "$root" sh -c "command -v $program")" = "/usr/bin/$program" ] \
         || { echo "FAIL: $program is not /usr/bin/$program"; status=1; }
 done
@@ -136,7 +136,7 @@ chroot "$root" env HOME=/root QTWEBENGINE_DISABLE_SANDBOX=1 \
     || status=1
 run "Tintrel" /usr/bin/tintrel || status=1
 run "Дизайнер текстового градиента" /usr/bin/gradient || status=1
-chroot "$root" sh -c 'echo "a { }" | ostinel-highlight --format html >/dev/null && gradient-html --colors 0000FF,FF0000 Hi >/dev/null' \
+chroot "$root" sh -c 'echo "a { }" | ostinel-highlight --format html >/dev/null && echo "a { }" | ostinel-check && gradient-html --colors 0000FF,FF0000 Hi >/dev/null' \
     || { echo "FAIL: the command-line tools"; status=1; }
 echo "package-test: $([ $status -eq 0 ] && echo passed || echo FAILED) in $(( $(date +%s) - start )) s"
 exit $status

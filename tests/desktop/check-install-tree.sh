@@ -13,7 +13,7 @@ if ! diff -u <(sort "$expected") <(echo "$actual"); then
     echo "FAIL: the installed files differ from $expected (- expected, + installed)"
     exit 1
 fi
-for program in ostinel tintrel gradient ostinel-highlight gradient-html; do
+for program in ostinel tintrel gradient ostinel-highlight ostinel-check gradient-html; do
     [ -x "$prefix/bin/$program" ] || { echo "FAIL: bin/$program is not executable"; exit 1; }
 done
 echo "install tree: as listed"
