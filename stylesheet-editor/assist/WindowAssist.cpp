@@ -1,5 +1,6 @@
 #include "stylesheet-editor/assist/WindowAssist.h"
 
+#include "stylesheet-editor/assist/CssKnowledge.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include <QBoxLayout>
@@ -9,7 +10,8 @@ namespace ostinel::assist {
 
 Sources programSources()
 {
-    return {};
+    // Colours arrive with the colour library; until then no swatches are drawn.
+    return {nullptr, std::make_shared<CheckerDiagnostics>(), std::make_shared<GrammarFacts>()};
 }
 
 WindowAssist::WindowAssist(Sources sources, QWidget* window)
