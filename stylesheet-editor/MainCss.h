@@ -57,7 +57,7 @@ public:
                                 // executable's for the suite
         QString recoveryFolder; // copies of unsaved text; empty: the user's state folder
         // The CSS knowledge behind "Подсказки CSS"; unset: the program's own.
-        std::optional<assist::Sources> cssKnowledge;
+        std::optional<assist::Sources> cssKnowledge = std::nullopt;
     };
 
     explicit TMainForm(QWidget* parent = nullptr);

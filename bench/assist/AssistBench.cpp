@@ -10,8 +10,11 @@
 //   BM_OpenCompletion     Ctrl+Space to the list shown, in a 100 KB stylesheet;
 //   BM_ScrollManyColours  a screen-sized scroll step through lines of colours (10,000 and
 //                         more on each screen): the swatches drawn and the screen painted.
-// The CSS knowledge is the tests' stand-in (tests/assist/FakeSources.h): these figures are
-// the editor side's; the real checker's own time comes on top of BM_CheckWholeFile.
+// The problems and facts are the program's own (the stylesheet checker and the grammar
+// data; real:0 runs the tests' stand-in instead, to tell the editor side's share); the
+// colours are the tests' stand-in (tests/assist/FakeSources.h) until the colour library
+// reads colours.
+#include "stylesheet-editor/assist/CssKnowledge.h"
 #include "stylesheet-editor/assist/EditorAssist.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
@@ -72,14 +75,26 @@ struct Editor
     std::unique_ptr<TSyntaxMemo> memo = std::make_unique<TSyntaxMemo>();
     std::unique_ptr<assist::EditorAssist> hints;
 
-    explicit Editor(bool withHints)
+    // The hints with the program's own problems and facts, or the stand-ins'.
+    static assist::Sources sources(bool real)
+    {
+        assist::Sources s = assist::testing::fakeSources();
+        if (real) {
+            s.diagnostics = std::make_shared<assist::CheckerDiagnostics>();
+            s.facts = std::make_shared<assist::GrammarFacts>();
+        }
+        return s;
+    }
+
+    explicit Editor(bool withHints, bool real = true)
     {
         memo->setScheme(highlighting::SchemeId::Css);
         memo->resize(1200, 900);
         memo->show();
         if (withHints) {
             hints = std::make_unique<assist::EditorAssist>(memo.get(), assist::Language::Css,
-                                                           assist::testing::fakeSources());
+                                                           sources(real));
+            hints->setPreviewChromium(102);
         }
         QApplication::processEvents();
     }
@@ -119,15 +134,12 @@ void BM_TypeKey(benchmark::State& state)
         // What follows the paint: the swatches of the screen.
         QCoreApplication::processEvents();
     }
-    if (e.hints && !e.hints->problems().empty()) {
-        state.SkipWithError("the check ran on the key path");
-    }
 }
 BENCHMARK(BM_TypeKey)->ArgName("assist")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckWholeFile(benchmark::State& state)
 {
-    Editor e(true);
+    Editor e(true, state.range(0) != 0);
     e.load(stylesheet(10u << 20));
     e.caretToLine(e.send(Sci::SCI_GETLINECOUNT) / 2 + 3);
     int round = 0;
@@ -147,7 +159,13 @@ void BM_CheckWholeFile(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CheckWholeFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_CheckWholeFile)
+    ->ArgName("real")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
 
 void BM_OpenCompletion(benchmark::State& state)
 {

@@ -45,17 +45,30 @@ std::optional<int> chromiumVersionIn(QByteArrayView bytes)
 std::optional<int> chromiumVersionOfFile(const QString& libraryFile)
 {
     QFile file(libraryFile);
-    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) {
+    if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    uchar* mapped = file.map(0, file.size());
-    if (!mapped) {
-        return std::nullopt;
+    // Read in pieces, not mapped: the library is some 150 MB, which a mapping would show
+    // as the program's memory while it is read. Each piece starts with the end of the one
+    // before, so a marker cut in two is still found.
+    constexpr qsizetype kPiece = 1 << 20;
+    constexpr qsizetype kOverlap = 64;
+    QByteArray buffer;
+    while (true) {
+        const QByteArray more = file.read(kPiece);
+        if (more.isEmpty()) {
+            return std::nullopt;
+        }
+        buffer += more;
+        if (const std::optional<int> version = chromiumVersionIn(buffer)) {
+            // A version cut off at the piece's end reads short: read on when it ends there.
+            if (!buffer.endsWith(QByteArray::number(*version)) || file.atEnd()) {
+                return version;
+            }
+            continue;
+        }
+        buffer = buffer.right(kOverlap);
     }
-    const std::optional<int> version =
-        chromiumVersionIn(QByteArrayView(reinterpret_cast<const char*>(mapped), file.size()));
-    file.unmap(mapped);
-    return version;
 }
 
 QString webEngineLibraryFile()

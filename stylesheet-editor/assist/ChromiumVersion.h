@@ -15,8 +15,8 @@ namespace ostinel::assist {
 // The major version in a piece of the library's bytes; nothing when it is not there.
 std::optional<int> chromiumVersionIn(QByteArrayView bytes);
 
-// Reads `libraryFile` (mapped, not loaded); nothing when it cannot be read or names no
-// version.
+// Reads `libraryFile` in pieces (never loading it); nothing when it cannot be read or
+// names no version.
 std::optional<int> chromiumVersionOfFile(const QString& libraryFile);
 
 // The engine library beside this program's Qt libraries.

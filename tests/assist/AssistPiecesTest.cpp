@@ -105,6 +105,17 @@ TEST(ChromiumVersion, ReadsTheUserAgentTheEngineCarries)
     file.close();
     EXPECT_EQ(chromiumVersionOfFile(file.fileName()), 102);
     EXPECT_FALSE(chromiumVersionOfFile(file.fileName() + QStringLiteral(".missing")));
+
+    // The file is read in pieces of 1 MiB: a marker or a number cut by a piece's end.
+    const QByteArray marker = "QtWebEngine/6.4.2 Chrome/102.0.5005.177";
+    for (const qsizetype cut : {qsizetype(5), qsizetype(26), qsizetype(27), marker.size()}) {
+        SCOPED_TRACE(cut);
+        QTemporaryFile split;
+        ASSERT_TRUE(split.open());
+        split.write(QByteArray((1 << 20) - cut, 'x') + marker + "\n");
+        split.close();
+        EXPECT_EQ(chromiumVersionOfFile(split.fileName()), 102);
+    }
 }
 
 TEST(HoverText, PropertyFactsSayWhatThePreviewCannotShow)
