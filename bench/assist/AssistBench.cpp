@@ -127,6 +127,15 @@ void BM_TypeKey(benchmark::State& state)
     Editor e(state.range(0) != 0);
     e.load(stylesheet(10u << 20));
     e.caretToLine(e.send(Sci::SCI_GETLINECOUNT) / 2 + 3);
+    if (e.hints) {
+        // Typing after the file was checked: its problems counted and on the screen.
+        QSignalSpy done(e.hints.get(), &assist::EditorAssist::problemsChanged);
+        e.hints->checkNow();
+        while (e.hints->checkRunning() || done.isEmpty()) {
+            done.wait(5);
+        }
+        state.counters["problems"] = double(e.hints->problems().size());
+    }
     int typed = 0;
     for (auto _ : state) {
         e.key(0, (typed++ % 2) ? QStringLiteral("a") : QStringLiteral(" "));

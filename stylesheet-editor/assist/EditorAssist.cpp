@@ -253,7 +253,7 @@ void EditorAssist::textChanged()
 
 void EditorAssist::scheduleSwatches()
 {
-    if (swatchesPending_ || !sources_.colours) {
+    if (swatchesPending_ || (!sources_.colours && !sources_.diagnostics)) {
         return;
     }
     // After the paint that reported the change: marks set now would paint again at once.
@@ -275,31 +275,50 @@ void EditorAssist::clearSwatches()
     swatchFrom_ = swatchTo_ = 0;
 }
 
-void EditorAssist::refreshSwatches()
+std::pair<long, long> EditorAssist::visibleBytes() const
 {
-    if (!sources_.colours || !enabled_) {
-        return;
-    }
     const long firstVisible = editor_->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
     const long onScreen = editor_->SendScintilla(Sci::SCI_LINESONSCREEN) + 1;
     const long firstLine = editor_->SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE, firstVisible);
     const long lastLine =
         editor_->SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE, firstVisible + onScreen);
-    const long from = editor_->SendScintilla(Sci::SCI_POSITIONFROMLINE, firstLine);
-    const long to = editor_->SendScintilla(Sci::SCI_GETLINEENDPOSITION, lastLine);
+    return {editor_->SendScintilla(Sci::SCI_POSITIONFROMLINE, firstLine),
+            editor_->SendScintilla(Sci::SCI_GETLINEENDPOSITION, lastLine)};
+}
 
+void EditorAssist::refreshSwatches()
+{
+    if (!enabled_) {
+        return;
+    }
+    const auto [from, to] = visibleBytes();
     // The marks of the bytes drawn before, and of the ones drawn now: those of a value
     // that the edit changed or that scrolled away go.
     const long end = length();
-    for (Mark m : {Mark::Swatch, Mark::SwatchText, Mark::Translucent}) {
-        clearMark(*editor_, m, std::min(swatchFrom_, end), std::min(swatchTo_, end));
-        clearMark(*editor_, m, from, to);
-    }
-    for (const ByteRange& piece : cssPieces(from, to)) {
-        const std::string_view css = bytes(long(piece.offset), long(piece.offset + piece.length));
-        for (const ColourSpan& span : sources_.colours->find(css)) {
-            fillSwatch(*editor_, long(piece.offset + span.offset), long(span.length), span.colour);
+    const long oldFrom = std::min(swatchFrom_, end);
+    const long oldTo = std::min(swatchTo_, end);
+    if (sources_.colours) {
+        for (Mark m : {Mark::Swatch, Mark::SwatchText, Mark::Translucent}) {
+            clearMark(*editor_, m, oldFrom, oldTo);
+            clearMark(*editor_, m, from, to);
         }
+        for (const ByteRange& piece : cssPieces(from, to)) {
+            const std::string_view css =
+                bytes(long(piece.offset), long(piece.offset + piece.length));
+            for (const ColourSpan& span : sources_.colours->find(css)) {
+                fillSwatch(*editor_, long(piece.offset + span.offset), long(span.length),
+                           span.colour);
+            }
+        }
+    }
+    // Problems found for an older text keep the marks they have, which moved with the
+    // edits; the next check draws them anew.
+    if (problemsGeneration_ == generation_ && !problems_.empty()) {
+        for (Mark m : {Mark::Error, Mark::Warning, Mark::Note}) {
+            clearMark(*editor_, m, oldFrom, oldTo);
+            clearMark(*editor_, m, from, to);
+        }
+        drawProblems(from, to);
     }
     swatchFrom_ = from;
     swatchTo_ = to;
@@ -385,21 +404,36 @@ void EditorAssist::applyProblems(std::vector<Problem> problems, quint64 generati
     }
     clearProblems();
     problems_ = std::move(problems);
-    const long end = length();
-    for (const Problem& p : problems_) {
-        const long from = std::min(long(p.offset), end);
-        // A problem of no length (a missing brace at the end) marks the byte before it.
-        long len = std::min(long(std::max<std::size_t>(p.length, 1)), end - from);
-        long start = from;
-        if (len <= 0 && from > 0) {
-            start = from - 1;
-            len = 1;
-        }
-        fillMark(*editor_, problemMark(p.severity), start, len);
-    }
+    problemsGeneration_ = generation;
+    // Only the screen's problems are drawn, as the swatches are: a large file may have
+    // tens of thousands.
+    const auto [from, to] = visibleBytes();
+    drawProblems(from, to);
     updateStrip();
     caretMoved();
     emit problemsChanged();
+}
+
+void EditorAssist::drawProblems(long from, long to)
+{
+    const long end = length();
+    // Problems are short: those starting a little before the screen reach into it.
+    const auto first =
+        std::lower_bound(problems_.begin(), problems_.end(), from - 1024,
+                         [](const Problem& p, long at) { return long(p.offset) < at; });
+    for (auto it = first; it != problems_.end() && long(it->offset) < to; ++it) {
+        const long start0 = std::min(long(it->offset), end);
+        // A problem of no length (a missing brace at the end) marks the byte before it.
+        long len = std::min(long(std::max<std::size_t>(it->length, 1)), end - start0);
+        long start = start0;
+        if (len <= 0 && start0 > 0) {
+            start = start0 - 1;
+            len = 1;
+        }
+        if (start + len > from) {
+            fillMark(*editor_, problemMark(it->severity), start, len);
+        }
+    }
 }
 
 void EditorAssist::clearProblems()

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -83,7 +84,8 @@ public:
     QString caretProblemText() const { return caretProblem_; }
 
     // --- Colours ------------------------------------------------------------------------
-    // Draws the swatches of the visible lines now (otherwise after the next paint).
+    // Draws the swatches and squiggles of the visible lines now (otherwise after the next
+    // paint that scrolled or changed the text).
     void refreshSwatches();
     // The colour value at byte `at`, its offset made absolute.
     std::optional<ColourSpan> colourAt(long at) const;
@@ -108,6 +110,10 @@ private:
     void scheduleSwatches();
     void clearSwatches();
     void applyProblems(std::vector<Problem> problems, quint64 generation);
+    // Draws the squiggles of the problems in the bytes [from, to).
+    void drawProblems(long from, long to);
+    // The bytes of the visible lines, whole.
+    std::pair<long, long> visibleBytes() const;
     void clearProblems();
     void updateStrip();
     void caretMoved();
@@ -135,6 +141,7 @@ private:
     quint64 checkGeneration_ = 0;
     bool checkAgain_ = false;
     std::vector<Problem> problems_;
+    quint64 problemsGeneration_ = 0; // the text the problems were found in
     QString caretProblem_;
     QLabel* strip_ = nullptr;
 

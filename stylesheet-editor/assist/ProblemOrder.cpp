@@ -27,7 +27,13 @@ std::optional<std::size_t> previousProblem(const std::vector<Problem>& problems,
 std::optional<std::size_t> problemAt(const std::vector<Problem>& problems, std::size_t at)
 {
     std::optional<std::size_t> found;
-    for (std::size_t i = 0; i < problems.size() && problems[i].offset <= at; ++i) {
+    // Problems are short: a look back a little way finds every one that can hold `at`.
+    const std::size_t from = at > kLongestProblem ? at - kLongestProblem : 0;
+    const auto first =
+        std::lower_bound(problems.begin(), problems.end(), from,
+                         [](const Problem& p, std::size_t o) { return p.offset < o; });
+    for (std::size_t i = std::size_t(first - problems.begin());
+         i < problems.size() && problems[i].offset <= at; ++i) {
         const Problem& p = problems[i];
         const bool holds = at < p.offset + std::max<std::size_t>(p.length, 1);
         if (holds && (!found || p.severity < problems[*found].severity)) {

@@ -14,6 +14,9 @@ namespace ostinel::assist {
 std::optional<std::size_t> nextProblem(const std::vector<Problem>& problems, std::size_t caret);
 // The last problem that begins before `caret`, else the last of all.
 std::optional<std::size_t> previousProblem(const std::vector<Problem>& problems, std::size_t caret);
+// Problems longer than this are found from their first this many bytes only.
+constexpr std::size_t kLongestProblem = 1024;
+
 // The most severe problem whose range holds `at` (a range of length 0 holds its own
 // offset), the first of equals.
 std::optional<std::size_t> problemAt(const std::vector<Problem>& problems, std::size_t at);

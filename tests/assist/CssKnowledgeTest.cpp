@@ -14,8 +14,9 @@ TEST(CssKnowledge, ProblemsMarkWhatTheyAreAbout)
     const std::string css = "a { colr: red; color: #12345 }\r\n.b { display: flexx }";
     const std::vector<Problem> problems = checker.check(css, 102);
     ASSERT_GE(problems.size(), 3u);
-    EXPECT_TRUE(std::is_sorted(problems.begin(), problems.end(),
-                               [](const Problem& a, const Problem& b) { return a.offset < b.offset; }));
+    EXPECT_TRUE(
+        std::is_sorted(problems.begin(), problems.end(),
+                       [](const Problem& a, const Problem& b) { return a.offset < b.offset; }));
     const auto at = [&](const char* what) {
         const std::size_t offset = css.find(what);
         return std::find_if(problems.begin(), problems.end(),

@@ -103,15 +103,20 @@ TEST_F(EditorAssistTest, OnlyTheVisibleLinesGetSwatchesAndTheyFollowTheScreen)
     make();
     std::string text;
     for (int i = 0; i < 2000; ++i) {
-        text += "a { color: #102030 }\r\n";
+        // The same length, with an error on line 1900 ("colr").
+        text += i == 1900 ? "a { colrr: #102030 }\r\n" : "a { color: #102030 }\r\n";
     }
     setText(text.c_str());
     const long lineLength = 22;
     EXPECT_NE(markAt(Mark::Swatch, 11), 0);
     EXPECT_EQ(markAt(Mark::Swatch, 1900 * lineLength + 11), 0);
+    // Counted, but not drawn while off the screen.
+    EXPECT_EQ(assist->problems().size(), 1u);
+    EXPECT_EQ(markAt(Mark::Error, 1900 * lineLength + 4), 0);
     memo->SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, 1900);
     assist->refreshSwatches();
     EXPECT_NE(markAt(Mark::Swatch, 1900 * lineLength + 11), 0);
+    EXPECT_NE(markAt(Mark::Error, 1900 * lineLength + 4), 0);
     EXPECT_EQ(markAt(Mark::Swatch, 11), 0);
 }
 
