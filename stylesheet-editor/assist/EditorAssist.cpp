@@ -286,6 +286,41 @@ std::pair<long, long> EditorAssist::visibleBytes() const
             editor_->SendScintilla(Sci::SCI_GETLINEENDPOSITION, lastLine)};
 }
 
+std::vector<ByteRange> EditorAssist::shownBytes(long from, long to) const
+{
+    // Each visible line's bytes between the viewport's left and right edges, widened to
+    // the declarations they cut (a value half on the screen is read whole, and a value cut
+    // short, "#3366" of "#336699", is never read as another), at most 512 bytes each way.
+    constexpr long kWiden = 512;
+    const auto ends = [](char c) { return c == ';' || c == '{' || c == '}'; };
+    const int width = editor_->viewport()->width();
+    std::vector<ByteRange> shown;
+    const long firstLine = editor_->SendScintilla(Sci::SCI_LINEFROMPOSITION, from);
+    const long lastLine = editor_->SendScintilla(Sci::SCI_LINEFROMPOSITION, to);
+    for (long line = firstLine; line <= lastLine; ++line) {
+        const long start = editor_->SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+        const long end = editor_->SendScintilla(Sci::SCI_GETLINEENDPOSITION, line);
+        const long y = editor_->SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0, start);
+        long left = std::clamp(long(editor_->SendScintilla(Sci::SCI_CHARPOSITIONFROMPOINT, 0UL, y)),
+                               start, end);
+        long right = std::clamp(long(editor_->SendScintilla(Sci::SCI_CHARPOSITIONFROMPOINT,
+                                                            static_cast<unsigned long>(width), y)) +
+                                    1,
+                                start, end);
+        const std::string_view before = bytes(std::max(start, left - kWiden), left);
+        const std::size_t cut = before.find_last_of(";{}");
+        left = cut == std::string_view::npos ? std::max(start, left - kWiden)
+                                             : left - long(before.size() - cut - 1);
+        const std::string_view after = bytes(right, std::min(end, right + kWiden));
+        const auto next = std::find_if(after.begin(), after.end(), ends);
+        right += long(next - after.begin());
+        if (left < right) {
+            shown.push_back({std::size_t(left), std::size_t(right - left)});
+        }
+    }
+    return shown;
+}
+
 void EditorAssist::refreshSwatches()
 {
     if (!enabled_) {
@@ -302,12 +337,15 @@ void EditorAssist::refreshSwatches()
             clearMark(*editor_, m, oldFrom, oldTo);
             clearMark(*editor_, m, from, to);
         }
-        for (const ByteRange& piece : cssPieces(from, to)) {
-            const std::string_view css =
-                bytes(long(piece.offset), long(piece.offset + piece.length));
-            for (const ColourSpan& span : sources_.colours->find(css)) {
-                fillSwatch(*editor_, long(piece.offset + span.offset), long(span.length),
-                           span.colour);
+        for (const ByteRange& shown : shownBytes(from, to)) {
+            for (const ByteRange& piece :
+                 cssPieces(long(shown.offset), long(shown.offset + shown.length))) {
+                const std::string_view css =
+                    bytes(long(piece.offset), long(piece.offset + piece.length));
+                for (const ColourSpan& span : sources_.colours->find(css)) {
+                    fillSwatch(*editor_, long(piece.offset + span.offset), long(span.length),
+                               span.colour);
+                }
             }
         }
     }

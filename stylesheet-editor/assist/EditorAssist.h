@@ -114,6 +114,8 @@ private:
     void drawProblems(long from, long to);
     // The bytes of the visible lines, whole.
     std::pair<long, long> visibleBytes() const;
+    // What of [from, to) the screen shows, line by line, widened to whole declarations.
+    std::vector<ByteRange> shownBytes(long from, long to) const;
     void clearProblems();
     void updateStrip();
     void caretMoved();

@@ -120,6 +120,30 @@ TEST_F(EditorAssistTest, OnlyTheVisibleLinesGetSwatchesAndTheyFollowTheScreen)
     EXPECT_EQ(markAt(Mark::Swatch, 11), 0);
 }
 
+TEST_F(EditorAssistTest, ALongLineGetsSwatchesWhereTheScreenShowsIt)
+{
+    make();
+    std::string line = "a { color: #102030";
+    for (int i = 0; i < 400; ++i) {
+        line += ", #102030";
+    }
+    line += " }";
+    setText(line.c_str());
+    EXPECT_NE(markAt(Mark::Swatch, 11), 0);
+    const long far = long(line.size()) - 6; // in the last "#102030"
+    EXPECT_EQ(markAt(Mark::Swatch, far), 0);
+    const long x = memo->SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0, far);
+    memo->SendScintilla(Sci::SCI_SETXOFFSET, static_cast<unsigned long>(x - 100));
+    assist->refreshSwatches();
+    EXPECT_NE(markAt(Mark::Swatch, far), 0);
+    // Every value drawn is drawn whole: a swatch never starts or ends inside "#102030".
+    for (long at = 0; at + 1 < long(line.size()); ++at) {
+        if (markAt(Mark::Swatch, at) != 0 && markAt(Mark::Swatch, at + 1) == 0) {
+            ASSERT_EQ(line.substr(std::size_t(at - 6), 7), "#102030") << at;
+        }
+    }
+}
+
 TEST_F(EditorAssistTest, ProblemsAreMarkedCountedAndVisited)
 {
     make();
