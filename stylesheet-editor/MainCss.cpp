@@ -8,6 +8,7 @@
 #include "stylesheet-editor/actions/RecentFilesMenu.h"
 #include "stylesheet-editor/actions/ShortcutRouter.h"
 #include "stylesheet-editor/actions/UndoCommands.h"
+#include "stylesheet-editor/assist/WindowAssist.h"
 #include "stylesheet-editor/document/CssDocument.h"
 #include "stylesheet-editor/find/FindPanel.h"
 #include "stylesheet-editor/find/GoToLineDialog.h"
@@ -137,6 +138,7 @@ TMainForm::TMainForm(const Services& services, QWidget* parent)
     createActions();
     createPreview();
     createSearchAndRecentFiles();
+    createAssist();
 
     setCentralWidget(central);
     central->setMinimumSize(kDesignWidth, kDesignHeight);
@@ -484,6 +486,19 @@ void TMainForm::LineNumbersCheckBoxClick()
     const bool on = OptionGroupBox->lineNumbers();
     MainSyntaxMemo->setShowLineNumbers(on);
     EditorSyntaxMemo->setShowLineNumbers(on);
+}
+
+void TMainForm::createAssist()
+{
+    assist_ = new assist::WindowAssist(
+        services_.cssKnowledge ? *services_.cssKnowledge : assist::programSources(), this);
+    assist_->attachCssEditor(MainSyntaxMemo, menus_.MainPopupMenu,
+                             qobject_cast<QBoxLayout*>(cssTab_->layout()));
+    assist_->attachHtmlEditor(EditorSyntaxMemo, menus_.EditorPopupMenu);
+    // Loading the settings sets the box, which runs this as a click does.
+    connect(OptionGroupBox->cssAssistCheckBox(), &QCheckBox::toggled, assist_,
+            &assist::WindowAssist::setEnabled);
+    assist_->setEnabled(OptionGroupBox->cssAssist());
 }
 
 // --- Start -----------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "stylesheet-editor/actions/MainMenus.h"
 #include "stylesheet-editor/actions/MainToolBar.h"
 #include "stylesheet-editor/actions/SearchActions.h"
+#include "stylesheet-editor/assist/EditorAssist.h"
 #include "stylesheet-editor/insertion/InsertionCommands.h"
 
 #include <QMainWindow>
@@ -20,6 +21,9 @@ class QToolBar;
 
 namespace ostinel {
 
+namespace assist {
+class WindowAssist;
+}
 namespace about {
 class AboutPanel;
 class SuiteHelp;
@@ -57,6 +61,8 @@ public:
                                 // page's folder (document/ProgramFolder.h), and the
                                 // executable's for the suite
         QString recoveryFolder; // copies of unsaved text; empty: the user's state folder
+        // The CSS knowledge behind "Подсказки CSS"; unset: the program's own.
+        std::optional<assist::Sources> cssKnowledge = std::nullopt;
     };
 
     explicit TMainForm(QWidget* parent = nullptr);
@@ -78,6 +84,8 @@ public:
     document::CssDocument* cssDocument() const { return document_; }
     FindPanel* findPanel() const { return findPanel_; }
     RecentFilesMenu* recentFilesMenu() const { return recentFiles_; }
+    // "Подсказки CSS" in both editors.
+    assist::WindowAssist* cssAssist() const { return assist_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -94,6 +102,8 @@ private:
     void createSearchAndRecentFiles();
     // "О программе": the settings group over the about panel, the document and help.
     void createDocumentParts();
+    // "Подсказки CSS": swatches, problems, completion and facts in the two editors.
+    void createAssist();
 
     // Reads the stored settings; what cannot be read keeps the form's value.
     void FormCreate();
@@ -149,6 +159,7 @@ private:
     // The "Селектор" tab's panel and the colour and <style> commands.
     RuleBuilderPanel* ruleBuilder_ = nullptr;
     std::optional<InsertionCommands> insertion_;
+    assist::WindowAssist* assist_ = nullptr;
 };
 
 } // namespace ostinel

@@ -92,6 +92,9 @@ SettingsGroup::SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent)
     // start without line numbers.
     LineNumbersCheckBox =
         checkBox(this, "LineNumbersCheckBox", tr("Номера строк"), QRect(8, 194, 161, 17), false);
+    // Swatches, problems, completion and facts in the editors; on from the first start.
+    CssAssistCheckBox =
+        checkBox(this, "CssAssistCheckBox", tr("Подсказки CSS"), QRect(8, 213, 161, 17), true);
     // Off: the "Просмотр" tab shows the stylesheet as saved unless asked otherwise.
     LivePreviewCheckBox =
         checkBox(this, "LivePreviewCheckBox", tr("Показывать несохранённый стиль в просмотре"),
@@ -221,6 +224,11 @@ void SettingsGroup::lineCheckBoxClick()
     cssEditor_->setShowFocusLine(LineCheckBox->isChecked());
 }
 
+bool SettingsGroup::cssAssist() const
+{
+    return CssAssistCheckBox->isChecked();
+}
+
 SettingsValues SettingsGroup::values() const
 {
     SettingsValues v;
@@ -237,6 +245,7 @@ SettingsValues SettingsGroup::values() const
     v.language = language();
     v.livePreview = livePreview();
     v.livePreviewGeometry = livePreviewGeometry();
+    v.cssAssist = cssAssist();
     return v;
 }
 
@@ -329,6 +338,11 @@ void SettingsGroup::applyLivePreviewGeometry(const QString& geometry)
     } else {
         livePreviewGeometry_ = geometry;
     }
+}
+
+void SettingsGroup::applyCssAssist(bool on)
+{
+    CssAssistCheckBox->setChecked(on);
 }
 
 } // namespace ostinel::settings

@@ -44,6 +44,7 @@ public:
     QCheckBox* saveUndoCheckBox() const { return SaveUndoCheckBox; }
     QCheckBox* lineNumbersCheckBox() const { return LineNumbersCheckBox; }
     QCheckBox* livePreviewCheckBox() const { return LivePreviewCheckBox; }
+    QCheckBox* cssAssistCheckBox() const { return CssAssistCheckBox; }
     platform::FilenameEdit* cssFilenameEdit() const { return CssFilenameEdit; }
     platform::FilenameEdit* htmFilenameEdit() const { return HtmFilenameEdit; }
     QComboBox* languageComboBox() const { return LanguageComboBox; }
@@ -74,6 +75,7 @@ public:
     void setLivePreviewGeometryAccess(std::function<QString()> read,
                                       std::function<void(const QString&)> write);
     QString livePreviewGeometry() const;
+    bool cssAssist() const;
 
     // "Подсветка кода" clicked: the fixed option set, with highlighting as ticked.
     void lightCodeCheckBoxClick();
@@ -102,6 +104,7 @@ private:
     void showLanguageNote();
     void applyLivePreview(bool on) override;
     void applyLivePreviewGeometry(const QString& geometry) override;
+    void applyCssAssist(bool on) override;
 
     TSyntaxMemo* cssEditor_;
     QCheckBox* LightCodeCheckBox;
@@ -119,6 +122,7 @@ private:
     QLabel* LanguageNote;
     platform::LanguageChoice startLanguage_ = platform::LanguageChoice::System;
     QCheckBox* LivePreviewCheckBox;
+    QCheckBox* CssAssistCheckBox;
 
     std::function<int()> readEditorHeight_;
     std::function<void(int)> writeEditorHeight_;

@@ -21,6 +21,7 @@ const QString kRecentFiles = QStringLiteral("RecentFiles");
 const QString kLanguage = QStringLiteral("Language");
 const QString kLivePreview = QStringLiteral("LivePreview");
 const QString kLivePreviewGeometry = QStringLiteral("LivePreviewGeometry");
+const QString kCssAssist = QStringLiteral("CssAssist");
 
 } // namespace
 
@@ -46,6 +47,7 @@ void loadSettings(platform::SettingsStore& store, SettingsSink& sink)
     sink.applyLineNumbers(store.readBool(kLineNumbers));
     sink.applyRecentFiles(document::RecentFiles::fromStored(store.readString(kRecentFiles)));
     sink.applyLanguage(platform::languageChoiceFromKey(store.readString(kLanguage)));
+    sink.applyCssAssist(store.readBool(kCssAssist));
     sink.applyLivePreview(store.readBool(kLivePreview));
     sink.applyLivePreviewGeometry(store.readString(kLivePreviewGeometry));
 }
@@ -64,6 +66,7 @@ void saveSettings(platform::SettingsStore& store, const SettingsValues& values)
     store.writeBool(kLineNumbers, values.lineNumbers);
     store.writeString(kRecentFiles, document::RecentFiles::toStored(values.recentFiles));
     store.writeString(kLanguage, platform::languageChoiceKey(values.language));
+    store.writeBool(kCssAssist, values.cssAssist);
     store.writeBool(kLivePreview, values.livePreview);
     store.writeString(kLivePreviewGeometry, values.livePreviewGeometry);
 }

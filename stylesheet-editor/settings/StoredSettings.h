@@ -44,6 +44,7 @@ struct SettingsValues
     QStringList recentFiles;  // RecentFiles: newest first, one path per line
     // Language: "Язык интерфейса" ("" the desktop's, "ru", "en"), taken at the next start.
     platform::LanguageChoice language = platform::LanguageChoice::System;
+    bool cssAssist = true;    // CssAssist: "Подсказки CSS", read after the ones above
     bool livePreview = false; // LivePreview: "Показывать несохранённый стиль в просмотре"
     QString livePreviewGeometry; // LivePreviewGeometry: the live window's "X Y WIDTH HEIGHT"
 
@@ -66,6 +67,7 @@ public:
     virtual void applyLineNumbers(bool on) = 0;
     virtual void applyRecentFiles(const QStringList& paths) = 0;
     virtual void applyLanguage(platform::LanguageChoice choice) = 0;
+    virtual void applyCssAssist(bool on) = 0;
     virtual void applyLivePreview(bool on) = 0;
     virtual void applyLivePreviewGeometry(const QString& geometry) = 0;
 };
@@ -103,6 +105,7 @@ public:
     void applyLineNumbers(bool on) override { values_.lineNumbers = on; }
     void applyRecentFiles(const QStringList& paths) override { values_.recentFiles = paths; }
     void applyLanguage(platform::LanguageChoice choice) override { values_.language = choice; }
+    void applyCssAssist(bool on) override { values_.cssAssist = on; }
     void applyLivePreview(bool on) override { values_.livePreview = on; }
     void applyLivePreviewGeometry(const QString& geometry) override
     {

@@ -150,7 +150,7 @@ TEST_F(SettingsGroupTest, LoadingRunsTheHandlersOfTheBoxesItChanges)
 {
     writeIni("EditorState=0\nLightCode=0\nLineSel=1\nGroupUndo=1\nSaveUndo=0\n"
              "CssSample=/w/a.css\nHtmSample=/w/Sample.htm\nEditorHeight=0\nLineNumbers=1\n"
-             "RecentFiles=/w/b.css\nLivePreview=1\nLivePreviewGeometry=1 2 300 200\n");
+             "RecentFiles=/w/b.css\nCssAssist=0\nLivePreview=1\nLivePreviewGeometry=1 2 300 200\n");
     EXPECT_TRUE(load());
     EXPECT_TRUE(group->livePreview());
     EXPECT_EQ(group->livePreviewGeometry(), QStringLiteral("1 2 300 200"));
@@ -165,6 +165,7 @@ TEST_F(SettingsGroupTest, LoadingRunsTheHandlersOfTheBoxesItChanges)
     EXPECT_TRUE(memo->showFocusLine());
     EXPECT_TRUE(group->lineNumbers());
     EXPECT_EQ(group->recentFiles(), QStringList{QStringLiteral("/w/b.css")});
+    EXPECT_FALSE(group->cssAssist());
 }
 
 TEST_F(SettingsGroupTest, LoadingKeepsWhatWasAppliedBeforeAMissingValue)

@@ -57,6 +57,7 @@ public:
         values.language = choice;
         applied << QStringLiteral("Language");
     }
+    void applyCssAssist(bool v) override { note("CssAssist", values.cssAssist = v); }
     void applyLivePreview(bool v) override { note("LivePreview", values.livePreview = v); }
     void applyLivePreviewGeometry(const QString& g) override
     {
@@ -74,8 +75,8 @@ private:
 
 const QStringList kOrder = {"EditorState", "LightCode",   "LineSel",   "GroupUndo",
                             "SaveUndo",    "CssSample",   "HtmSample", "EditorHeight",
-                            "LineNumbers", "RecentFiles", "Language",  "LivePreview",
-                            "LivePreviewGeometry"};
+                            "LineNumbers", "RecentFiles", "Language",  "CssAssist",
+                            "LivePreview", "LivePreviewGeometry"};
 
 class StoredSettingsTest : public ::testing::Test
 {
@@ -122,6 +123,7 @@ TEST_F(StoredSettingsTest, FirstStartAppliesNothingAndKeepsTheDefaults)
     EXPECT_FALSE(defaults.lineNumbers);
     EXPECT_TRUE(defaults.recentFiles.isEmpty());
     EXPECT_EQ(defaults.language, platform::LanguageChoice::System);
+    EXPECT_TRUE(defaults.cssAssist);
     EXPECT_FALSE(defaults.livePreview) << "the tab shows the saved stylesheet unless asked";
     EXPECT_TRUE(defaults.livePreviewGeometry.isEmpty());
 }
@@ -140,6 +142,7 @@ TEST_F(StoredSettingsTest, SavedValuesComeBackInOrder)
     saved.lineNumbers = true;
     saved.recentFiles = {QStringLiteral("/home/u/новый, 2.css"), QStringLiteral("/tmp/a=b;c.css")};
     saved.language = platform::LanguageChoice::English;
+    saved.cssAssist = false;
     saved.livePreview = true;
     saved.livePreviewGeometry = QStringLiteral("10 -20 640 480");
     {
@@ -185,14 +188,18 @@ TEST_F(StoredSettingsTest, ReadingStopsAtTheFirstIntegerThatCannotBeRead)
          "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nEditorHeight=1\n"
          "LineNumbers=1\nLanguage=ru, en\n",
          10},
-        {"a store from before live preview: every old value, the language as empty, then the stop",
+        {"a store from before the CSS hints: the recent list and the language missing read as "
+         "empty, then the stop",
          "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nCssSample=\nHtmSample=\n"
          "EditorHeight=-3\nLineNumbers=0\n",
          11},
-        {"everything there, the recent list, the language and the window's place missing read as "
-         "empty",
+        {"a store from before live preview: every older value, then the stop",
          "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nCssSample=\nHtmSample=\n"
-         "EditorHeight=-3\nLineNumbers=0\nLivePreview=1\n",
+         "EditorHeight=-3\nLineNumbers=0\nRecentFiles=\nCssAssist=0\n",
+         12},
+        {"everything there, the window's place missing reads as empty",
+         "EditorState=1\nLightCode=1\nLineSel=1\nGroupUndo=1\nSaveUndo=1\nCssSample=\nHtmSample=\n"
+         "EditorHeight=-3\nLineNumbers=0\nRecentFiles=\nCssAssist=0\nLivePreview=1\n",
          -1},
     };
     for (const auto& row : rows) {

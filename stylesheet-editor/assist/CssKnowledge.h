@@ -1,0 +1,30 @@
+#pragma once
+// The program's own CSS knowledge behind the hints: the stylesheet checker's diagnostics
+// and the grammar data's names and facts, behind the interfaces of AssistSources.h.
+
+#include "stylesheet-editor/assist/AssistSources.h"
+
+namespace ostinel::assist {
+
+class CheckerDiagnostics final : public DiagnosticsSource
+{
+public:
+    std::vector<Problem> check(std::string_view css, int previewChromium) const override;
+};
+
+class GrammarFacts final : public CssFacts
+{
+public:
+    std::vector<Name> propertyNames() const override;
+    std::vector<std::string> valuesFor(std::string_view property) const override;
+    std::vector<Name> atRules() const override;
+    std::vector<Name> pseudoClasses() const override;
+    std::vector<Name> pseudoElements() const override;
+    std::optional<PropertyFacts> property(std::string_view name) const override;
+};
+
+// The bytes a problem found at `offset` marks: the name or value that starts there (at
+// least one byte, never past a line's end).
+std::size_t problemLength(std::string_view css, std::size_t offset);
+
+} // namespace ostinel::assist
