@@ -38,6 +38,7 @@ CopyCommands::CopyCommands(QWidget* window, std::function<ColorRef()> current)
     rememberItem_->setShortcutContext(Qt::WidgetShortcut);
     connect(rememberItem_, &QAction::triggered, this, &CopyCommands::rememberRequested);
     connect(menu_, &QMenu::aboutToShow, this, &CopyCommands::updateItems);
+    updateItems(); // named from the start, for screen readers that read the menu unopened
     setLastFormat(CopyFormat::Hex);
 
     auto* copyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window);

@@ -2,6 +2,7 @@
 // reader samples a window of a known colour, the X clipboard carries the text, and the
 // ratio is read as a screen reader reads it.
 #include "tests/tintrel/PickerControls.h"
+#include "tests/tintrel/SolidWindow.h"
 
 #include "colour-picker/copy/CopyCommands.h"
 
@@ -22,20 +23,6 @@ using namespace tintrel;
 using namespace tintrel::testing;
 
 namespace {
-
-class SolidWindow : public QWidget
-{
-public:
-    SolidWindow(QColor colour, QRect geometry)
-        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
-    {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, colour);
-        setPalette(p);
-        setAutoFillBackground(true);
-        setGeometry(geometry);
-    }
-};
 
 class PickerOnOwnX11 : public ::testing::Test
 {

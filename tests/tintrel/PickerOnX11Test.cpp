@@ -1,6 +1,7 @@
 // The picker on a real X server: the real screen reader samples a window of a known colour,
 // and real clicks start and end capture mode.
 #include "tests/tintrel/PickerControls.h"
+#include "tests/tintrel/SolidWindow.h"
 
 #include "platform/testing/ScriptedDialogs.h"
 
@@ -22,20 +23,6 @@ using namespace tintrel;
 using namespace tintrel::testing;
 
 namespace {
-
-class SolidWindow : public QWidget
-{
-public:
-    explicit SolidWindow(QColor colour)
-        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
-    {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, colour);
-        setPalette(p);
-        setAutoFillBackground(true);
-        setGeometry(100, 100, 200, 150);
-    }
-};
 
 void xdotool(const QStringList& arguments)
 {
