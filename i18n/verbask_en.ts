@@ -2,6 +2,125 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru">
 <context>
+    <name>CssCheck</name>
+    <message>
+        <source>Просмотр (Chromium %1) не покажет «%2»: в Chromium этого нет</source>
+        <translation>The preview (Chromium %1) will not show “%2”: Chromium does not support it</translation>
+    </message>
+    <message>
+        <source>Просмотр (Chromium %1) не покажет «%2»: нужен Chromium %3</source>
+        <translation>The preview (Chromium %1) will not show “%2”: it needs Chromium %3</translation>
+    </message>
+    <message>
+        <source>«%1» — экспериментальная возможность CSS</source>
+        <translation>“%1” is an experimental CSS feature</translation>
+    </message>
+    <message>
+        <source>«%1» — нестандартная возможность</source>
+        <translation>“%1” is a non-standard feature</translation>
+    </message>
+    <message>
+        <source>«%1» устарело</source>
+        <translation>“%1” is deprecated</translation>
+    </message>
+    <message>
+        <source>Значение «%1» не проверяется: в нём есть var(), env() или attr()</source>
+        <translation>The value of “%1” is not checked: it contains var(), env() or attr()</translation>
+    </message>
+    <message>
+        <source>Неизвестный дескриптор «%1» в @%2</source>
+        <translation>Unknown descriptor “%1” in @%2</translation>
+    </message>
+    <message>
+        <source>Неизвестное свойство «%1»</source>
+        <translation>Unknown property “%1”</translation>
+    </message>
+    <message>
+        <source>Значение с префиксом производителя не проверяется: «%1: %2»</source>
+        <translation>A value with a vendor prefix is not checked: “%1: %2”</translation>
+    </message>
+    <message>
+        <source>Пустое значение «%1»</source>
+        <translation>Empty value for “%1”</translation>
+    </message>
+    <message>
+        <source>Недопустимое значение дескриптора «%1»: %2</source>
+        <translation>Invalid value for the descriptor “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Недопустимое значение свойства «%1»: %2</source>
+        <translation>Invalid value for the property “%1”: %2</translation>
+    </message>
+    <message>
+        <source>«%1» — имя с префиксом производителя: значение не проверяется</source>
+        <translation>“%1” has a vendor prefix: its value is not checked</translation>
+    </message>
+    <message>
+        <source>Просмотр (Chromium %1) не покажет вложенное правило: нужен Chromium %2</source>
+        <translation>The preview (Chromium %1) will not show the nested rule: it needs Chromium %2</translation>
+    </message>
+    <message>
+        <source>«%1» — имя с префиксом производителя</source>
+        <translation>“%1” has a vendor prefix</translation>
+    </message>
+    <message>
+        <source>Недопустимое условие правила «%1»: %2</source>
+        <translation>Invalid condition for the rule “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Неизвестное at-правило «%1»</source>
+        <translation>Unknown at-rule “%1”</translation>
+    </message>
+    <message>
+        <source>Объявление «%1» вне правила со стилем: браузер его пропустит</source>
+        <translation>The declaration “%1” is outside a style rule: browsers ignore it</translation>
+    </message>
+    <message>
+        <source>Комментарий не закрыт до конца текста</source>
+        <translation>Comment not closed before the end of the text</translation>
+    </message>
+    <message>
+        <source>Строка не закрыта до конца текста</source>
+        <translation>String not closed before the end of the text</translation>
+    </message>
+    <message>
+        <source>Строка прервана переводом строки</source>
+        <translation>String broken by a line break</translation>
+    </message>
+    <message>
+        <source>url( не закрыт до конца текста</source>
+        <translation>url( not closed before the end of the text</translation>
+    </message>
+    <message>
+        <source>Недопустимый символ в адресе url(): возьмите адрес в кавычки</source>
+        <translation>Invalid character in a url() address: put the address in quotes</translation>
+    </message>
+    <message>
+        <source>Недопустимая escape-последовательность «\»</source>
+        <translation>Invalid escape sequence “\”</translation>
+    </message>
+    <message>
+        <source>Скобка не закрыта до конца текста</source>
+        <translation>Bracket not closed before the end of the text</translation>
+    </message>
+    <message>
+        <source>У правила нет блока { }</source>
+        <translation>The rule has no { } block</translation>
+    </message>
+    <message>
+        <source>Не объявление «свойство: значение»: пропущено до «;» или «}»</source>
+        <translation>Not a “property: value” declaration: skipped up to “;” or “}”</translation>
+    </message>
+    <message>
+        <source>Лишняя закрывающая скобка «}»</source>
+        <translation>Unexpected closing brace “}”</translation>
+    </message>
+    <message>
+        <source>Правило, начатое как «--имя:», браузер пропускает целиком</source>
+        <translation>Browsers skip the whole rule when it begins like “--name:”</translation>
+    </message>
+</context>
+<context>
     <name>gradient::AboutBox</name>
     <message>
         <source>Дизайнер текстового градиента v1.00</source>
@@ -146,6 +265,55 @@ It is part of the Verbask HTML editor</translation>
         <source>Необходимо как минимум два цвета!</source>
         <translation>At least two colours are needed!</translation>
     </message>
+    <message>
+        <source>Формат вывода</source>
+        <translation>Output Format</translation>
+    </message>
+    <message>
+        <source>Смешивание цветов</source>
+        <translation>Colour Mixing</translation>
+    </message>
+</context>
+<context>
+    <name>ostinel-check</name>
+    <message>
+        <source>Использование: ostinel-check [--format text|json] [--preview-engine N] ФАЙЛ...|-
+
+Проверяет таблицы стилей CSS: ошибки разбора, неизвестные свойства и at-правила,
+значения по грамматике CSS. «-» или отсутствие файлов — стандартный ввод.
+
+  --format text      строки «ФАЙЛ:СТРОКА:СТОЛБЕЦ: уровень: сообщение [код]» (по умолчанию)
+  --format json      один объект JSON в строке: file, line, column, severity, code,
+                     property, message
+  --preview-engine N предупреждать о том, чего не покажет просмотр на Chromium N
+
+Код выхода: 0 — ошибок нет, 1 — найдены ошибки, 2 — файл не удалось прочитать.
+</source>
+        <translation>Usage: ostinel-check [--format text|json] [--preview-engine N] FILE...|-
+
+Checks CSS stylesheets: parse errors, unknown properties and at-rules, and values
+against the CSS grammar. “-” or no files at all reads standard input.
+
+  --format text      lines “FILE:LINE:COLUMN: severity: message [code]” (the default)
+  --format json      one JSON object per line: file, line, column, severity, code,
+                     property, message
+  --preview-engine N warn about what a preview on Chromium N cannot show
+
+Exit status: 0 if there are no errors, 1 if errors were found, 2 if a file could not be read.
+</translation>
+    </message>
+    <message>
+        <source>предупреждение: %1: %2 байт не в UTF-8 прочитаны как символы Windows-1251</source>
+        <translation>warning: %1: %2 bytes that are not UTF-8 were read as Windows-1251 characters</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unknown option “%1”</translation>
+    </message>
 </context>
 <context>
     <name>ostinel::ActionState</name>
@@ -180,6 +348,14 @@ It is part of the Verbask HTML editor</translation>
     <message>
         <source>Повтор</source>
         <translation>Redo</translation>
+    </message>
+    <message>
+        <source>форматирования</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>сжатия</source>
+        <translation>Minify</translation>
     </message>
 </context>
 <context>
@@ -245,6 +421,17 @@ It is part of the Verbask HTML editor</translation>
     </message>
 </context>
 <context>
+    <name>ostinel::FormatActions</name>
+    <message>
+        <source>Форматировать</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Сжать</source>
+        <translation>Minify</translation>
+    </message>
+</context>
+<context>
     <name>ostinel::GoToLineDialog</name>
     <message>
         <source>Перейти к строке</source>
@@ -254,12 +441,44 @@ It is part of the Verbask HTML editor</translation>
         <source>Номер строки</source>
         <translation>Line number</translation>
     </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
 </context>
 <context>
     <name>ostinel::InsertionCommands</name>
     <message>
         <source>Редактор скрыт или недоступен: курсор нельзя поставить в него</source>
         <translation>The editor is hidden or unavailable, so the cursor cannot be placed in it</translation>
+    </message>
+</context>
+<context>
+    <name>ostinel::LivePreview</name>
+    <message>
+        <source>Просмотр в отдельном окне</source>
+        <translation>Preview in Separate Window</translation>
+    </message>
+</context>
+<context>
+    <name>ostinel::LivePreviewWindow</name>
+    <message>
+        <source>Выберите страницу на вкладке настроек</source>
+        <translation>Choose a page on the Settings tab</translation>
+    </message>
+    <message>
+        <source>Просмотр</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Страницу нельзя показать: не загружается библиотека браузера.
+%1</source>
+        <translation>The page cannot be shown: the browser&apos;s library could not be loaded.
+%1</translation>
+    </message>
+    <message>
+        <source>Просмотр — %1</source>
+        <translation>Preview — %1</translation>
     </message>
 </context>
 <context>
@@ -405,6 +624,26 @@ It is part of the Verbask HTML editor</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Выберите страницу на вкладке настроек</source>
+        <translation>Choose a page on the Settings tab</translation>
+    </message>
+    <message>
+        <source>Страница «%1» изменена другой программой. Загрузить её заново? Несохранённые изменения будут потеряны.</source>
+        <translation>The page “%1” was changed by another program. Reload it? Unsaved changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Подтверждение</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Страница изменена</source>
+        <translation>The page has been modified</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в странице «%1»?</source>
+        <translation>Save changes to the page “%1”?</translation>
+    </message>
 </context>
 <context>
     <name>ostinel::RuleBuilderPanel</name>
@@ -477,6 +716,10 @@ It is part of the Verbask HTML editor</translation>
     <message>
         <source>Редактор html</source>
         <translation>HTML editor</translation>
+    </message>
+    <message>
+        <source>Текст оставлен как есть: его разбор изменился бы.</source>
+        <translation>The text was left as it is: the change would alter how it is parsed.</translation>
     </message>
 </context>
 <context>
@@ -552,6 +795,88 @@ Verbask since version 1.7</translation>
     </message>
 </context>
 <context>
+    <name>ostinel::assist::EditorAssist</name>
+    <message>
+        <source>Варианты</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message>
+        <source>Изменить цвет...</source>
+        <translation>Change Colour…</translation>
+    </message>
+    <message>
+        <source>%1 (нестандартное)</source>
+        <translation>%1 (non-standard)</translation>
+    </message>
+</context>
+<context>
+    <name>ostinel::assist::HoverTexts</name>
+    <message>
+        <source>стандартное</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>экспериментальное</source>
+        <translation>experimental</translation>
+    </message>
+    <message>
+        <source>нестандартное</source>
+        <translation>non-standard</translation>
+    </message>
+    <message>
+        <source>устаревшее</source>
+        <translation>deprecated</translation>
+    </message>
+    <message>
+        <source>Синтаксис: %1</source>
+        <translation>Syntax: %1</translation>
+    </message>
+    <message>
+        <source>Начальное значение: %1</source>
+        <translation>Initial value: %1</translation>
+    </message>
+    <message>
+        <source>Наследуется: да</source>
+        <translation>Inherited: yes</translation>
+    </message>
+    <message>
+        <source>Наследуется: нет</source>
+        <translation>Inherited: no</translation>
+    </message>
+    <message>
+        <source>Статус: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>просмотр (Chromium %1) не покажет это</source>
+        <translation>the preview (Chromium %1) will not show this</translation>
+    </message>
+    <message>
+        <source>Цвет вне sRGB: показан ближайший цвет экрана</source>
+        <translation>Colour outside sRGB: the nearest screen colour is shown</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Замечание</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Проблемы: %1</source>
+        <translation>Problems: %1</translation>
+    </message>
+</context>
+<context>
     <name>ostinel::document::CssDocument</name>
     <message>
         <source>Текущий файл был изменен. Сохранить измения?</source>
@@ -597,12 +922,47 @@ Verbask since version 1.7</translation>
         <source>Файл «%1» изменён другой программой. Загрузить его заново? Несохранённые изменения будут потеряны.</source>
         <translation>The file “%1” was changed by another program. Reload it? Unsaved changes will be lost.</translation>
     </message>
+    <message>
+        <source>Копию несохранённого текста не удалось записать в папку «%1»: %2
+Если программа завершится сбоем, несохранённые изменения пропадут.</source>
+        <translation>A copy of the unsaved text could not be written to the folder “%1”: %2
+If the program crashes, the unsaved changes will be lost.</translation>
+    </message>
+    <message>
+        <source>страница %1</source>
+        <translation>page %1</translation>
+    </message>
+    <message>
+        <source>Да покажет восстановленный текст вместо файла «%1» из командной строки: этот файл не изменён и остаётся в списке последних файлов меню «Файл». Нет оставит открытым «%1».</source>
+        <translation>Yes shows the recovered text instead of “%1”, the file named on the command line: that file is left unchanged and stays in the recent files list of the File menu. No keeps “%1” open.</translation>
+    </message>
+    <message>
+        <source>Эти копии несохранённого текста не удалось прочитать, и они отложены:
+%1</source>
+        <translation>These copies of unsaved text could not be read and have been set aside:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ostinel::document::RecentFiles</name>
     <message>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ostinel::formatting::LongLineBar</name>
+    <message>
+        <source>Строка длиннее 100 000 символов. Отформатировать?</source>
+        <translation>The text has a line longer than 100,000 characters. Format it?</translation>
+    </message>
+    <message>
+        <source>Форматировать</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -671,6 +1031,14 @@ Verbask since version 1.7</translation>
     <message>
         <source>Язык сменится при следующем запуске.</source>
         <translation>The new language takes effect the next time Ostinel starts.</translation>
+    </message>
+    <message>
+        <source>Подсказки CSS</source>
+        <translation>CSS hints</translation>
+    </message>
+    <message>
+        <source>Показывать несохранённый стиль в просмотре</source>
+        <translation>Show unsaved styles in the preview</translation>
     </message>
 </context>
 <context>
@@ -780,6 +1148,36 @@ Verbask since version 1.7</translation>
     <message>
         <source>Ближайший основной цвет - двойной-щелчок, чтобы установить этот цвет</source>
         <translation>Nearest basic colour: double-click to use it</translation>
+    </message>
+</context>
+<context>
+    <name>tintrel::ContrastRow</name>
+    <message>
+        <source>не проходит</source>
+        <translation>fails</translation>
+    </message>
+    <message>
+        <source>Цвет для сравнения</source>
+        <translation>Comparison colour</translation>
+    </message>
+    <message>
+        <source>%1  обычный %2, крупный %3</source>
+        <translation>%1  normal %2, large %3</translation>
+    </message>
+    <message>
+        <source>Контраст %1: обычный текст %2, крупный текст %3</source>
+        <translation>Contrast %1: normal text %2, large text %3</translation>
+    </message>
+</context>
+<context>
+    <name>tintrel::CopyCommands</name>
+    <message>
+        <source>Копировать как</source>
+        <translation>Copy As</translation>
+    </message>
+    <message>
+        <source>Запомнить для сравнения</source>
+        <translation>Remember for Comparison</translation>
     </message>
 </context>
 <context>
