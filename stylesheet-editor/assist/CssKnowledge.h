@@ -1,6 +1,7 @@
 #pragma once
-// The program's own CSS knowledge behind the hints: the stylesheet checker's diagnostics
-// and the grammar data's names and facts, behind the interfaces of AssistSources.h.
+// The program's own CSS knowledge behind the hints: the colour library's colours, the
+// stylesheet checker's diagnostics and the grammar data's names and facts, behind the
+// interfaces of AssistSources.h.
 
 #include "stylesheet-editor/assist/AssistSources.h"
 
@@ -10,6 +11,17 @@ class CheckerDiagnostics final : public DiagnosticsSource
 {
 public:
     std::vector<Problem> check(std::string_view css, int previewChromium) const override;
+};
+
+// The colour library: every colour written in a declaration's value (not in selectors),
+// read in every CSS notation, shown mapped into sRGB, and written back in the notation the
+// user chose.
+class LibraryColours final : public ColourFinder
+{
+public:
+    std::vector<ColourSpan> find(std::string_view css) const override;
+    std::optional<std::string> rewrite(std::string_view written, Rgba chosen) const override;
+    std::vector<std::string> notations(std::string_view written) const override;
 };
 
 class GrammarFacts final : public CssFacts

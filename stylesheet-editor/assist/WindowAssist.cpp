@@ -10,8 +10,8 @@ namespace ostinel::assist {
 
 Sources programSources()
 {
-    // Colours arrive with the colour library; until then no swatches are drawn.
-    return {nullptr, std::make_shared<CheckerDiagnostics>(), std::make_shared<GrammarFacts>()};
+    return {std::make_shared<LibraryColours>(), std::make_shared<CheckerDiagnostics>(),
+            std::make_shared<GrammarFacts>()};
 }
 
 WindowAssist::WindowAssist(Sources sources, QWidget* window)

@@ -78,5 +78,62 @@ TEST(CssKnowledge, FactsComeFromTheGrammarData)
     EXPECT_GT(container->firstChromium, 102);
 }
 
+TEST(CssKnowledge, ColoursAreFoundInValuesOnly)
+{
+    const LibraryColours colours;
+    const struct
+    {
+        const char* css;
+        std::vector<const char*> found; // the text of each colour, in order
+    } rows[] = {
+        {"a { color: #336699; background: oklch(70% 0.1 200) }", {"#336699", "oklch(70% 0.1 200)"}},
+        {".red:hover, #fff { color: red }", {"red"}},
+        {"a { background: linear-gradient(to right, red, #00f8) }", {"red", "#00f8"}},
+        {"color: rgb(0 0 0 / 50%); border: 1px solid currentColor", {"rgb(0 0 0 / 50%)"}},
+        {"a { b { color: color-mix(in oklch, red 40%, blue) } }",
+         {"color-mix(in oklch, red 40%, blue)"}},
+        {"a { color: var(--x, tomato); width: calc(100% - 2px) }", {"tomato"}},
+        {"@media (min-width: 10px) { a { color: blue } }", {"blue"}},
+        {"a { content: \"red\"; grid-area: auto }", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.css);
+        const std::string css = row.css;
+        const std::vector<ColourSpan> spans = colours.find(css);
+        std::vector<std::string> texts;
+        for (const ColourSpan& s : spans) {
+            texts.push_back(css.substr(s.offset, s.length));
+        }
+        EXPECT_EQ(texts, std::vector<std::string>(row.found.begin(), row.found.end()));
+    }
+}
+
+TEST(CssKnowledge, ColoursShowMappedAndAreWrittenBackAsTheUserWroteThem)
+{
+    const LibraryColours colours;
+    const std::vector<ColourSpan> spans =
+        colours.find("a { color: #336699; background: oklch(70% 0.3 150); border-color: #0008 }");
+    ASSERT_EQ(spans.size(), 3u);
+    EXPECT_EQ(spans[0].colour, (Rgba{0x33, 0x66, 0x99, 1.0}));
+    EXPECT_FALSE(spans[0].outOfGamut);
+    EXPECT_TRUE(spans[1].outOfGamut) << "a chroma of 0.3 at that hue lies outside sRGB";
+    EXPECT_NEAR(spans[2].colour.alpha, 0x88 / 255.0, 1e-9);
+
+    const Rgba chosen{0x11, 0x22, 0x33, 1.0};
+    EXPECT_EQ(colours.rewrite("#ABC", chosen), "#123");
+    EXPECT_EQ(colours.rewrite("#336699", chosen), "#112233");
+    EXPECT_EQ(colours.rewrite("#33669980", chosen), "#11223380") << "the alpha stays";
+    EXPECT_EQ(colours.rewrite("rgb(1, 2, 3)", chosen), "rgb(17, 34, 51)");
+    EXPECT_EQ(colours.rewrite("oklch(70% 0.1 200)", chosen)->rfind("oklch(", 0), 0u);
+    EXPECT_EQ(colours.rewrite("not a colour", chosen), std::nullopt);
+
+    const std::vector<std::string> forms = colours.notations("#336699");
+    ASSERT_EQ(forms.size(), 4u);
+    EXPECT_EQ(forms[0], "#336699");
+    EXPECT_EQ(forms[1], "rgb(51 102 153)");
+    EXPECT_EQ(forms[2].rfind("hsl(", 0), 0u);
+    EXPECT_EQ(forms[3].rfind("oklch(", 0), 0u);
+}
+
 } // namespace
 } // namespace ostinel::assist
