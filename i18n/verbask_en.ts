@@ -314,6 +314,18 @@ Exit status: 0 if there are no errors, 1 if errors were found, 2 if a file could
         <source>неизвестный параметр «%1»</source>
         <translation>unknown option “%1”</translation>
     </message>
+    <message>
+        <source>--format принимает text или json</source>
+        <translation>--format takes text or json</translation>
+    </message>
+    <message>
+        <source>--preview-engine принимает номер версии Chromium</source>
+        <translation>--preview-engine takes a Chromium version number</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>out of memory</translation>
+    </message>
 </context>
 <context>
     <name>ostinel::ActionState</name>

@@ -45,7 +45,7 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "\n"
     "Код выхода: 0 — ошибок нет, 1 — найдены ошибки, 2 — файл не удалось прочитать.\n");
 
-std::string tr(const char* text)
+std::string translated(const char* text)
 {
     return QCoreApplication::translate(kContext, text).toStdString();
 }
@@ -125,7 +125,7 @@ void complain(const std::string& message)
 
 std::string withArgs(const char* text, std::vector<std::string> args)
 {
-    return css::check::formatMessage(tr(text), args);
+    return css::check::formatMessage(translated(text), args);
 }
 
 struct Options
@@ -178,7 +178,7 @@ int run(int argc, char** argv)
             return std::nullopt;
         };
         if (arg == "-h" || arg == "--help") {
-            const std::string usage = tr(kUsage);
+            const std::string usage = translated(kUsage);
             std::fwrite(usage.data(), 1, usage.size(), stdout);
             return 0;
         }
@@ -190,7 +190,7 @@ int run(int argc, char** argv)
                 options.format = checktool::ReportFormat::Json;
             } else {
                 complain(
-                    tr(QT_TRANSLATE_NOOP("ostinel-check", "--format принимает text или json")));
+                    translated(QT_TRANSLATE_NOOP("ostinel-check", "--format принимает text или json")));
                 return 2;
             }
         } else if (arg == "--preview-engine" || arg.starts_with("--preview-engine=")) {
@@ -200,7 +200,7 @@ int run(int argc, char** argv)
                              : std::from_chars_result{nullptr, std::errc::invalid_argument};
             if (!v || r.ec != std::errc() || r.ptr != v->data() + v->size() || version == 0 ||
                 version >= 0xFFFF) {
-                complain(tr(QT_TRANSLATE_NOOP("ostinel-check",
+                complain(translated(QT_TRANSLATE_NOOP("ostinel-check",
                                               "--preview-engine принимает номер версии Chromium")));
                 return 2;
             }
@@ -213,7 +213,7 @@ int run(int argc, char** argv)
         } else if (arg.starts_with("-")) {
             complain(withArgs(QT_TRANSLATE_NOOP("ostinel-check", "неизвестный параметр «%1»"),
                               {std::string(arg)}));
-            std::fputs(tr(kUsage).c_str(), stderr);
+            std::fputs(translated(kUsage).c_str(), stderr);
             return 2;
         } else {
             options.files.emplace_back(std::string(arg));
@@ -239,7 +239,7 @@ int main(int argc, char** argv)
     try {
         return run(argc, argv);
     } catch (const std::bad_alloc&) {
-        complain(tr(QT_TRANSLATE_NOOP("ostinel-check", "не хватает памяти")));
+        complain(translated(QT_TRANSLATE_NOOP("ostinel-check", "не хватает памяти")));
         return 2;
     } catch (const std::exception& e) {
         complain(e.what());
