@@ -165,13 +165,16 @@ TEST(MainWindowActions, MenusInRussianWithEveryItem)
                              "Найти ранее,Заменить...,"
                              "Перейти к строке..."));
     EXPECT_EQ(menu("MMAction").join(u','),
-              QStringLiteral("Вставить цвет,Заключить текст в тег стиля"));
+              QStringLiteral("Вставить цвет,Заключить текст в тег стиля,Просмотр в отдельном окне"));
     EXPECT_EQ(menu("MMHelp").join(u','), QStringLiteral("Справка"));
+    // With "Подсказки CSS" on, both editors' menus end in the colour command.
     EXPECT_EQ(menu("MainPopupMenu").join(u','),
-              QStringLiteral("Вырезать,Копировать,Вставить,-,Выделить все,-,Очистить"));
+              QStringLiteral("Вырезать,Копировать,Вставить,-,Выделить все,-,Очистить,-,"
+                             "Изменить цвет..."));
     // The HTML editor's own undo and redo head its menu.
     EXPECT_EQ(menu("EditorPopupMenu").join(u','),
-              QStringLiteral("Отменить,Повторить,-,Вырезать,Копировать,Вставить,-,Выделить все"));
+              QStringLiteral("Отменить,Повторить,-,Вырезать,Копировать,Вставить,-,Выделить все,-,"
+                             "Изменить цвет..."));
     EXPECT_EQ(menu("StylePopupMenu").join(u','),
               QStringLiteral("Вставить тег стиля,Открыть <style>,Закрыть </style>,-,"
                              "Заключить текст в тег"));

@@ -216,7 +216,8 @@ TEST_F(SettingsGroupTest, SavedControlsLoadIntoAFreshGroup)
 TEST_F(SettingsGroupTest, AChangedLanguageSaysItComesWithTheNextStart)
 {
     testsupport::writeIni(file(), "EditorState=1\nLightCode=1\nLineSel=0\nGroupUndo=0\n"
-                                  "SaveUndo=1\nEditorHeight=145\nLineNumbers=0\nLanguage=ru\n");
+                                  "SaveUndo=1\nEditorHeight=145\nLineNumbers=0\nLanguage=ru\nCssAssist=1\n"
+                                  "LivePreview=0\n");
     {
         platform::SettingsStore store(file());
         group->load(store);

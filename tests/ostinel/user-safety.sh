@@ -55,7 +55,9 @@ fail() { echo "user-safety: $*" >&2; exit 1; }
 launch() {
     export XDG_STATE_HOME=$1
     shift
-    "$ostinel" "$@" 2>>"$work/ostinel.log" &
+    # A UTF-8 locale that every machine has, and Russian as the interface language: the
+    # windows' Russian titles then reach the X server whole.
+    LANGUAGE=ru "$ostinel" "$@" 2>>"$work/ostinel.log" &
     pid=$!
     pids+=("$pid")
     win=$(window_of "$pid" '^Ostinel') ||
