@@ -51,7 +51,10 @@ function(verbask_add_xvfb_test)
     if(ARG_SCREEN)
         set(screen -s "${ARG_SCREEN}")
     endif()
-    set(environment ${VERBASK_TEST_ENV_COMMON} QT_QPA_PLATFORM=xcb ${ARG_ENVIRONMENT})
+    # On an X server the OpenGL driver may be loaded and unloaded before the leak check,
+    # whose allocations then come from an unknown module: no leak check there.
+    set(environment ${VERBASK_TEST_ENV_COMMON} QT_QPA_PLATFORM=xcb ${VERBASK_TEST_ENV_GL_DRIVER}
+                    ${ARG_ENVIRONMENT})
     set(labels xvfb ${ARG_LABELS})
     add_test(NAME ${ARG_NAME} COMMAND bash ${VERBASK_WITH_XVFB} ${screen} -- ${ARG_COMMAND})
     set_tests_properties(${ARG_NAME} PROPERTIES

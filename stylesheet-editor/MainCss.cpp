@@ -67,7 +67,14 @@ TMainForm::TMainForm(QWidget* parent)
     : TMainForm(Services{}, parent)
 {}
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The page field reports an edit when it loses the focus, which can happen while the
+    // window's children are torn down; by then there is no window left to ask.
+    OptionGroupBox->htmFilenameEdit()->blockSignals(true);
+    // Nor is there a window to update once its children start to go.
+    qApp->removeEventFilter(idle_);
+}
 
 TMainForm::TMainForm(const Services& services, QWidget* parent)
     : QMainWindow(parent)

@@ -96,7 +96,8 @@ EditorAssist::EditorAssist(TSyntaxMemo* editor, Language language, Sources sourc
         }
     });
     editor_->installEventFilter(this);
-    editor_->viewport()->installEventFilter(this);
+    viewport_ = editor_->viewport();
+    viewport_->installEventFilter(this);
 
     if (language_ == Language::Css && sources_.facts) {
         completions_ = new QStandardItemModel(this);
@@ -718,7 +719,9 @@ bool EditorAssist::eventFilter(QObject* watched, QEvent* event)
             return false;
         }
     }
-    if (watched == editor_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    // The viewport kept from the start: while the editor is being destroyed it is no
+    // longer an editor to ask.
+    if (watched == viewport_ && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::ControlModifier) {
             const QPoint p = mouse->position().toPoint();

@@ -132,6 +132,7 @@ private:
     std::vector<ByteRange> cssPieces(long from, long to) const;
 
     TSyntaxMemo* editor_;
+    QWidget* viewport_ = nullptr;
     Language language_;
     Sources sources_;
     bool enabled_ = true;
