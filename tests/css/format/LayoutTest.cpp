@@ -38,7 +38,7 @@ struct Case
 std::vector<Case> cases()
 {
     return {
-        {"normalize", fixture("normalize.css-8.0.1/normalize.css")},
+        {"normalize", fixture("../../check/frameworks/normalize.css/normalize.css")},
         {"milligram", fixture("milligram-1.4.1/milligram.css")},
         {"milligram_min", fixture("milligram-1.4.1/milligram.min.css")},
         {"nesting", ".card{color:red;&:hover{color:blue;.icon{fill:red}}> .title{margin:0}}"},
