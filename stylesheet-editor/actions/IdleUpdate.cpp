@@ -41,6 +41,12 @@ void IdleUpdate::runNow()
     pass_();
 }
 
+// The filter sees every object of the application, the browser engine's among them; the
+// engine is built without run-time type information, so the sanitizer's check of the
+// dynamic type cannot tell its objects from broken ones. Nothing here relies on that type.
+#if defined(__GNUC__)
+__attribute__((no_sanitize("vptr")))
+#endif
 bool IdleUpdate::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {

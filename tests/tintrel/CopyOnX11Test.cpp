@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            GTEST_SKIP() << "needs an X server (run through run-on-own-xvfb.sh)";
+            GTEST_SKIP() << "needs an X server (tests/support/with-xvfb.sh starts one)";
         }
     }
 
