@@ -492,6 +492,14 @@ Exit status: 0 if there are no errors, 1 if errors were found, 2 if a file could
         <source>Просмотр — %1</source>
         <translation>Preview — %1</translation>
     </message>
+    <message>
+        <source>%1 (движок просмотра не покажет: %2)</source>
+        <translation>%1 (the preview's engine cannot show: %2)</translation>
+    </message>
+    <message>
+        <source>…и ещё %1</source>
+        <translation>…and %1 more</translation>
+    </message>
 </context>
 <context>
     <name>ostinel::MainActions</name>

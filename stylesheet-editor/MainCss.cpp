@@ -506,6 +506,16 @@ void TMainForm::createAssist()
     connect(OptionGroupBox->cssAssistCheckBox(), &QCheckBox::toggled, assist_,
             &assist::WindowAssist::setEnabled);
     assist_->setEnabled(OptionGroupBox->cssAssist());
+    // The live window's title counts what its engine cannot show of the stylesheet.
+    connect(assist_->css(), &assist::EditorAssist::problemsChanged, livePreview_, [this] {
+        QStringList unsupported;
+        for (const assist::Problem& p : assist_->css()->problems()) {
+            if (p.code == "preview-unsupported") {
+                unsupported.append(QString::fromStdString(p.message));
+            }
+        }
+        livePreview_->setPreviewProblems(unsupported);
+    });
 }
 
 // --- Start -----------------------------------------------------------------------------------

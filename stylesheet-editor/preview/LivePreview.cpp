@@ -66,6 +66,7 @@ void LivePreview::openWindow()
             geometry_ = window_->geometry();
             quiet_.stop();
         });
+        window_->setPreviewProblems(previewProblems_);
         window_->show();
         // The page is loaded afresh each time the window opens: a closed window keeps none.
         window_->showPage(sources_.pagePath(), stylesheetPath(), text());
@@ -79,6 +80,14 @@ void LivePreview::pushText()
 {
     if (window_) {
         window_->setStylesheet(stylesheetPath(), text());
+    }
+}
+
+void LivePreview::setPreviewProblems(const QStringList& messages)
+{
+    previewProblems_ = messages;
+    if (window_) {
+        window_->setPreviewProblems(messages);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -48,6 +49,9 @@ public:
     // Null while the window is closed.
     LivePreviewWindow* window() const;
 
+    // What the preview's engine cannot show of the stylesheet, for the window's title.
+    void setPreviewProblems(const QStringList& messages);
+
     // "Показывать несохранённый стиль в просмотре".
     void setShownInTab(bool on);
     bool shownInTab() const { return shownInTab_; }
@@ -72,6 +76,7 @@ private:
     QTimer quiet_;
     bool shownInTab_ = false;
     QRect geometry_;
+    QStringList previewProblems_;
 };
 
 } // namespace ostinel

@@ -19,7 +19,7 @@ LivePreviewWindow::LivePreviewWindow(QWidget* parent)
     , browserModuleFiles_(browserModuleFiles())
 {
     setObjectName(QStringLiteral("LivePreviewWindow"));
-    setWindowTitle(tr("Просмотр"));
+    updateTitle();
     hint_->setObjectName(QStringLiteral("LivePreviewHint"));
     hint_->setAlignment(Qt::AlignCenter);
     hint_->setWordWrap(true);
@@ -52,11 +52,13 @@ void LivePreviewWindow::showPage(const QString& pagePath, const QString& stylesh
         pagePath.isEmpty() ? QString() : QFileInfo(pagePath).absoluteFilePath();
     // A FIFO or a device would block or flood the browser's reading.
     if (absolute.isEmpty() || platform::isSpecialFile(absolute)) {
-        setWindowTitle(tr("Просмотр"));
+        pageName_.clear();
+        updateTitle();
         stack_->setCurrentWidget(hint_);
         return;
     }
-    setWindowTitle(tr("Просмотр — %1").arg(QFileInfo(absolute).fileName()));
+    pageName_ = QFileInfo(absolute).fileName();
+    updateTitle();
     if (!browser_ && !makeBrowser()) {
         stack_->setCurrentWidget(hint_);
         return;
@@ -73,6 +75,31 @@ void LivePreviewWindow::setStylesheet(const QString& stylesheetPath,
     if (browser_) {
         browser_->setLiveStylesheet(stylesheetPath, stylesheetText);
     }
+}
+
+void LivePreviewWindow::setPreviewProblems(const QStringList& messages)
+{
+    if (messages == previewProblems_) {
+        return;
+    }
+    previewProblems_ = messages;
+    updateTitle();
+}
+
+void LivePreviewWindow::updateTitle()
+{
+    QString title = pageName_.isEmpty() ? tr("Просмотр") : tr("Просмотр — %1").arg(pageName_);
+    if (!previewProblems_.isEmpty()) {
+        title = tr("%1 (движок просмотра не покажет: %2)").arg(title).arg(previewProblems_.size());
+    }
+    setWindowTitle(title);
+    // A long stylesheet may have hundreds; the tip names the first few and counts the rest.
+    constexpr qsizetype kListed = 15;
+    QStringList lines = previewProblems_.mid(0, kListed);
+    if (previewProblems_.size() > kListed) {
+        lines.append(tr("…и ещё %1").arg(previewProblems_.size() - kListed));
+    }
+    setToolTip(lines.join(QLatin1Char('\n')));
 }
 
 void LivePreviewWindow::closeEvent(QCloseEvent* event)

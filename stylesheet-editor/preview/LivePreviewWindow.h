@@ -35,6 +35,11 @@ public:
     // The stylesheet's text changed: the page shows it without being loaded again.
     void setStylesheet(const QString& stylesheetPath, const QByteArray& stylesheetText);
 
+    // What of the stylesheet the preview's engine cannot show (one message each): their
+    // count goes in the title, the messages in the window's tip.
+    void setPreviewProblems(const QStringList& messages);
+    QStringList previewProblems() const { return previewProblems_; }
+
     // Null while no page is shown, and when the browser's library cannot be loaded.
     PreviewBrowser* browser() const { return browser_.get(); }
     QString pagePath() const { return pagePath_; }
@@ -49,12 +54,15 @@ protected:
 
 private:
     bool makeBrowser();
+    void updateTitle();
 
     QStackedLayout* stack_;
     QLabel* hint_;
     QStringList browserModuleFiles_;
     std::unique_ptr<PreviewBrowser> browser_;
     QString pagePath_;
+    QString pageName_; // the page's file name in the title; empty while none is shown
+    QStringList previewProblems_;
 };
 
 } // namespace ostinel

@@ -4,6 +4,8 @@
 
 #include "stylesheet-editor/MainCss.h"
 
+#include "stylesheet-editor/assist/WindowAssist.h"
+
 #include "stylesheet-editor/document/CssDocument.h"
 #include "stylesheet-editor/preview/LivePreview.h"
 #include "stylesheet-editor/preview/LivePreviewWindow.h"
@@ -149,4 +151,31 @@ TEST(LivePreview, OnlyTheEditedStylesheetIsReplaced)
     EXPECT_EQ(w.evaluate("getComputedStyle(p).color"), "rgb(0, 255, 0)")
         << "the other stylesheet must still come from its file";
     EXPECT_EQ(w.evaluate("document.querySelectorAll('link')[1].getAttribute('href')"), "other.css");
+}
+
+TEST(LivePreview, TheTitleCountsWhatThePreviewsEngineCannotShow)
+{
+    Window w(kOneStylesheet);
+    // An engine as old as Qt 6.4's, whatever this machine's library says.
+    w.form->cssAssist()->css()->setPreviewChromium(102);
+    w.openLiveWindow();
+    const QString plainTitle = w.live()->windowTitle();
+    EXPECT_EQ(plainTitle, QStringLiteral("Просмотр — Страница.htm"));
+
+    // oklch() and text-wrap came to Chromium after 102; the colour itself is fine.
+    QTest::keyClick(w.form->mainSyntaxMemo(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(w.form->mainSyntaxMemo(),
+                     QStringLiteral("p{color:oklch(70% 0.1 200);text-wrap:balance}"));
+    EXPECT_TRUE(Window::waitFor([&] {
+        return w.live()->windowTitle() ==
+               QStringLiteral("Просмотр — Страница.htm (движок просмотра не покажет: 2)");
+    })) << w.live()->windowTitle().toStdString();
+    EXPECT_EQ(w.live()->toolTip().count(QLatin1Char('\n')), 1) << w.live()->toolTip().toStdString();
+
+    // Typed over, the title is the page's alone again.
+    QTest::keyClick(w.form->mainSyntaxMemo(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.form->mainSyntaxMemo(), QStringLiteral("p{color:red}"));
+    EXPECT_TRUE(Window::waitFor([&] { return w.live()->windowTitle() == plainTitle; }))
+        << w.live()->windowTitle().toStdString();
+    EXPECT_TRUE(w.live()->toolTip().isEmpty());
 }
