@@ -1,4 +1,4 @@
-#include "colour-picker/TintrelMain.h"
+#include "colour-picker/PickerWindow.h"
 
 #include "platform/desktop/ProgramStart.h"
 
@@ -11,7 +11,7 @@ int main(int argc, char** argv)
                                  .organisation = QStringLiteral("Harvok"),
                                  .desktopFileName = QStringLiteral("org.verbask.Tintrel")});
 
-    tintrel::TMainForm mainForm;
+    tintrel::PickerWindow mainForm;
     mainForm.show();
     return QApplication::exec();
 }

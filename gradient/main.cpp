@@ -1,5 +1,5 @@
+#include "gradient/DesignerWindow.h"
 #include "gradient/ToolIcons.h"
-#include "gradient/Ugrad.h"
 
 #include "platform/desktop/ProgramStart.h"
 
@@ -10,16 +10,16 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     platform::startProgram(app, {.name = QString::fromUtf8(QT_TRANSLATE_NOOP(
-                                     "gradient::TForm1", "Дизайнер текстового градиента")),
+                                     "gradient::DesignerWindow", "Дизайнер текстового градиента")),
                                  .desktopFileName = QStringLiteral("org.verbask.Gradient"),
-                                 .nameContext = "gradient::TForm1",
+                                 .nameContext = "gradient::DesignerWindow",
                                  .icon = gradient::programIcon()});
     // The window's face is rarely installed here; a metric-compatible narrow sans keeps
     // the about text inside its box where the default sans would be cut off.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
 
-    gradient::TForm1 window;
+    gradient::DesignerWindow window;
     window.show();
     return QApplication::exec();
 }

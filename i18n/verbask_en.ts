@@ -142,33 +142,7 @@ It is part of the Verbask HTML editor</translation>
     </message>
 </context>
 <context>
-    <name>gradient::PopupMenu</name>
-    <message>
-        <source>Изменить цвет...</source>
-        <translation>Change Colour…</translation>
-    </message>
-    <message>
-        <source>Удалить цвет...</source>
-        <translation>Delete Colour…</translation>
-    </message>
-    <message>
-        <source>Загрузить цветовую схему...</source>
-        <translation>Load Colour Scheme…</translation>
-    </message>
-    <message>
-        <source>Сохранить цветовую схему...</source>
-        <translation>Save Colour Scheme…</translation>
-    </message>
-</context>
-<context>
-    <name>gradient::SchemeFileCommands</name>
-    <message>
-        <source>Цветовая схема|*.grd</source>
-        <translation>Colour schemes|*.grd</translation>
-    </message>
-</context>
-<context>
-    <name>gradient::TForm1</name>
+    <name>gradient::DesignerWindow</name>
     <message>
         <source>Дизайнер текстового градиента</source>
         <translation>Text Gradient Designer</translation>
@@ -272,6 +246,32 @@ It is part of the Verbask HTML editor</translation>
     <message>
         <source>Смешивание цветов</source>
         <translation>Colour Mixing</translation>
+    </message>
+</context>
+<context>
+    <name>gradient::PopupMenu</name>
+    <message>
+        <source>Изменить цвет...</source>
+        <translation>Change Colour…</translation>
+    </message>
+    <message>
+        <source>Удалить цвет...</source>
+        <translation>Delete Colour…</translation>
+    </message>
+    <message>
+        <source>Загрузить цветовую схему...</source>
+        <translation>Load Colour Scheme…</translation>
+    </message>
+    <message>
+        <source>Сохранить цветовую схему...</source>
+        <translation>Save Colour Scheme…</translation>
+    </message>
+</context>
+<context>
+    <name>gradient::SchemeFileCommands</name>
+    <message>
+        <source>Цветовая схема|*.grd</source>
+        <translation>Colour schemes|*.grd</translation>
     </message>
 </context>
 <context>
@@ -494,7 +494,7 @@ Exit status: 0 if there are no errors, 1 if errors were found, 2 if a file could
     </message>
     <message>
         <source>%1 (движок просмотра не покажет: %2)</source>
-        <translation>%1 (the preview's engine cannot show: %2)</translation>
+        <translation>%1 (the preview&apos;s engine cannot show: %2)</translation>
     </message>
     <message>
         <source>…и ещё %1</source>
@@ -631,6 +631,33 @@ Exit status: 0 if there are no errors, 1 if errors were found, 2 if a file could
     </message>
 </context>
 <context>
+    <name>ostinel::MainWindow</name>
+    <message>
+        <source>Просмотр</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Селектор</source>
+        <translation>Selector</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Редактор Css</source>
+        <translation>CSS editor</translation>
+    </message>
+    <message>
+        <source>Редактор html</source>
+        <translation>HTML editor</translation>
+    </message>
+    <message>
+        <source>Текст оставлен как есть: его разбор изменился бы.</source>
+        <translation>The text was left as it is: the change would alter how it is parsed.</translation>
+    </message>
+</context>
+<context>
     <name>ostinel::PreviewPane</name>
     <message>
         <source>Сохранить html</source>
@@ -713,33 +740,6 @@ Exit status: 0 if there are no errors, 1 if errors were found, 2 if a file could
     <message>
         <source>Перейти к строке...</source>
         <translation>Go to Line…</translation>
-    </message>
-</context>
-<context>
-    <name>ostinel::TMainForm</name>
-    <message>
-        <source>Просмотр</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Селектор</source>
-        <translation>Selector</translation>
-    </message>
-    <message>
-        <source>О программе</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Редактор Css</source>
-        <translation>CSS editor</translation>
-    </message>
-    <message>
-        <source>Редактор html</source>
-        <translation>HTML editor</translation>
-    </message>
-    <message>
-        <source>Текст оставлен как есть: его разбор изменился бы.</source>
-        <translation>The text was left as it is: the change would alter how it is parsed.</translation>
     </message>
 </context>
 <context>
@@ -1208,30 +1208,7 @@ If the program crashes, the unsaved changes will be lost.</translation>
     </message>
 </context>
 <context>
-    <name>tintrel::TMainForm</name>
-    <message>
-        <source>Координаты мыши</source>
-        <translation>Pointer position</translation>
-    </message>
-    <message>
-        <source>&amp;Опции...</source>
-        <translation>&amp;Options…</translation>
-    </message>
-    <message>
-        <source>&amp;Захватить цвет</source>
-        <translation>&amp;Capture Colour</translation>
-    </message>
-    <message>
-        <source>Рабочий стол не дал Tintrel ни снимка экрана, ни своего выбора цвета, поэтому цвет с экрана не берётся. Задавайте его ползунками и полями.</source>
-        <translation>The desktop gave Tintrel neither a screenshot nor a colour of its own choosing, so no colour is taken from the screen. Set the colour with the sliders and fields.</translation>
-    </message>
-    <message>
-        <source>Tintrel не может читать пиксели экрана в этом сеансе (например, в сеансе Wayland без доступа к X11). Цвет с экрана не берётся; задавайте его ползунками и полями.</source>
-        <translation>Tintrel cannot read the screen&apos;s pixels in this session (a Wayland session without X11 access, for example). No colour is taken from the screen; set it with the sliders and fields.</translation>
-    </message>
-</context>
-<context>
-    <name>tintrel::TOptForm</name>
+    <name>tintrel::MethodDialog</name>
     <message>
         <source>Опции</source>
         <translation>Options</translation>
@@ -1259,6 +1236,29 @@ If the program crashes, the unsaved changes will be lost.</translation>
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tintrel::PickerWindow</name>
+    <message>
+        <source>Координаты мыши</source>
+        <translation>Pointer position</translation>
+    </message>
+    <message>
+        <source>&amp;Опции...</source>
+        <translation>&amp;Options…</translation>
+    </message>
+    <message>
+        <source>&amp;Захватить цвет</source>
+        <translation>&amp;Capture Colour</translation>
+    </message>
+    <message>
+        <source>Рабочий стол не дал Tintrel ни снимка экрана, ни своего выбора цвета, поэтому цвет с экрана не берётся. Задавайте его ползунками и полями.</source>
+        <translation>The desktop gave Tintrel neither a screenshot nor a colour of its own choosing, so no colour is taken from the screen. Set the colour with the sliders and fields.</translation>
+    </message>
+    <message>
+        <source>Tintrel не может читать пиксели экрана в этом сеансе (например, в сеансе Wayland без доступа к X11). Цвет с экрана не берётся; задавайте его ползунками и полями.</source>
+        <translation>Tintrel cannot read the screen&apos;s pixels in this session (a Wayland session without X11 access, for example). No colour is taken from the screen; set it with the sliders and fields.</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,4 @@
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 #include "stylesheet-editor/document/CssDocument.h"
 #include "stylesheet-editor/settings/StoredSettings.h"
 
@@ -22,7 +22,7 @@ int main(int argc, char** argv)
          .desktopFileName = QStringLiteral("org.verbask.Ostinel")},
         ostinel::settings::storedLanguage(*ostinel::settings::openSettingsStore()));
 
-    ostinel::TMainForm window;
+    ostinel::MainWindow window;
     window.showStartup();
     // A stylesheet named on the command line (a file manager's "Open with") is opened as
     // Open would open it; a name not yet on disk starts an empty text for it.

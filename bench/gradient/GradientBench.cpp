@@ -3,7 +3,7 @@
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/gradient_bench
 
-#include "gradient/Ugrad.h"
+#include "gradient/DesignerWindow.h"
 #include "gradient/core/GradientColour.h"
 #include "gradient/core/GradientText.h"
 #include "gradient/core/Preview.h"
@@ -105,7 +105,7 @@ BENCHMARK(BM_Preview)->Unit(benchmark::kMicrosecond);
 // The window's Design: text part, preview and filling the HTML text box.
 void BM_WindowDesign(benchmark::State& state)
 {
-    TForm1 form;
+    DesignerWindow form;
     form.show();
     auto* textField = form.findChild<QLineEdit*>(); // the window's one text field
     textField->setMaxLength(kLength * 2);

@@ -5,7 +5,7 @@
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise. Start-up to the
 // window shown is measured on the real program: see startup.sh beside this file.
 
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 
 #include "stylesheet-editor/actions/ActionUpdate.h"
 #include "stylesheet-editor/actions/MainActions.h"
@@ -66,8 +66,8 @@ struct LoadedWindow
     QTemporaryDir dir;
     // Copies of the unsaved text go to the temporary folder, never the user's: a window
     // left modified would otherwise be offered back at the next real start.
-    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>(
-        TMainForm::Services{{}, {}, dir.filePath(QStringLiteral("state"))});
+    std::unique_ptr<MainWindow> form = std::make_unique<MainWindow>(
+        MainWindow::Services{{}, {}, dir.filePath(QStringLiteral("state"))});
     TSyntaxMemo* css = nullptr;
     TSyntaxMemo* html = nullptr;
     ActionUpdate* update = nullptr;
@@ -187,7 +187,7 @@ BENCHMARK(BM_BuildActionsMenusToolBar)->Unit(benchmark::kMicrosecond);
 void BM_BuildWindow(benchmark::State& state)
 {
     for (auto _ : state) {
-        TMainForm form;
+        MainWindow form;
         benchmark::DoNotOptimize(&form);
     }
 }

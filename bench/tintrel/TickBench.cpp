@@ -2,7 +2,7 @@
 // changing), on a fake screen and on the real one, and of the screen reads inside it.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/tintrel_bench
-#include "colour-picker/TintrelMain.h"
+#include "colour-picker/PickerWindow.h"
 
 #include "platform/desktop/QtScreenReader.h"
 #include "platform/testing/FakeScreenReader.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-using tintrel::TMainForm;
+using tintrel::PickerWindow;
 
 QString settingsWithMethod(const QTemporaryDir& dir, int method)
 {
@@ -41,14 +41,14 @@ QString settingsWithMethod(const QTemporaryDir& dir, int method)
 }
 
 // The window's timer handler, called as the timer calls it.
-QMetaMethod tickHandler(const TMainForm& form)
+QMetaMethod tickHandler(const PickerWindow& form)
 {
     const QMetaObject* meta = form.metaObject();
     return meta->method(meta->indexOfSlot("PickTmrTimer()"));
 }
 
 // The window stops sampling on its own; capture mode on when asked.
-void prepare(TMainForm& form, bool capture)
+void prepare(PickerWindow& form, bool capture)
 {
     form.findChild<QTimer*>(QStringLiteral("PickTmr"))->stop();
     if (capture) {
@@ -74,7 +74,8 @@ void BM_TickFakeScreen(benchmark::State& state)
     platform::ScriptedDialogs dialogs;
     QTemporaryDir dir;
     platform::FakeScreenReader screen = twoColourScreen();
-    TMainForm form(TMainForm::Services{&screen, settingsWithMethod(dir, int(state.range(0))), 24});
+    PickerWindow form(
+        PickerWindow::Services{&screen, settingsWithMethod(dir, int(state.range(0))), 24});
     prepare(form, state.range(1) != 0);
     const QMetaMethod tick = tickHandler(form);
     bool left = false;
@@ -137,7 +138,8 @@ void BM_TickRealScreen(benchmark::State& state)
     SolidWindow light(QColor(0xc0, 0xa0, 0x80), QRect(100, 0, 100, 100));
     dark.show();
     light.show();
-    TMainForm form(TMainForm::Services{nullptr, settingsWithMethod(dir, int(state.range(0))), 0});
+    PickerWindow form(
+        PickerWindow::Services{nullptr, settingsWithMethod(dir, int(state.range(0))), 0});
     form.show();
     if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowExposed(&light)) {
         state.SkipWithError("windows not shown");

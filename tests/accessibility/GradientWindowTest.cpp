@@ -26,7 +26,7 @@ class DesignerAccessibility : public ::testing::Test
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<DesignerWindow>();
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -52,7 +52,7 @@ protected:
     }
 
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<DesignerWindow> form;
     std::unique_ptr<DesignerControls> ui;
     ColourListBox* list = nullptr;
 };

@@ -5,7 +5,7 @@
 
 #include "platform/testing/AccessibleTree.h"
 #include "platform/testing/ScriptedDialogs.h"
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 #include "stylesheet-editor/preview/PreviewPane.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
@@ -39,8 +39,8 @@ class OstinelAccessibility : public ::testing::Test
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TMainForm>(
-            TMainForm::Services{dir.filePath(QStringLiteral("Ostinel.conf")), dir.path()});
+        form = std::make_unique<MainWindow>(
+            MainWindow::Services{dir.filePath(QStringLiteral("Ostinel.conf")), dir.path()});
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -72,7 +72,7 @@ protected:
 
     QTemporaryDir dir;
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
     TSyntaxMemo* css = nullptr;
 };
 

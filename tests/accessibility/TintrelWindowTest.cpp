@@ -1,7 +1,7 @@
 // The picker and its options dialog as a screen reader meets them: every control named,
 // values that speak, and the swatch that takes no focus reachable from the keyboard.
 
-#include "colour-picker/TintrelOpt.h"
+#include "colour-picker/MethodDialog.h"
 #include "platform/testing/AccessibleTree.h"
 #include "tests/tintrel/TintrelFixture.h"
 

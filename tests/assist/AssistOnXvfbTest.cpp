@@ -2,7 +2,7 @@
 // the swatches' pixels on the screen, an error's squiggle and tip, completion, a colour
 // edited by Ctrl+click, and "Подсказки CSS" unticked taking all of it away and stored.
 // The CSS knowledge is the tests' stand-in (FakeSources.h); every wait is for a condition.
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 #include "stylesheet-editor/assist/EditorAssist.h"
 #include "stylesheet-editor/assist/WindowAssist.h"
 #include "stylesheet-editor/document/CssDocument.h"
@@ -115,12 +115,12 @@ TEST(AssistOnXvfb, SwatchesProblemsCompletionAndColourEditing)
     }
     const QString ini = dir.filePath(QStringLiteral("Ostinel.conf"));
     platform::ScriptedDialogs dialogs;
-    ostinel::TMainForm::Services services;
+    ostinel::MainWindow::Services services;
     services.settingsFile = ini;
     services.programFolder = dir.path();
     services.recoveryFolder = dir.filePath(QStringLiteral("recovery"));
     services.cssKnowledge = assist::testing::fakeSources();
-    auto form = std::make_unique<ostinel::TMainForm>(services);
+    auto form = std::make_unique<ostinel::MainWindow>(services);
     ASSERT_TRUE(form->cssDocument()->openPath(css));
     form->showStartup();
     // No window manager maximises it on the bare server: the whole screen by hand.

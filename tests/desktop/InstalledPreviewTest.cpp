@@ -3,7 +3,7 @@
 // window finds its program folder, the sample page and the browser's library the way the
 // installed Ostinel does: nothing of the build tree is beside it.
 
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 
 #include "stylesheet-editor/preview/PreviewPane.h"
 #include "stylesheet-editor/settings/SettingsGroup.h"
@@ -57,9 +57,9 @@ TEST(InstalledPreview, NewThenThePreviewTabShowsTheInstalledSamplePage)
 
     platform::ScriptedDialogs dialogs;
     QTemporaryDir dir;
-    TMainForm form(TMainForm::Services{dir.filePath(QStringLiteral("Ostinel.conf")),
-                                       {},
-                                       dir.filePath(QStringLiteral("recovery"))});
+    MainWindow form(MainWindow::Services{dir.filePath(QStringLiteral("Ostinel.conf")),
+                                         {},
+                                         dir.filePath(QStringLiteral("recovery"))});
     form.show();
     form.findChild<QAction*>(QStringLiteral("NewAction"))->trigger();
     EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(form.optionGroupBox()->htmlSamplePath())),

@@ -3,7 +3,7 @@
 // undo step; "Нет" leaves everything as it was. The wall time from the click to the
 // formatted text is recorded (format_wall_ms); the goal is a benchmark's, not this test's.
 
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 
 #include "stylesheet-editor/css/format/Layout.h"
 #include "stylesheet-editor/document/CssDocument.h"
@@ -54,7 +54,7 @@ class LongLineWindowTest : public ::testing::Test
 protected:
     QTemporaryDir dir;
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
     QByteArray line = minifiedLine();
     QString path = dir.filePath(QStringLiteral("minified.css"));
 
@@ -63,7 +63,7 @@ protected:
         ASSERT_GT(line.size(), 5'000'000);
         ASSERT_TRUE(platform::writeFileBytes(path, line));
         QDir().mkpath(dir.filePath(QStringLiteral("program")));
-        form = std::make_unique<TMainForm>(TMainForm::Services{
+        form = std::make_unique<MainWindow>(MainWindow::Services{
             dir.filePath(QStringLiteral("Ostinel.conf")), dir.filePath(QStringLiteral("program")),
             dir.filePath(QStringLiteral("recovery"))});
         form->show();

@@ -2,9 +2,9 @@
 // The designer window's controls for tests, under names that say what they are. The
 // window keeps the form's names as object names; this is the one table that maps them.
 
+#include "gradient/DesignerWindow.h"
 #include "gradient/HtmlTextBox.h"
 #include "gradient/PreviewImage.h"
-#include "gradient/Ugrad.h"
 #include "gradient/list/ColourListBox.h"
 #include "platform/desktop/LinkLabel.h"
 #include "tests/support/TestFiles.h"
@@ -25,7 +25,7 @@ using testsupport::control;
 
 struct DesignerControls
 {
-    explicit DesignerControls(const TForm1& window)
+    explicit DesignerControls(const DesignerWindow& window)
         : topPanel(control<QFrame>(window, "Panel1"))
         , toolBar(control<QFrame>(window, "CoolBar1"))
         , getGradientButton(control<QToolButton>(window, "Button3"))

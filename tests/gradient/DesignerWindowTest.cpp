@@ -67,12 +67,12 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class DesignerWindow : public ::testing::Test
+class DesignerWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<DesignerWindow>();
         ui = std::make_unique<DesignerControls>(*form);
         form->show();
     }
@@ -118,13 +118,13 @@ protected:
     bool listHasFocus() const { return form->focusWidget() == ui->colourListBox; }
 
     ScriptedDialogs dialogs;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<DesignerWindow> form;
     std::unique_ptr<DesignerControls> ui;
 };
 
 } // namespace
 
-TEST_F(DesignerWindow, StartsWithTheLayoutAndTheFirstGradient)
+TEST_F(DesignerWindowTest, StartsWithTheLayoutAndTheFirstGradient)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Дизайнер текстового градиента"));
     EXPECT_EQ(form->size(), QSize(537, 425));
@@ -185,7 +185,7 @@ TEST_F(DesignerWindow, StartsWithTheLayoutAndTheFirstGradient)
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-TEST_F(DesignerWindow, AddingAColourSelectsItAndRebuilds)
+TEST_F(DesignerWindowTest, AddingAColourSelectsItAndRebuilds)
 {
     dialogs.colorAnswers = {QColor(255, 0, 0), std::nullopt};
     QTest::mouseClick(ui->addColourButton, Qt::LeftButton);
@@ -205,7 +205,7 @@ TEST_F(DesignerWindow, AddingAColourSelectsItAndRebuilds)
     EXPECT_TRUE(listHasFocus());
 }
 
-TEST_F(DesignerWindow, ChangingNeedsASelectionAndAConfirmedColour)
+TEST_F(DesignerWindowTest, ChangingNeedsASelectionAndAConfirmedColour)
 {
     dialogs.colorAnswers = {QColor(255, 0, 0)};
     ui->modifyColourButton->click();
@@ -228,7 +228,7 @@ TEST_F(DesignerWindow, ChangingNeedsASelectionAndAConfirmedColour)
     EXPECT_TRUE(listHasFocus());
 }
 
-TEST_F(DesignerWindow, DeletingSelectsThePreviousRowAndTheLastDeleteEmptiesTheOutputs)
+TEST_F(DesignerWindowTest, DeletingSelectsThePreviousRowAndTheLastDeleteEmptiesTheOutputs)
 {
     ui->deleteColourButton->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("Не выбран ни один цвет"));
@@ -258,7 +258,7 @@ TEST_F(DesignerWindow, DeletingSelectsThePreviousRowAndTheLastDeleteEmptiesTheOu
     EXPECT_TRUE(listHasFocus());
 }
 
-TEST_F(DesignerWindow, MovingCarriesTheColourAndSaysNothingAtTheEnds)
+TEST_F(DesignerWindowTest, MovingCarriesTheColourAndSaysNothingAtTheEnds)
 {
     ui->moveUpButton->click();
     ui->moveDownButton->click();
@@ -287,7 +287,7 @@ TEST_F(DesignerWindow, MovingCarriesTheColourAndSaysNothingAtTheEnds)
     EXPECT_TRUE(listHasFocus());
 }
 
-TEST_F(DesignerWindow, InvertingMirrorsTheListAndKeepsTheSelectedColour)
+TEST_F(DesignerWindowTest, InvertingMirrorsTheListAndKeepsTheSelectedColour)
 {
     setList({"111111", "222222", "333333", "444444"}, 1);
     ui->htmlBox->setFocus();
@@ -302,7 +302,7 @@ TEST_F(DesignerWindow, InvertingMirrorsTheListAndKeepsTheSelectedColour)
     EXPECT_EQ(dialogs.messages(), QStringList{"Нет цвета в списке!"});
 }
 
-TEST_F(DesignerWindow, GetGradientNeedsTwoColoursAndAppliesTheTypedText)
+TEST_F(DesignerWindowTest, GetGradientNeedsTwoColoursAndAppliesTheTypedText)
 {
     setList({"ff0000"}, -1);
     form->Design();
@@ -322,7 +322,7 @@ TEST_F(DesignerWindow, GetGradientNeedsTwoColoursAndAppliesTheTypedText)
     EXPECT_EQ(form->memoText(), expectedHtml(QStringLiteral("typed"), {"ff0000", "0000ff"}));
 }
 
-TEST_F(DesignerWindow, FontAndBackgroundRebuildTheOutputs)
+TEST_F(DesignerWindowTest, FontAndBackgroundRebuildTheOutputs)
 {
     QFont bold(QStringLiteral("DejaVu Serif"));
     bold.setPointSize(14);
@@ -358,7 +358,7 @@ TEST_F(DesignerWindow, FontAndBackgroundRebuildTheOutputs)
     EXPECT_EQ(dialogs.calls.back().initialColor, QColor(0x20, 0x30, 0x40));
 }
 
-TEST_F(DesignerWindow, ListRowsArePaintedInTheirColours)
+TEST_F(DesignerWindowTest, ListRowsArePaintedInTheirColours)
 {
     setList({"ffff00", "not a colour", "0000ff"}, -1);
     const int height = measureItem();
@@ -385,7 +385,7 @@ TEST_F(DesignerWindow, ListRowsArePaintedInTheirColours)
     EXPECT_TRUE(blueText) << "the yellow row's text is blue";
 }
 
-TEST_F(DesignerWindow, SchemeFilesLoadAndSaveThroughTheDialogs)
+TEST_F(DesignerWindowTest, SchemeFilesLoadAndSaveThroughTheDialogs)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pair.grd"));
@@ -420,7 +420,7 @@ TEST_F(DesignerWindow, SchemeFilesLoadAndSaveThroughTheDialogs)
     EXPECT_EQ(form->colourEntries(), QStringList({"FF0000", "0000ff"}));
 }
 
-TEST_F(DesignerWindow, SchemeDialogsOpenInTheGradientsFolder)
+TEST_F(DesignerWindowTest, SchemeDialogsOpenInTheGradientsFolder)
 {
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
@@ -434,7 +434,7 @@ TEST_F(DesignerWindow, SchemeDialogsOpenInTheGradientsFolder)
     EXPECT_EQ(QDir(dialogs.calls[1].file.initialDir), QDir(dir.filePath("Gradients")));
 }
 
-TEST_F(DesignerWindow, UnreadableOrUnwritableFilesAreReportedAndChangeNothing)
+TEST_F(DesignerWindowTest, UnreadableOrUnwritableFilesAreReportedAndChangeNothing)
 {
     QTemporaryDir dir;
     setList({"123456", "abcdef"}, 0);
@@ -467,7 +467,7 @@ TEST_F(DesignerWindow, UnreadableOrUnwritableFilesAreReportedAndChangeNothing)
     EXPECT_EQ(lastMessage(), QStringLiteral("Нет цвета в списке!"));
 }
 
-TEST_F(DesignerWindow, MenuItemsFollowTheAreaTheMouseLastMovedOver)
+TEST_F(DesignerWindowTest, MenuItemsFollowTheAreaTheMouseLastMovedOver)
 {
     struct Case
     {
@@ -507,7 +507,7 @@ TEST_F(DesignerWindow, MenuItemsFollowTheAreaTheMouseLastMovedOver)
     ui->popupMenu->hide();
 }
 
-TEST_F(DesignerWindow, MenuKeysWorkInEveryControlOnlyWhileTheirItemsAreEnabled)
+TEST_F(DesignerWindowTest, MenuKeysWorkInEveryControlOnlyWhileTheirItemsAreEnabled)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     ui->textField->setFocus();
@@ -531,7 +531,7 @@ TEST_F(DesignerWindow, MenuKeysWorkInEveryControlOnlyWhileTheirItemsAreEnabled)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), form->memoText());
 }
 
-TEST_F(DesignerWindow, CopiesOnlyTheSelectionWithCrLfLines)
+TEST_F(DesignerWindowTest, CopiesOnlyTheSelectionWithCrLfLines)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     ui->htmlBox->moveCursor(QTextCursor::Start);
@@ -546,7 +546,7 @@ TEST_F(DesignerWindow, CopiesOnlyTheSelectionWithCrLfLines)
               QStringLiteral("<font face=\"MS Sans Serif\">\r\n<h6>\r\n"));
 }
 
-TEST_F(DesignerWindow, AboutLinkOpensTheSiteAndExitClosesTheWindow)
+TEST_F(DesignerWindowTest, AboutLinkOpensTheSiteAndExitClosesTheWindow)
 {
     QUrl opened;
     platform::LinkLabel::setOpener([&](const QUrl& url) {
@@ -564,7 +564,7 @@ TEST_F(DesignerWindow, AboutLinkOpensTheSiteAndExitClosesTheWindow)
 }
 
 // A person's session: start, type a text, get the gradient, select all and copy.
-TEST_F(DesignerWindow, EndToEndFromStartUpToCopyingTheHtml)
+TEST_F(DesignerWindowTest, EndToEndFromStartUpToCopyingTheHtml)
 {
     ui->textField->setFocus();
     QTest::keyClick(ui->textField, Qt::Key_End);
@@ -584,9 +584,9 @@ TEST_F(DesignerWindow, EndToEndFromStartUpToCopyingTheHtml)
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-TEST_F(DesignerWindow, OutputsExistBeforeTheFirstShowAndAResizeOpensNoMessage)
+TEST_F(DesignerWindowTest, OutputsExistBeforeTheFirstShowAndAResizeOpensNoMessage)
 {
-    TForm1 hidden;
+    DesignerWindow hidden;
     EXPECT_EQ(hidden.memoText(), expectedHtml(kStartingText, kStart));
 
     setList({"123456"}, 0);
@@ -598,7 +598,7 @@ TEST_F(DesignerWindow, OutputsExistBeforeTheFirstShowAndAResizeOpensNoMessage)
     EXPECT_TRUE(form->memoText().isEmpty());
 }
 
-TEST_F(DesignerWindow, ASchemeSavedUnchangedKeepsTheBytesOfItsLines)
+TEST_F(DesignerWindowTest, ASchemeSavedUnchangedKeepsTheBytesOfItsLines)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("hand.grd"));
@@ -619,7 +619,7 @@ TEST_F(DesignerWindow, ASchemeSavedUnchangedKeepsTheBytesOfItsLines)
     EXPECT_TRUE(dialogs.errors().isEmpty());
 }
 
-TEST_F(DesignerWindow, FailedSavesShowTheMessageAndKeepTheOldFile)
+TEST_F(DesignerWindowTest, FailedSavesShowTheMessageAndKeepTheOldFile)
 {
     QTemporaryDir dir;
     const QByteArray old("0000ff\r\n");
@@ -648,7 +648,7 @@ TEST_F(DesignerWindow, FailedSavesShowTheMessageAndKeepTheOldFile)
     EXPECT_EQ(fileBytes(folder + QStringLiteral("/inside")), old);
 }
 
-TEST_F(DesignerWindow, SavingIntoAReadOnlyFolderShowsTheMessageAndKeepsTheOldFile)
+TEST_F(DesignerWindowTest, SavingIntoAReadOnlyFolderShowsTheMessageAndKeepsTheOldFile)
 {
     QTemporaryDir dir;
     const QByteArray old("0000ff\r\n");
@@ -680,7 +680,7 @@ TEST_F(DesignerWindow, SavingIntoAReadOnlyFolderShowsTheMessageAndKeepsTheOldFil
 }
 
 #if defined(Q_OS_UNIX)
-TEST_F(DesignerWindow, APipeOrADeviceIsRefusedWithoutWaiting)
+TEST_F(DesignerWindowTest, APipeOrADeviceIsRefusedWithoutWaiting)
 {
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("pipe.grd"));
@@ -700,7 +700,7 @@ TEST_F(DesignerWindow, APipeOrADeviceIsRefusedWithoutWaiting)
 // shows another one, which must not replace the face in the HTML.
 TEST(DesignerWindowFontDialog, AFaceTheUserDidNotChangeStays)
 {
-    TForm1 form;
+    DesignerWindow form;
     form.show();
     QString shownFace;
     QTimer::singleShot(0, &form, [&] {

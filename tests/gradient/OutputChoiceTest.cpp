@@ -27,9 +27,9 @@ class OutputChoices : public ::testing::Test
 protected:
     QString settingsPath() const { return dir.filePath(QStringLiteral("gradient.conf")); }
 
-    TForm1& start()
+    DesignerWindow& start()
     {
-        form = std::make_unique<TForm1>(settingsPath());
+        form = std::make_unique<DesignerWindow>(settingsPath());
         ui = std::make_unique<DesignerControls>(*form);
         formatButton = testsupport::control<QToolButton>(*form, "OutputFormatButton");
         mixingButton = testsupport::control<QToolButton>(*form, "ColourMixingButton");
@@ -55,7 +55,7 @@ protected:
 
     QTemporaryDir dir;
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<DesignerWindow> form;
     std::unique_ptr<DesignerControls> ui;
     QToolButton* formatButton = nullptr;
     QToolButton* mixingButton = nullptr;
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(OutputChoices, TheDefaultsStoreNothingAndWriteTheDesignersHtml)
 {
-    TForm1& f = start();
+    DesignerWindow& f = start();
     EXPECT_EQ(formatButton->text(), QStringLiteral("HTML (font)"));
     EXPECT_EQ(mixingButton->text(), QStringLiteral("sRGB"));
     EXPECT_EQ(f.memoText(), designText(kStartingText, kStart, TextStyle{}));
@@ -78,7 +78,7 @@ TEST_F(OutputChoices, TheDefaultsStoreNothingAndWriteTheDesignersHtml)
 
 TEST_F(OutputChoices, ChoosingRebuildsStoresAndIsReadAtTheNextStart)
 {
-    TForm1& f = start();
+    DesignerWindow& f = start();
     choose(formatButton, "HTML (span)");
     EXPECT_EQ(formatButton->text(), QStringLiteral("HTML (span)"));
     EXPECT_EQ(formatButton->accessibleName(), QStringLiteral("Формат вывода: HTML (span)"));
@@ -95,7 +95,7 @@ TEST_F(OutputChoices, ChoosingRebuildsStoresAndIsReadAtTheNextStart)
     choose(formatButton, "BBCode");
     EXPECT_EQ(stored("OutputFormat").toInt(), 2);
 
-    TForm1& again = start();
+    DesignerWindow& again = start();
     EXPECT_EQ(formatButton->text(), QStringLiteral("BBCode"));
     EXPECT_EQ(mixingButton->text(), QStringLiteral("OKLab"));
     EXPECT_EQ(again.memoText(), designText(kStartingText, kStart, TextStyle{}, OutputFormat::BBCode,
@@ -106,7 +106,7 @@ TEST_F(OutputChoices, ChoosingRebuildsStoresAndIsReadAtTheNextStart)
 TEST_F(OutputChoices, OddStoredValuesAreTheDefaults)
 {
     testsupport::writeIni(settingsPath(), "OutputFormat=7\nColourMixing=oklab\n");
-    TForm1& f = start();
+    DesignerWindow& f = start();
     EXPECT_EQ(formatButton->text(), QStringLiteral("HTML (font)"));
     EXPECT_EQ(mixingButton->text(), QStringLiteral("sRGB"));
     EXPECT_EQ(f.memoText(), designText(kStartingText, kStart, TextStyle{}));
@@ -116,7 +116,7 @@ TEST_F(OutputChoices, OddStoredValuesAreTheDefaults)
 TEST_F(OutputChoices, AStoreThatCannotBeWrittenIsSaidAndTheChoiceHolds)
 {
     ASSERT_TRUE(QDir().mkpath(settingsPath()));
-    TForm1& f = start();
+    DesignerWindow& f = start();
     choose(formatButton, "HTML (span)");
     EXPECT_EQ(dialogs.errors(),
               QStringList{QStringLiteral("Failed to set data for 'OutputFormat'")});

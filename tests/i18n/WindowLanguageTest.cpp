@@ -6,11 +6,11 @@
 // screen reader reads it (names, descriptions, tooltips; the user's text aside). In English
 // nothing it says may be Cyrillic; in Russian it says the interface's own Russian texts.
 
-#include "colour-picker/TintrelOpt.h"
-#include "gradient/Ugrad.h"
+#include "colour-picker/MethodDialog.h"
+#include "gradient/DesignerWindow.h"
 #include "platform/core/Translations.h"
 #include "platform/testing/AccessibleTree.h"
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 #include "stylesheet-editor/document/CssDocument.h"
 #include "stylesheet-editor/find/FindPanel.h"
 #include "stylesheet-editor/find/GoToLineDialog.h"
@@ -130,7 +130,7 @@ class OstinelLanguage : public ::testing::Test
 protected:
     void start()
     {
-        form = std::make_unique<ostinel::TMainForm>(ostinel::TMainForm::Services{
+        form = std::make_unique<ostinel::MainWindow>(ostinel::MainWindow::Services{
             dir.filePath(QStringLiteral("Ostinel.conf")), dir.path(), recovery.path()});
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -147,7 +147,7 @@ protected:
 
     QTemporaryDir dir;
     QTemporaryDir recovery;
-    std::unique_ptr<ostinel::TMainForm> form;
+    std::unique_ptr<ostinel::MainWindow> form;
     ostinel::TSyntaxMemo* css = nullptr;
 };
 
@@ -235,7 +235,7 @@ TEST(GradientLanguage, TheWindowAndItsPopupMenu)
 {
     REQUIRE_LANGUAGE();
     platform::ScriptedDialogs dialogs;
-    gradient::TForm1 form;
+    gradient::DesignerWindow form;
     form.show();
     const gradient::tests::DesignerControls ui(form);
     expectLanguage("gradient", platform::spokenTexts(&form),

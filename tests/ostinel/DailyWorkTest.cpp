@@ -1,7 +1,7 @@
 // Find and replace, go to line, line numbers and the recent files, driven on a real X
 // server through the names a user (or a screen reader) sees: keys, field names, captions.
 
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
@@ -39,13 +39,13 @@ class DailyWorkTest : public ::testing::Test
 protected:
     QTemporaryDir dir;
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 
     QString settingsFile() const { return dir.filePath(QStringLiteral("Ostinel.conf")); }
 
     void start()
     {
-        form = std::make_unique<TMainForm>(TMainForm::Services{settingsFile(), dir.path()});
+        form = std::make_unique<MainWindow>(MainWindow::Services{settingsFile(), dir.path()});
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

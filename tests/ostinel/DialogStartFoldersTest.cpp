@@ -3,7 +3,7 @@
 // else at home; the settings' browse buttons in the folder of their field's path. No
 // dialog takes its folder from another one.
 
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 
 #include "stylesheet-editor/settings/SettingsGroup.h"
 
@@ -115,7 +115,7 @@ protected:
     QString at(const char* relative) const { return dir.filePath(QLatin1String(relative)); }
 };
 
-void act(TMainForm& form, Step step)
+void act(MainWindow& form, Step step)
 {
     settings::SettingsGroup* group = form.optionGroupBox();
     switch (step) {
@@ -147,7 +147,7 @@ TEST_F(DialogStartFolders, EachDialogStartsInTheFolderOfItsOwnFile)
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
         ScriptedDialogs dialogs;
-        TMainForm form(TMainForm::Services{at("Ostinel.conf"), at("program")});
+        MainWindow form(MainWindow::Services{at("Ostinel.conf"), at("program")});
         for (const Action& a : c.before) {
             const QString path = at(a.path);
             switch (a.step) {

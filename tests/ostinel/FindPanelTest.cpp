@@ -2,7 +2,7 @@
 // the selection, its messages instead of boxes, faulty expressions that change nothing,
 // "Заменить все" undone in either editor; the recent list's question and missing files.
 
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 
 #include "stylesheet-editor/actions/RecentFilesMenu.h"
 #include "stylesheet-editor/document/CssDocument.h"
@@ -224,12 +224,12 @@ class RecentFilesWindowTest : public ::testing::Test
 protected:
     QTemporaryDir dir;
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 
     RecentFilesWindowTest()
     {
-        form = std::make_unique<TMainForm>(
-            TMainForm::Services{dir.filePath(QStringLiteral("Ostinel.conf")), dir.path()});
+        form = std::make_unique<MainWindow>(
+            MainWindow::Services{dir.filePath(QStringLiteral("Ostinel.conf")), dir.path()});
         form->show();
     }
     QString file(const QString& name, const QByteArray& body = "p{}")

@@ -6,7 +6,7 @@
 // its own: the other test binaries ask Qt for the browser's shared context at start, as
 // this program must not.
 
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 
 #include "stylesheet-editor/preview/PreviewPane.h"
 #include "stylesheet-editor/settings/StoredSettings.h"
@@ -193,7 +193,7 @@ TEST(LightStart, TheDriverComesWithTheFirstPreviewAndTheBrowserDrawsThePage)
     settings::saveSettings(*settings::openSettingsStore(settingsFile), stored);
 
     platform::ScriptedDialogs dialogs;
-    TMainForm form(TMainForm::Services{settingsFile, dir.path()});
+    MainWindow form(MainWindow::Services{settingsFile, dir.path()});
     form.resize(800, 600);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

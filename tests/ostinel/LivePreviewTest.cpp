@@ -2,7 +2,7 @@
 // editor shows in the live window's pixels before it is saved, the file on disk stays as it
 // was, and a page's other stylesheets still come from their files.
 
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 
 #include "stylesheet-editor/assist/WindowAssist.h"
 
@@ -45,7 +45,7 @@ struct Window
     QString settingsFile = dir.filePath(QStringLiteral("Ostinel.conf"));
     QString pagePath = dir.filePath(QStringLiteral("Страница.htm"));
     QString stylePath = dir.filePath(QStringLiteral("style.css"));
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 
     explicit Window(const QByteArray& page)
     {
@@ -56,7 +56,7 @@ struct Window
         settings::SettingsValues stored;
         stored.htmlSamplePath = pagePath;
         settings::saveSettings(*settings::openSettingsStore(settingsFile), stored);
-        form = std::make_unique<TMainForm>(TMainForm::Services{
+        form = std::make_unique<MainWindow>(MainWindow::Services{
             settingsFile, dir.path(), dir.filePath(QStringLiteral("recovery"))});
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));

@@ -1,7 +1,7 @@
 // The main window's commands: toolbar, menus, the idle-time update and shortcut keys
 // as the user meets them.
 
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 
 #include "platform/desktop/FilenameEdit.h"
 #include "stylesheet-editor/formatting/LayoutCommands.h"
@@ -37,7 +37,7 @@ namespace {
 
 struct Window
 {
-    TMainForm form;
+    MainWindow form;
     TSyntaxMemo* memo = nullptr;
 
     Window()
@@ -164,8 +164,9 @@ TEST(MainWindowActions, MenusInRussianWithEveryItem)
                              "Сдвинуть вправо,-,Форматировать,Сжать,-,Найти...,Найти далее,"
                              "Найти ранее,Заменить...,"
                              "Перейти к строке..."));
-    EXPECT_EQ(menu("MMAction").join(u','),
-              QStringLiteral("Вставить цвет,Заключить текст в тег стиля,Просмотр в отдельном окне"));
+    EXPECT_EQ(
+        menu("MMAction").join(u','),
+        QStringLiteral("Вставить цвет,Заключить текст в тег стиля,Просмотр в отдельном окне"));
     EXPECT_EQ(menu("MMHelp").join(u','), QStringLiteral("Справка"));
     // With "Подсказки CSS" on, both editors' menus end in the colour command.
     EXPECT_EQ(menu("MainPopupMenu").join(u','),

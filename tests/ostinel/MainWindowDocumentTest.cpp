@@ -2,7 +2,7 @@
 // reach the document, the settings are read at start and written at close, and a
 // cancelled close leaves the window open with nothing written.
 
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 
 #include "stylesheet-editor/about/AboutPanel.h"
 #include "stylesheet-editor/document/CssDocument.h"
@@ -37,7 +37,7 @@ class MainWindowDocumentTest : public ::testing::Test
 protected:
     QTemporaryDir dir;
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 
     QString settingsFile() const { return dir.filePath(QStringLiteral("Ostinel.conf")); }
     QString programFolder() const { return dir.filePath(QStringLiteral("program")); }
@@ -45,7 +45,7 @@ protected:
     void start()
     {
         QDir().mkpath(programFolder());
-        form = std::make_unique<TMainForm>(TMainForm::Services{settingsFile(), programFolder()});
+        form = std::make_unique<MainWindow>(MainWindow::Services{settingsFile(), programFolder()});
         form->show();
     }
     void writeSettings(const QByteArray& body)

@@ -1,6 +1,6 @@
 // The CSS tab of the main window: its editor, the modified marker, and who gets a key.
 
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 
 #include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
@@ -21,7 +21,7 @@ namespace {
 
 struct Window
 {
-    TMainForm form;
+    MainWindow form;
     TSyntaxMemo* memo = nullptr;
     QTabWidget* work = nullptr;
 

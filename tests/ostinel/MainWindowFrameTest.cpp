@@ -1,6 +1,6 @@
 // The frame of Ostinel's main window as the program starts.
 
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-using ostinel::TMainForm;
+using ostinel::MainWindow;
 
 TEST(MainWindowFrame, DesignedFrameThenMaximisedAtStart)
 {
-    TMainForm form;
+    MainWindow form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Ostinel"));
     EXPECT_EQ(form.font().pixelSize(), 11);
     EXPECT_EQ(form.font().family(), QStringLiteral("MS Sans Serif"));

@@ -1,7 +1,7 @@
 // The preview tab inside the main window: shown when the tab is chosen, the HTML editor's
 // commands and save button, and the HTML editor's height through the stored settings.
 
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 
 #include "stylesheet-editor/preview/PreviewPane.h"
 #include "stylesheet-editor/settings/SettingsGroup.h"
@@ -51,7 +51,7 @@ struct Window
     QString settingsFile = dir.filePath(QStringLiteral("Ostinel.conf"));
     QString pagePath = dir.filePath(QStringLiteral("Sample.htm"));
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
     QTabWidget* work = nullptr;
     PreviewPane* preview = nullptr;
 
@@ -67,7 +67,7 @@ struct Window
     }
     void start()
     {
-        form = std::make_unique<TMainForm>(TMainForm::Services{
+        form = std::make_unique<MainWindow>(MainWindow::Services{
             settingsFile, dir.path(), dir.filePath(QStringLiteral("recovery"))});
         work = form->findChild<QTabWidget*>(QStringLiteral("WorkPageControl"));
         preview = form->findChild<PreviewPane*>(QStringLiteral("PreviewPane"));

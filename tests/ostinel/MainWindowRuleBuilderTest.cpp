@@ -2,7 +2,7 @@
 // a rule written with "Добавить" and saved, and the <style> commands reached from the
 // toolbar and the menus.
 
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 
 #include "stylesheet-editor/insertion/InsertionCommands.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
@@ -41,14 +41,14 @@ struct Window
 {
     QTemporaryDir dir;
     platform::ScriptedDialogs dialogs;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
     TSyntaxMemo* memo = nullptr;
     QTabWidget* work = nullptr;
 
     Window()
     {
-        form = std::make_unique<TMainForm>(
-            TMainForm::Services{dir.filePath(QStringLiteral("Ostinel.conf")), dir.path()});
+        form = std::make_unique<MainWindow>(
+            MainWindow::Services{dir.filePath(QStringLiteral("Ostinel.conf")), dir.path()});
         memo = form->mainSyntaxMemo();
         work = form->findChild<QTabWidget*>(QStringLiteral("WorkPageControl"));
         form->show();

@@ -80,7 +80,7 @@ TEST_F(ProgramStartTest, ANameThatIsAUserTextReadsInTheChosenLanguage)
     const platform::ProgramIdentity identity{
         .name = QStringLiteral("Дизайнер текстового градиента"),
         .desktopFileName = QStringLiteral("org.verbask.Gradient"),
-        .nameContext = "gradient::TForm1"};
+        .nameContext = "gradient::DesignerWindow"};
     EXPECT_EQ(platform::startProgram(*qApp, identity, platform::LanguageChoice::English),
               platform::InterfaceLanguage::English);
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Text Gradient Designer"));

@@ -115,7 +115,7 @@ TEST_F(TranslationsTest, EnglishTranslatesTheSuiteAndLeavesQtInEnglish)
         {"ostinel::MainActions", "Сохранить как...", "Save As…"},
         {"ostinel::FindPanel", "Заменить все", "Replace All"},
         {"ostinel::SearchActions", "Перейти к строке...", "Go to Line…"},
-        {"tintrel::TOptForm", "Отмена", "Cancel"},
+        {"tintrel::MethodDialog", "Отмена", "Cancel"},
         {"gradient::PopupMenu", "Изменить цвет...", "Change Colour…"},
         // A text that is English already stays as it is.
         {"platform::EditorFile", "File '%1' cannot be opened for reading",

@@ -30,7 +30,7 @@ TEST_F(CaptureMode, TheCaptionNamesTheMethodWhileTheButtonIsDisabled)
     for (const auto& c : cases) {
         newSettingsFile();
         storeMethod(QLatin1String(c.stored));
-        TMainForm& f = start();
+        PickerWindow& f = start();
         EXPECT_FALSE(f.captureMode());
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Tintrel"));
         QTest::mouseClick(ui->captureButton, Qt::LeftButton);
@@ -43,7 +43,7 @@ TEST_F(CaptureMode, TheCaptionNamesTheMethodWhileTheButtonIsDisabled)
 TEST_F(CaptureMode, APressOnABareSpotEndsItKeepingTheLastSample)
 {
     setDesktopPixel(QPoint(4, 4), makeColor(0x11, 0x22, 0x33));
-    TMainForm& f = start();
+    PickerWindow& f = start();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     ui->captureButton->click();
@@ -68,7 +68,7 @@ TEST_F(CaptureMode, APressOnABareSpotEndsItKeepingTheLastSample)
 
 TEST_F(CaptureMode, PressesOnTheWindowsOwnControlsDoNotEndIt)
 {
-    TMainForm& f = start();
+    PickerWindow& f = start();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     ui->captureButton->click();
@@ -85,7 +85,7 @@ TEST_F(CaptureMode, PressesOnTheWindowsOwnControlsDoNotEndIt)
 
 TEST_F(CaptureMode, LosingActivationTakesTheMouseSoTheNextPressAnywhereEndsIt)
 {
-    TMainForm& f = start();
+    PickerWindow& f = start();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
 
@@ -105,7 +105,7 @@ TEST_F(CaptureMode, LosingActivationTakesTheMouseSoTheNextPressAnywhereEndsIt)
 
 TEST_F(CaptureMode, OtherButtonsDoNotEndIt)
 {
-    TMainForm& f = start();
+    PickerWindow& f = start();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     ui->captureButton->click();
@@ -115,7 +115,7 @@ TEST_F(CaptureMode, OtherButtonsDoNotEndIt)
 
 TEST_F(CaptureMode, ClosingTheWindowStopsSamplingAndGivesTheMouseBack)
 {
-    TMainForm& f = start();
+    PickerWindow& f = start();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     ui->samplingTimer->start();

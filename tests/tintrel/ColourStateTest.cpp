@@ -71,7 +71,7 @@ TEST_F(ColourState, SwatchesEditsAndReadoutsFollowTheSliders)
         {makeColor(18, 52, 86), "#123456", "5649426"},
         {makeColor(255, 128, 0), "#ff8000", "33023"},
     };
-    TMainForm& f = start();
+    PickerWindow& f = start();
     for (const Case& c : cases) {
         f.setCurrentColour(c.colour);
         EXPECT_EQ(ui->htmlReadout->text(), QLatin1String(c.html));
@@ -106,7 +106,7 @@ TEST_F(ColourState, MovingASliderRedrawsTheOtherTwoBarsOnly)
 
 TEST_F(ColourState, TypingANumberSetsTheChannelWithoutRewritingTheText)
 {
-    TMainForm& f = start();
+    PickerWindow& f = start();
     f.setCurrentColour(makeColor(1, 2, 3));
 
     typeInto(ui->greenField, QStringLiteral("300"));
@@ -145,7 +145,7 @@ TEST_F(ColourState, TypingANumberSetsTheChannelWithoutRewritingTheText)
 
 TEST_F(ColourState, UpDownStepsByOneAndStopsAtTheEnds)
 {
-    TMainForm& f = start();
+    PickerWindow& f = start();
     f.setCurrentColour(makeColor(0, 0, 254));
 
     QTest::mouseClick(ui->blueArrows->upButton(), Qt::LeftButton);
@@ -200,7 +200,7 @@ TEST_F(ColourState, EachSliderChangeUpdatesOnlyItsOwnField)
 
 TEST_F(ColourState, NearestColourOnATrueColourDisplayIsTheColourItself)
 {
-    TMainForm& f = start(24);
+    PickerWindow& f = start(24);
     f.setCurrentColour(makeColor(0x13, 0x57, 0x9b));
     EXPECT_EQ(ui->nearestSwatch->canvas(), ui->colourSwatch->canvas());
 
@@ -213,7 +213,7 @@ TEST_F(ColourState, NearestColourOnATrueColourDisplayIsTheColourItself)
 
 TEST_F(ColourState, DoubleClickTakesTheNearestColourOfAHighColourDisplay)
 {
-    TMainForm& f = start(16);
+    PickerWindow& f = start(16);
     f.setCurrentColour(makeColor(0x13, 0x57, 0x9b));
     EXPECT_TRUE(uniform(ui->nearestSwatch->canvas(), qRgb(0x10, 0x54, 0x98)));
 

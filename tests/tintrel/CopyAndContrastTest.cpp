@@ -52,7 +52,7 @@ protected:
 TEST_F(CopyAndContrast, MenuItemsCopyAndTheChoiceIsStored)
 {
     storeMethod(QStringLiteral("1"));
-    TMainForm& f = start();
+    PickerWindow& f = start();
     f.setCurrentColour(makeColor(255, 128, 0));
     EXPECT_EQ(f.copyFormat(), CopyFormat::Hex) << "no value stored yet";
 
@@ -108,7 +108,7 @@ TEST_F(CopyAndContrast, CtrlShiftCCopiesInTheStoredFormat)
             body += QByteArray("CopyFormat=") + c.stored + "\n";
         }
         testsupport::writeAll(settingsPath(), body);
-        TMainForm& f = start();
+        PickerWindow& f = start();
         EXPECT_EQ(f.copyFormat(), c.format);
         EXPECT_EQ(testsupport::readAll(settingsPath()), body) << "reading writes nothing";
         f.setCurrentColour(makeColor(18, 52, 86));
@@ -122,7 +122,7 @@ TEST_F(CopyAndContrast, CtrlShiftCCopiesInTheStoredFormat)
 TEST_F(CopyAndContrast, AChoiceThatCannotBeStoredIsSaidAndStillCopies)
 {
     ASSERT_TRUE(QDir().mkpath(settingsPath())); // a folder where the file would be
-    TMainForm& f = start();
+    PickerWindow& f = start();
     dialogs.calls.clear();
     f.setCurrentColour(makeColor(255, 0, 0));
     item("CopyAsRGB")->trigger();
@@ -133,9 +133,9 @@ TEST_F(CopyAndContrast, AChoiceThatCannotBeStoredIsSaidAndStillCopies)
 
 TEST_F(CopyAndContrast, TheRowIsHiddenUntilAColourIsKeptAndFollowsSampling)
 {
-    TMainForm& f = start();
+    PickerWindow& f = start();
     showActive();
-    const QSize designSize(TMainForm::kClientWidth, TMainForm::kClientHeight);
+    const QSize designSize(PickerWindow::kClientWidth, PickerWindow::kClientHeight);
     EXPECT_EQ(f.size(), designSize);
     EXPECT_FALSE(contrastLabel()->isVisible());
     EXPECT_FALSE(compareSwatch()->isVisible());
@@ -192,7 +192,7 @@ TEST_F(CopyAndContrast, TheRowIsHiddenUntilAColourIsKeptAndFollowsSampling)
 
 TEST_F(CopyAndContrast, TheSwatchAndReadoutsOfferTheMenu)
 {
-    TMainForm& f = start();
+    PickerWindow& f = start();
     showActive();
     QMenu* menu = testsupport::control<QMenu>(f, "CopyAsMenu");
 

@@ -35,7 +35,7 @@ protected:
     }
 
     // Capture mode over `target`: the sampled colour becomes the current colour.
-    void sample(TMainForm& picker, const PickerControls& ui, const SolidWindow& target,
+    void sample(PickerWindow& picker, const PickerControls& ui, const SolidWindow& target,
                 const char* expected)
     {
         if (!ui.captureButton->isEnabled()) {
@@ -59,7 +59,8 @@ TEST_F(PickerOnOwnX11, CopiesASampledColourAsOklchOntoTheClipboard)
     SolidWindow target(QColor(0x12, 0x34, 0x56), QRect(400, 300, 120, 90));
     target.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
-    TMainForm picker(TMainForm::Services{nullptr, dir.filePath(QStringLiteral("Tintrel.conf")), 0});
+    PickerWindow picker(
+        PickerWindow::Services{nullptr, dir.filePath(QStringLiteral("Tintrel.conf")), 0});
     const PickerControls ui(picker);
     picker.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
@@ -90,7 +91,8 @@ TEST_F(PickerOnOwnX11, TheContrastWithAKeptColourIsReadOutAndFollowsSampling)
     grey.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&light));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grey));
-    TMainForm picker(TMainForm::Services{nullptr, dir.filePath(QStringLiteral("Tintrel.conf")), 0});
+    PickerWindow picker(
+        PickerWindow::Services{nullptr, dir.filePath(QStringLiteral("Tintrel.conf")), 0});
     const PickerControls ui(picker);
     picker.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));

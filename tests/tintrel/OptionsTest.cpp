@@ -34,7 +34,7 @@ TEST_F(Options, StoredMethodIsReadOnceAtStart)
         if (c.stored) {
             storeMethod(QLatin1String(c.stored));
         }
-        TMainForm& f = start();
+        PickerWindow& f = start();
         EXPECT_EQ(f.pickMethod(), c.method);
         EXPECT_EQ(f.sampleBitmap().size(), c.sampleBitmap);
         EXPECT_EQ(f.stripBitmap().size(), QSize(128, 1));
@@ -46,7 +46,7 @@ TEST_F(Options, StoredMethodIsReadOnceAtStart)
 TEST_F(Options, TheDialogShowsTheMethodInForceAndOkStoresTheChoice)
 {
     storeMethod(QStringLiteral("1"));
-    TMainForm& f = start();
+    PickerWindow& f = start();
 
     auto shown = answerOptions(2, true);
     ui->optionsButton->click();
@@ -67,7 +67,7 @@ TEST_F(Options, TheDialogShowsTheMethodInForceAndOkStoresTheChoice)
 TEST_F(Options, CancelChangesNothingAndIsForgotten)
 {
     storeMethod(QStringLiteral("1"));
-    TMainForm& f = start();
+    PickerWindow& f = start();
     const QByteArray before = [&] {
         QFile file(settingsPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -88,7 +88,7 @@ TEST_F(Options, CancelChangesNothingAndIsForgotten)
 TEST_F(Options, AMethodAboveTwoOpensOnTheLastItemAndOkStoresTwo)
 {
     storeMethod(QStringLiteral("7"));
-    TMainForm& f = start();
+    PickerWindow& f = start();
     const auto shown = answerOptions(-1, true);
     ui->optionsButton->click();
     EXPECT_EQ(*shown, 2);
@@ -100,7 +100,7 @@ TEST_F(Options, AMethodAboveTwoOpensOnTheLastItemAndOkStoresTwo)
 TEST_F(Options, AFailedWriteIsShownAndKeepsTheMethodInForce)
 {
     storeMethod(QStringLiteral("1"));
-    TMainForm& f = start();
+    PickerWindow& f = start();
     ui->captureButton->click();
     const QString caption = f.windowTitle();
 
@@ -119,7 +119,7 @@ TEST_F(Options, AStoreThatCannotBeWrittenStillLeavesAWorkingPicker)
 {
     // The settings file's place is taken by a folder: nothing can be read or written.
     ASSERT_TRUE(QDir().mkpath(settingsPath()));
-    TMainForm& f = start();
+    PickerWindow& f = start();
     EXPECT_EQ(dialogs.errors(), QStringList{QStringLiteral("Failed to set data for 'Method'")});
     EXPECT_EQ(f.pickMethod(), 0);
     EXPECT_EQ(f.sampleBitmap().size(), QSize(1, 1));
@@ -141,7 +141,7 @@ TEST_F(Options, TheProgramsOwnStoreLivesUnderTheUsersConfigFolder)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     {
-        TMainForm f(TMainForm::Services{&screen, {}, 24});
+        PickerWindow f(PickerWindow::Services{&screen, {}, 24});
         EXPECT_EQ(f.pickMethod(), 0);
     }
     const QString file = config.filePath(QStringLiteral("Harvok/Tintrel.conf"));
@@ -152,7 +152,7 @@ TEST_F(Options, TheProgramsOwnStoreLivesUnderTheUsersConfigFolder)
 TEST_F(Options, EscapeAndClosingTheDialogActAsCancel)
 {
     storeMethod(QStringLiteral("1"));
-    TMainForm& f = start();
+    PickerWindow& f = start();
     const auto settingsBytes = [&] {
         QFile file(settingsPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -178,7 +178,7 @@ TEST_F(Options, EscapeAndClosingTheDialogActAsCancel)
 
 TEST_F(Options, TheFirstOpeningIsCentredOnTheMainWindow)
 {
-    TMainForm& f = start();
+    PickerWindow& f = start();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     QRect shownAt;

@@ -3,10 +3,10 @@
 // the one table from a test's name for a control (what it is) to the object name the
 // form gives it.
 
+#include "colour-picker/MethodDialog.h"
 #include "colour-picker/PaintBox.h"
+#include "colour-picker/PickerWindow.h"
 #include "colour-picker/ThinTrackBar.h"
-#include "colour-picker/TintrelMain.h"
-#include "colour-picker/TintrelOpt.h"
 #include "colour-picker/UpDown.h"
 #include "tests/support/TestFiles.h"
 
@@ -38,7 +38,7 @@ inline void askToRepaint(PaintBox* box)
 
 struct PickerControls
 {
-    explicit PickerControls(const TMainForm& f)
+    explicit PickerControls(const PickerWindow& f)
         : magnifierFrame(control<QFrame>(f, "MagPnl"))
         , magnifier(control<PaintBox>(f, "MagBox"))
         , redSlider(control<TThinTrackBar>(f, "TrackR"))
@@ -99,7 +99,7 @@ struct PickerControls
 
 struct OptionsControls
 {
-    explicit OptionsControls(const TOptForm& d)
+    explicit OptionsControls(const MethodDialog& d)
         : methodGroup(control<QGroupBox>(d, "MethodGrp"))
         , methodItems{control<QRadioButton>(d, "MethodItem0"),
                       control<QRadioButton>(d, "MethodItem1"),

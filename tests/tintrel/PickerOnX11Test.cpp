@@ -60,7 +60,8 @@ TEST(PickerOnX11, CapturesTheColourUnderThePointerAndARealClickEndsIt)
     target.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
 
-    TMainForm picker(TMainForm::Services{nullptr, dir.filePath(QStringLiteral("Tintrel.conf")), 0});
+    PickerWindow picker(
+        PickerWindow::Services{nullptr, dir.filePath(QStringLiteral("Tintrel.conf")), 0});
     const PickerControls ui(picker);
     picker.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
@@ -103,7 +104,7 @@ TEST(PickerOnX11, AfterLosingActivationThePressAnywhereOnTheScreenEndsCapture)
     SolidWindow target(QColor(0x40, 0x80, 0xc0));
     target.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
-    TMainForm picker(TMainForm::Services{nullptr, settings.fileName(), 0});
+    PickerWindow picker(PickerWindow::Services{nullptr, settings.fileName(), 0});
     const PickerControls ui(picker);
     picker.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
@@ -141,11 +142,12 @@ TEST(PickerOnX11, TheOptionsDialogOpensCentredOnThePicker)
 {
     platform::ScriptedDialogs dialogs;
     QTemporaryDir dir;
-    TMainForm picker(TMainForm::Services{nullptr, dir.filePath(QStringLiteral("Tintrel.conf")), 0});
+    PickerWindow picker(
+        PickerWindow::Services{nullptr, dir.filePath(QStringLiteral("Tintrel.conf")), 0});
     const PickerControls ui(picker);
     picker.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
-    auto* options = picker.findChild<TOptForm*>(QStringLiteral("OptForm"));
+    auto* options = picker.findChild<MethodDialog*>(QStringLiteral("MethodDialog"));
     ASSERT_NE(options, nullptr);
     const OptionsControls optionsUi(*options);
     // Looked at once the dialog is on the screen (its show runs inside the click); after a

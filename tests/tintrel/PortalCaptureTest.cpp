@@ -82,7 +82,7 @@ TEST_F(PortalPicker, OutsideCaptureNothingIsReadAndNothingReported)
 
 TEST_F(PortalPicker, TheFrozenPictureIsSampledWhereThePointerIsAndTheClickTakesItsPoint)
 {
-    TMainForm& f = start();
+    PickerWindow& f = start();
     QWidget* frozen = startCapture();
     ASSERT_NE(frozen, nullptr);
     EXPECT_EQ(frozenWindows().size(), QGuiApplication::screens().size()) << "one per monitor";
@@ -111,7 +111,7 @@ TEST_F(PortalPicker, TheFrozenPictureIsSampledWhereThePointerIsAndTheClickTakesI
 
 TEST_F(PortalPicker, EscapeAndOtherButtonsLeaveAsTheDesignedWaysOutDo)
 {
-    TMainForm& f = start();
+    PickerWindow& f = start();
     QWidget* frozen = startCapture();
     ASSERT_NE(frozen, nullptr);
     movePointer(frozen, QPoint(30, 40));
@@ -130,7 +130,7 @@ TEST_F(PortalPicker, ARefusedPictureFallsBackToTheDesktopsPicker)
 {
     fakePortal.screenshot.reset();
     fakePortal.colour = QColor(0x12, 0x34, 0x56);
-    TMainForm& f = start();
+    PickerWindow& f = start();
     ui->captureButton->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.captureMode(); }, 2000));
     EXPECT_EQ(fakePortal.colourRequests, 1);
@@ -144,12 +144,12 @@ TEST_F(PortalPicker, BothRefusedSayOnceInRussianAndTheSlidersStillWork)
 {
     fakePortal.screenshot.reset();
     fakePortal.colour.reset();
-    TMainForm& f = start();
+    PickerWindow& f = start();
     f.setCurrentColour(makeColor(1, 2, 3));
     ui->captureButton->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.captureMode(); }, 2000));
-    EXPECT_EQ(dialogs.messages(), QStringList{TMainForm::portalRefusedText()});
-    EXPECT_TRUE(TMainForm::portalRefusedText().startsWith(QStringLiteral("Рабочий стол")));
+    EXPECT_EQ(dialogs.messages(), QStringList{PickerWindow::portalRefusedText()});
+    EXPECT_TRUE(PickerWindow::portalRefusedText().startsWith(QStringLiteral("Рабочий стол")));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Tintrel"));
     EXPECT_EQ(f.currentColour(), makeColor(1, 2, 3));
 
@@ -159,7 +159,7 @@ TEST_F(PortalPicker, BothRefusedSayOnceInRussianAndTheSlidersStillWork)
 
 TEST_F(PortalPicker, AnAnswerAfterCaptureEndedIsIgnored)
 {
-    TMainForm& f = start();
+    PickerWindow& f = start();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     ui->captureButton->click();

@@ -120,7 +120,7 @@ TEST_F(Sampling, CaptureModePutsTheSampleIntoTheSliders)
         if (c.whiteAt.x() >= 0) {
             setDesktopPixel(c.whiteAt, kWhite);
         }
-        TMainForm& f = start();
+        PickerWindow& f = start();
         f.setCurrentColour(makeColor(1, 2, 3));
         ui->captureButton->click();
         screen.cursor = c.cursor;
@@ -153,7 +153,7 @@ TEST_F(Sampling, WithoutCaptureModeOnlyCoordinatesAndMagnifierFollowThePointer)
 {
     storeMethod(QStringLiteral("1"));
     screen.desktop.fill(Qt::white);
-    TMainForm& f = start();
+    PickerWindow& f = start();
     f.setCurrentColour(makeColor(1, 2, 3));
     screen.cursor = QPoint(30, 30);
     tick();
@@ -173,7 +173,7 @@ TEST_F(Sampling, MagnifierRepeatsEachPixelOfTheBlockWithoutBlending)
         }
     }
     storeMethod(QStringLiteral("2"));
-    TMainForm& f = start();
+    PickerWindow& f = start();
     screen.cursor = QPoint(20, 20);
     tick();
 
@@ -232,7 +232,7 @@ TEST_F(Sampling, RepaintShowsTheLastSampleAgain)
 TEST_F(Sampling, SinglePixelMagnifierRepaintsOnlyWhenThePixelChanges)
 {
     setDesktopPixel(QPoint(10, 10), makeColor(0, 128, 255));
-    TMainForm& f = start();
+    PickerWindow& f = start();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     PaintCounter counter;
@@ -262,7 +262,7 @@ TEST_F(Sampling, AfterAMethodChangeTheMagnifierShowsTheNewSample)
 {
     setDesktopPixel(QPoint(10, 10), makeColor(0, 128, 255));
     setDesktopPixel(QPoint(8, 8), makeColor(255, 0, 0));
-    TMainForm& f = start();
+    PickerWindow& f = start();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     screen.cursor = QPoint(10, 10);
@@ -289,7 +289,7 @@ TEST_F(Sampling, AMethodAboveTwoSamplesNothingAndCaptureSetsBlack)
 {
     storeMethod(QStringLiteral("3"));
     screen.desktop.fill(Qt::white);
-    TMainForm& f = start();
+    PickerWindow& f = start();
     const QImage magnifier = ui->magnifier->canvas();
     f.setCurrentColour(makeColor(9, 9, 9));
     ui->captureButton->click();
@@ -309,8 +309,8 @@ TEST_F(Sampling, AMethodAboveTwoSamplesNothingAndCaptureSetsBlack)
 TEST_F(Sampling, AnUnreadableScreenIsReportedOnceAndNeverPassesForBlack)
 {
     screen.readable = false;
-    TMainForm& f = start();
-    ASSERT_EQ(dialogs.messages(), QStringList{TMainForm::screenUnreadableText()});
+    PickerWindow& f = start();
+    ASSERT_EQ(dialogs.messages(), QStringList{PickerWindow::screenUnreadableText()});
 
     f.setCurrentColour(makeColor(10, 20, 30));
     ui->captureButton->click();

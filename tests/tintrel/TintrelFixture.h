@@ -77,14 +77,14 @@ protected:
         return QSettings(settingsPath(), QSettings::IniFormat).value(QStringLiteral("Method"));
     }
 
-    TMainForm& start(int displayDepth = 24)
+    PickerWindow& start(int displayDepth = 24)
     {
         ui.reset();
         optUi.reset();
         form.reset();
-        form = std::make_unique<TMainForm>(
-            TMainForm::Services{&screen, settingsPath(), displayDepth, portal});
-        opt = form->findChild<TOptForm*>(QStringLiteral("OptForm"));
+        form = std::make_unique<PickerWindow>(
+            PickerWindow::Services{&screen, settingsPath(), displayDepth, portal});
+        opt = form->findChild<MethodDialog*>(QStringLiteral("MethodDialog"));
         EXPECT_NE(opt, nullptr) << "the window owns its options dialog";
         ui = std::make_unique<PickerControls>(*form);
         optUi = std::make_unique<OptionsControls>(*opt);
@@ -118,8 +118,8 @@ protected:
     platform::FakeScreenReader screen;
     // The desktop's screenshot portal, for tests of the capture through it.
     platform::ScreenPortal* portal = nullptr;
-    std::unique_ptr<TMainForm> form;
-    TOptForm* opt = nullptr; // owned by the window
+    std::unique_ptr<PickerWindow> form;
+    MethodDialog* opt = nullptr; // owned by the window
     std::unique_ptr<PickerControls> ui;
     std::unique_ptr<OptionsControls> optUi;
 };

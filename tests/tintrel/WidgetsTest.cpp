@@ -11,7 +11,7 @@ using Widgets = PickerTest;
 
 TEST_F(Widgets, MainWindowLayout)
 {
-    TMainForm& f = start();
+    PickerWindow& f = start();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Tintrel"));
     EXPECT_EQ(f.size(), QSize(264, 152));
     EXPECT_EQ(f.minimumSize(), f.maximumSize()) << "not resizable";
@@ -64,7 +64,7 @@ TEST_F(Widgets, MainWindowLayout)
 
 TEST_F(Widgets, OnlyFourControlsHaveTooltips)
 {
-    TMainForm& f = start();
+    PickerWindow& f = start();
     QMap<QString, QString> tips;
     for (const QWidget* child : f.findChildren<QWidget*>()) {
         if (!child->toolTip().isEmpty()) {

@@ -1,6 +1,6 @@
 // Tintrel as a native Wayland client in a headless sway session (run-in-sway.sh): the
 // capture button, a point of the background and a click, through the desktop's portal.
-#include "colour-picker/TintrelMain.h"
+#include "colour-picker/PickerWindow.h"
 
 #include "platform/testing/ScriptedDialogs.h"
 
@@ -19,7 +19,7 @@
 
 #include <iostream>
 
-using tintrel::TMainForm;
+using tintrel::PickerWindow;
 
 namespace {
 
@@ -51,7 +51,8 @@ TEST(PickerOnWayland, TakesTheBackgroundThroughTheCaptureButtonAndAClick)
     }
     platform::ScriptedDialogs dialogs;
     QTemporaryDir dir;
-    TMainForm form(TMainForm::Services{nullptr, dir.filePath(QStringLiteral("Tintrel.conf"))});
+    PickerWindow form(
+        PickerWindow::Services{nullptr, dir.filePath(QStringLiteral("Tintrel.conf"))});
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_TRUE(dialogs.messages().isEmpty()) << "the portal path reports nothing at start";

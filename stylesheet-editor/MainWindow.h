@@ -49,7 +49,7 @@ class SchemeLexer;
 class ShortcutRouter;
 class TSyntaxMemo;
 
-class TMainForm : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
@@ -65,9 +65,9 @@ public:
         std::optional<assist::Sources> cssKnowledge = std::nullopt;
     };
 
-    explicit TMainForm(QWidget* parent = nullptr);
-    explicit TMainForm(const Services& services, QWidget* parent = nullptr);
-    ~TMainForm() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(const Services& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Shows the window as the program starts: maximised over its designed frame.
     void showStartup();

@@ -35,9 +35,9 @@ class ContrastRow;
 class CopyCommands;
 class Magnifier;
 class PortalCapture;
-class TOptForm;
+class MethodDialog;
 
-class TMainForm : public QWidget
+class PickerWindow : public QWidget
 {
     Q_OBJECT
 public:
@@ -54,9 +54,9 @@ public:
         platform::ScreenPortal* portal = nullptr;
     };
 
-    explicit TMainForm(QWidget* parent = nullptr);
-    explicit TMainForm(const Services& services, QWidget* parent = nullptr);
-    ~TMainForm() override;
+    explicit PickerWindow(QWidget* parent = nullptr);
+    explicit PickerWindow(const Services& services, QWidget* parent = nullptr);
+    ~PickerWindow() override;
 
     static constexpr int kClientWidth = 264;
     static constexpr int kClientHeight = 152;
@@ -115,7 +115,7 @@ private:
     QLabel* CoordsLbl;
     QPushButton* PFSBtn;
     QTimer* PickTmr;
-    TOptForm* OptForm = nullptr;
+    MethodDialog* methodDialog_ = nullptr;
 
     Services services_;
     std::unique_ptr<platform::ScreenReader> ownScreen_;

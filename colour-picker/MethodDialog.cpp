@@ -1,4 +1,4 @@
-#include "colour-picker/TintrelOpt.h"
+#include "colour-picker/MethodDialog.h"
 
 #include "platform/desktop/WindowFrame.h"
 
@@ -12,11 +12,11 @@
 
 namespace tintrel {
 
-TOptForm::TOptForm(QWidget* parent)
+MethodDialog::MethodDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , items_(new QButtonGroup(this))
 {
-    setObjectName(QStringLiteral("OptForm"));
+    setObjectName(QStringLiteral("MethodDialog"));
     setWindowTitle(tr("Опции"));
     setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(kClientWidth, kClientHeight);
@@ -54,23 +54,23 @@ TOptForm::TOptForm(QWidget* parent)
     setTabOrder(OKBtn, CancelBtn);
 }
 
-int TOptForm::ShowModal(int method)
+int MethodDialog::ShowModal(int method)
 {
     methodShown_ = method;
     return exec();
 }
 
-int TOptForm::itemIndex() const
+int MethodDialog::itemIndex() const
 {
     return std::max(0, items_->checkedId());
 }
 
-void TOptForm::setItemIndex(int index)
+void MethodDialog::setItemIndex(int index)
 {
     MethodItems[std::clamp(index, 0, 2)]->setChecked(true);
 }
 
-void TOptForm::showEvent(QShowEvent* event)
+void MethodDialog::showEvent(QShowEvent* event)
 {
     FormShow();
     if (parentWidget()) {
@@ -81,7 +81,7 @@ void TOptForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TOptForm::FormShow()
+void MethodDialog::FormShow()
 {
     // A choice abandoned with Отмена is not shown again: the method in force is.
     setItemIndex(methodShown_);

@@ -34,14 +34,14 @@ class HtmlTextBox;
 class PopupMenu;
 class PreviewImage;
 
-class TForm1 : public QWidget
+class DesignerWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit DesignerWindow(QWidget* parent = nullptr);
     // `settingsFile`: the INI file of the stored choices; empty: the program's own store.
-    explicit TForm1(const QString& settingsFile, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit DesignerWindow(const QString& settingsFile, QWidget* parent = nullptr);
+    ~DesignerWindow() override;
 
     static constexpr int kClientWidth = 537;
     static constexpr int kClientHeight = 425;
@@ -101,8 +101,8 @@ private:
     void createCommands();
     // One action per command, run by its tool button, its key and any menu item.
     QAction* addCommand(const char* hint, ToolPicture picture, QKeyCombination key,
-                        void (TForm1::*run)(), const char* buttonName, QWidget* buttonParent,
-                        const QRect& buttonPlace);
+                        void (DesignerWindow::*run)(), const char* buttonName,
+                        QWidget* buttonParent, const QRect& buttonPlace);
     void createPopupMenu();
     // The output format and colour mixing buttons after the scheme file buttons.
     void createOutputChoices();

@@ -1,10 +1,10 @@
-#include "colour-picker/TintrelMain.h"
+#include "colour-picker/PickerWindow.h"
 
 #include "colour-picker/CoordsLabel.h"
+#include "colour-picker/MethodDialog.h"
 #include "colour-picker/PaintBox.h"
 #include "colour-picker/ScreenSampler.h"
 #include "colour-picker/ThinTrackBar.h"
-#include "colour-picker/TintrelOpt.h"
 #include "colour-picker/capture/Capture.h"
 #include "colour-picker/capture/PortalCapture.h"
 #include "colour-picker/channels/ChannelRows.h"
@@ -42,15 +42,15 @@ const QString kCaption = QStringLiteral("Tintrel");
 
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent)
-    : TMainForm(Services{}, parent)
+PickerWindow::PickerWindow(QWidget* parent)
+    : PickerWindow(Services{}, parent)
 {}
 
-TMainForm::TMainForm(const Services& services, QWidget* parent)
+PickerWindow::PickerWindow(const Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
     , services_(services)
 {
-    setObjectName(QStringLiteral("MainForm"));
+    setObjectName(QStringLiteral("PickerWindow"));
     setWindowTitle(kCaption);
     setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 11));
     resize(kClientWidth, kClientHeight);
@@ -59,23 +59,23 @@ TMainForm::TMainForm(const Services& services, QWidget* parent)
     createControls();
     FormCreate();
     // The options dialog comes after the main window, and lives hidden until it closes.
-    OptForm = new TOptForm(this);
+    methodDialog_ = new MethodDialog(this);
 }
 
-TMainForm::~TMainForm() = default;
+PickerWindow::~PickerWindow() = default;
 
-void TMainForm::createControls()
+void PickerWindow::createControls()
 {
     magnifier_ = new Magnifier(this);
     channels_ = new ChannelRows(this);
-    connect(channels_, &ChannelRows::channelEdited, this, &TMainForm::setChannel);
+    connect(channels_, &ChannelRows::channelEdited, this, &PickerWindow::setChannel);
     readouts_ = new ColourReadouts(this);
     connect(readouts_, &ColourReadouts::nearestRequested, this, [this] { SolidColPnlDblClick(); });
     copy_ = new CopyCommands(this, [this] { return colour_; });
     copy_->attachTo(readouts_->colourSwatch(), readouts_->htmlReadout(),
                     readouts_->decimalReadout());
-    connect(copy_, &CopyCommands::copyRequested, this, &TMainForm::copyColour);
-    connect(copy_, &CopyCommands::rememberRequested, this, &TMainForm::keepForContrast);
+    connect(copy_, &CopyCommands::copyRequested, this, &PickerWindow::copyColour);
+    connect(copy_, &CopyCommands::rememberRequested, this, &PickerWindow::keepForContrast);
     contrast_ = new ContrastRow(this);
 
     // "x=…", a carriage return, "y=…": two lines.
@@ -124,7 +124,7 @@ void TMainForm::createControls()
     connect(PickTmr, &QTimer::timeout, this, [this] { PickTmrTimer(); });
 }
 
-void TMainForm::FormCreate()
+void PickerWindow::FormCreate()
 {
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
@@ -158,7 +158,7 @@ void TMainForm::FormCreate()
     }
 }
 
-void TMainForm::openScreen()
+void PickerWindow::openScreen()
 {
     platform::ScreenPortal* portal = services_.portal;
     if (services_.screen) {
@@ -200,24 +200,24 @@ void TMainForm::openScreen()
     }
 }
 
-const platform::ScreenReader* TMainForm::sampledScreen() const
+const platform::ScreenReader* PickerWindow::sampledScreen() const
 {
     return portalCapture_ ? portalCapture_->screen() : ScreenDC;
 }
 
-QString TMainForm::portalRefusedText()
+QString PickerWindow::portalRefusedText()
 {
     return tr("Рабочий стол не дал Tintrel ни снимка экрана, ни своего выбора цвета, поэтому "
               "цвет с экрана не берётся. Задавайте его ползунками и полями.");
 }
 
-QString TMainForm::screenUnreadableText()
+QString PickerWindow::screenUnreadableText()
 {
     return tr("Tintrel не может читать пиксели экрана в этом сеансе (например, в сеансе Wayland "
               "без доступа к X11). Цвет с экрана не берётся; задавайте его ползунками и полями.");
 }
 
-void TMainForm::FormClose()
+void PickerWindow::FormClose()
 {
     PickTmr->stop();
     capture_->release();
@@ -225,17 +225,17 @@ void TMainForm::FormClose()
     channels_->releaseStrip();
 }
 
-const QImage& TMainForm::sampleBitmap() const
+const QImage& PickerWindow::sampleBitmap() const
 {
     return magnifier_->sampleBitmap();
 }
 
-const QImage& TMainForm::stripBitmap() const
+const QImage& PickerWindow::stripBitmap() const
 {
     return channels_->stripBitmap();
 }
 
-void TMainForm::setCurrentColour(ColorRef c)
+void PickerWindow::setCurrentColour(ColorRef c)
 {
     c &= 0xFFFFFFu;
     if (c == colour_) {
@@ -250,7 +250,7 @@ void TMainForm::setCurrentColour(ColorRef c)
     contrast_->setCurrent(c);
 }
 
-void TMainForm::setChannel(int channel, unsigned value)
+void PickerWindow::setChannel(int channel, unsigned value)
 {
     const ColorRef c = colour_;
     switch (channel) {
@@ -268,7 +268,7 @@ void TMainForm::setChannel(int channel, unsigned value)
     }
 }
 
-ColorRef TMainForm::nearestColour(ColorRef c) const
+ColorRef PickerWindow::nearestColour(ColorRef c) const
 {
     int depth = services_.displayDepth;
     if (depth == 0) {
@@ -278,17 +278,17 @@ ColorRef TMainForm::nearestColour(ColorRef c) const
     return nearestSolidColour(c, depth);
 }
 
-bool TMainForm::captureMode() const
+bool PickerWindow::captureMode() const
 {
     return capture_->isOn();
 }
 
-CopyFormat TMainForm::copyFormat() const
+CopyFormat PickerWindow::copyFormat() const
 {
     return copy_->lastFormat();
 }
 
-void TMainForm::copyColour(CopyFormat format)
+void PickerWindow::copyColour(CopyFormat format)
 {
     QGuiApplication::clipboard()->setText(QString::fromStdString(copyText(colour_, format)));
     if (format == copy_->lastFormat()) {
@@ -304,17 +304,17 @@ void TMainForm::copyColour(CopyFormat format)
     }
 }
 
-void TMainForm::keepForContrast()
+void PickerWindow::keepForContrast()
 {
     contrast_->keep(colour_);
 }
 
-void TMainForm::SolidColPnlDblClick()
+void PickerWindow::SolidColPnlDblClick()
 {
     setCurrentColour(nearestColour(colour_));
 }
 
-void TMainForm::PickTmrTimer()
+void PickerWindow::PickTmrTimer()
 {
     const platform::ScreenReader* screen = sampledScreen();
     if (!screen) {
@@ -332,7 +332,7 @@ void TMainForm::PickTmrTimer()
     }
 }
 
-void TMainForm::PFSBtnClick()
+void PickerWindow::PFSBtnClick()
 {
     capture_->start(Capture::caption(PickMethod));
     if (portalCapture_) {
@@ -340,7 +340,7 @@ void TMainForm::PFSBtnClick()
     }
 }
 
-void TMainForm::AppDeactivate()
+void PickerWindow::AppDeactivate()
 {
     if (portalCapture_) {
         return; // the frozen picture takes the pointer; a grab here would steal its presses
@@ -348,12 +348,12 @@ void TMainForm::AppDeactivate()
     capture_->takePointer();
 }
 
-void TMainForm::OptBtnClick()
+void PickerWindow::OptBtnClick()
 {
-    if (OptForm->ShowModal(PickMethod) != QDialog::Accepted) {
+    if (methodDialog_->ShowModal(PickMethod) != QDialog::Accepted) {
         return;
     }
-    const int method = OptForm->itemIndex();
+    const int method = methodDialog_->itemIndex();
     try {
         settings::saveMethod(*settings::openSettingsStore(services_.settingsFile), method);
     } catch (const platform::SettingsError& error) {
@@ -365,7 +365,7 @@ void TMainForm::OptBtnClick()
     magnifier_->setMethod(PickMethod);
 }
 
-void TMainForm::closeEvent(QCloseEvent* event)
+void PickerWindow::closeEvent(QCloseEvent* event)
 {
     FormClose();
     QWidget::closeEvent(event);

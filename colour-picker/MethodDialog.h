@@ -10,11 +10,11 @@ class QRadioButton;
 
 namespace tintrel {
 
-class TOptForm : public QDialog
+class MethodDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TOptForm(QWidget* parent = nullptr);
+    explicit MethodDialog(QWidget* parent = nullptr);
 
     static constexpr int kClientWidth = 169;
     static constexpr int kClientHeight = 141;

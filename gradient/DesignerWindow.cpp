@@ -1,4 +1,4 @@
-#include "gradient/Ugrad.h"
+#include "gradient/DesignerWindow.h"
 
 #include "gradient/AboutBox.h"
 #include "gradient/HtmlTextBox.h"
@@ -48,16 +48,16 @@ QFrame* separator(QWidget* parent, int left, const char* name)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : TForm1(QString(), parent)
+DesignerWindow::DesignerWindow(QWidget* parent)
+    : DesignerWindow(QString(), parent)
 {}
 
-TForm1::TForm1(const QString& settingsFile, QWidget* parent)
+DesignerWindow::DesignerWindow(const QString& settingsFile, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , colourModel(new ColourListModel(this))
     , settingsFile_(settingsFile)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("DesignerWindow"));
     setWindowTitle(tr("Дизайнер текстового градиента"));
     setWindowIcon(programIcon());
     setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 11));
@@ -80,21 +80,21 @@ TForm1::TForm1(const QString& settingsFile, QWidget* parent)
     Design();
 }
 
-TForm1::~TForm1()
+DesignerWindow::~DesignerWindow()
 {
     // The menu goes first: its key filter must not outlive the controls it acts on.
     delete popupMenu;
 }
 
-void TForm1::watchInputs()
+void DesignerWindow::watchInputs()
 {
     // The text line is no input here: typing rebuilds nothing until the get-gradient
     // command asks for it.
-    connect(colourModel, &ColourListModel::edited, this, &TForm1::Design);
-    connect(this, &TForm1::outputStyleChanged, this, &TForm1::Design);
+    connect(colourModel, &ColourListModel::edited, this, &DesignerWindow::Design);
+    connect(this, &DesignerWindow::outputStyleChanged, this, &DesignerWindow::Design);
 }
 
-void TForm1::makeAccessible()
+void DesignerWindow::makeAccessible()
 {
     // Screen readers say the tool buttons' hints; the controls the form gives no caption,
     // label or hint get a short name of what they are.
@@ -113,7 +113,7 @@ void TForm1::makeAccessible()
     });
 }
 
-void TForm1::createControls()
+void DesignerWindow::createControls()
 {
     topPanel = panel(this, {0, 0, 537, 185}, "Panel1");
     toolBar = panel(topPanel, {1, 1, 535, 31}, "CoolBar1");
@@ -123,7 +123,7 @@ void TForm1::createControls()
     colourListBox = new ColourListBox(colourModel, topPanel);
     colourListBox->setObjectName(QStringLiteral("ListBox1"));
     colourListBox->setGeometry(3, 35, 193, 147);
-    connect(colourListBox, &ColourListBox::mouseMoved, this, &TForm1::ListBox1MouseMove);
+    connect(colourListBox, &ColourListBox::mouseMoved, this, &DesignerWindow::ListBox1MouseMove);
 
     auto* aboutBox = new AboutBox(topPanel);
     aboutBox->setGeometry(228, 35, 307, 121);
@@ -144,7 +144,7 @@ void TForm1::createControls()
     preview = new PreviewImage(previewFrame);
     preview->setObjectName(QStringLiteral("Image1"));
     preview->setGeometry(2, 2, 531, 36);
-    connect(preview, &PreviewImage::mouseMoved, this, &TForm1::Image1MouseMove);
+    connect(preview, &PreviewImage::mouseMoved, this, &DesignerWindow::Image1MouseMove);
 
     htmlBox = new HtmlTextBox(bottomPanel);
     htmlBox->setObjectName(QStringLiteral("Memo1"));
@@ -153,12 +153,12 @@ void TForm1::createControls()
     htmlBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     htmlBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     htmlBox->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    connect(htmlBox, &HtmlTextBox::mouseMoved, this, &TForm1::Memo1MouseMove);
+    connect(htmlBox, &HtmlTextBox::mouseMoved, this, &DesignerWindow::Memo1MouseMove);
 }
 
-QAction* TForm1::addCommand(const char* hint, ToolPicture picture, QKeyCombination key,
-                            void (TForm1::*run)(), const char* buttonName, QWidget* buttonParent,
-                            const QRect& buttonPlace)
+QAction* DesignerWindow::addCommand(const char* hint, ToolPicture picture, QKeyCombination key,
+                                    void (DesignerWindow::*run)(), const char* buttonName,
+                                    QWidget* buttonParent, const QRect& buttonPlace)
 {
     // No text: the button shows its picture only and says its hint.
     auto* action = new QAction(this);
@@ -180,35 +180,35 @@ QAction* TForm1::addCommand(const char* hint, ToolPicture picture, QKeyCombinati
     return action;
 }
 
-void TForm1::createCommands()
+void DesignerWindow::createCommands()
 {
     addCommand(QT_TR_NOOP("Получить градиент"), ToolPicture::GetGradient, Qt::Key_F5,
-               &TForm1::GetGradient, "Button3", toolBar, {1, 1, 25, 25});
+               &DesignerWindow::GetGradient, "Button3", toolBar, {1, 1, 25, 25});
     addCommand(QT_TR_NOOP("Добавить цвет"), ToolPicture::AddColor, Qt::Key_Insert,
-               &TForm1::AddColor, "Button1", toolBar, {29, 1, 25, 25});
+               &DesignerWindow::AddColor, "Button1", toolBar, {29, 1, 25, 25});
     deleteColourAction =
         addCommand(QT_TR_NOOP("Удалить цвет"), ToolPicture::DeleteColor, Qt::Key_Delete,
-                   &TForm1::DeleteColor, "Button6", toolBar, {54, 1, 25, 25});
+                   &DesignerWindow::DeleteColor, "Button6", toolBar, {54, 1, 25, 25});
     modifyColourAction =
         addCommand(QT_TR_NOOP("Изменить цвет"), ToolPicture::ModifyColor, Qt::Key_F2,
-                   &TForm1::ModifyColor, "Button7", toolBar, {79, 1, 25, 25});
+                   &DesignerWindow::ModifyColor, "Button7", toolBar, {79, 1, 25, 25});
     addCommand(QT_TR_NOOP("Инвертировать цвета"), ToolPicture::InvertColors, Qt::CTRL | Qt::Key_I,
-               &TForm1::InvertColors, "Button8", toolBar, {104, 1, 25, 25});
+               &DesignerWindow::InvertColors, "Button8", toolBar, {104, 1, 25, 25});
     addCommand(QT_TR_NOOP("Изменить шрифт..."), ToolPicture::Font, Qt::CTRL | Qt::Key_F,
-               &TForm1::ChangeFont, "Button4", toolBar, {133, 1, 25, 25});
-    loadSchemeAction = addCommand(QT_TR_NOOP("Загрузить цветовую схему..."),
-                                  ToolPicture::LoadScheme, Qt::CTRL | Qt::Key_O,
-                                  &TForm1::LoadGradient, "Button9", toolBar, {158, 1, 25, 25});
-    saveSchemeAction = addCommand(QT_TR_NOOP("Сохранить цветовую схему..."),
-                                  ToolPicture::SaveScheme, Qt::CTRL | Qt::Key_S,
-                                  &TForm1::SaveGradient, "Button10", toolBar, {183, 1, 25, 25});
+               &DesignerWindow::ChangeFont, "Button4", toolBar, {133, 1, 25, 25});
+    loadSchemeAction = addCommand(
+        QT_TR_NOOP("Загрузить цветовую схему..."), ToolPicture::LoadScheme, Qt::CTRL | Qt::Key_O,
+        &DesignerWindow::LoadGradient, "Button9", toolBar, {158, 1, 25, 25});
+    saveSchemeAction = addCommand(
+        QT_TR_NOOP("Сохранить цветовую схему..."), ToolPicture::SaveScheme, Qt::CTRL | Qt::Key_S,
+        &DesignerWindow::SaveGradient, "Button10", toolBar, {183, 1, 25, 25});
     addCommand(QT_TR_NOOP("Переместить цвет вверх"), ToolPicture::MoveUp, Qt::CTRL | Qt::Key_Up,
-               &TForm1::MoveColorUp, "Button2", topPanel, {200, 35, 25, 22});
+               &DesignerWindow::MoveColorUp, "Button2", topPanel, {200, 35, 25, 22});
     addCommand(QT_TR_NOOP("Переместить цвет вниз"), ToolPicture::MoveDown, Qt::CTRL | Qt::Key_Down,
-               &TForm1::MoveColorDown, "Button5", topPanel, {200, 159, 25, 22});
+               &DesignerWindow::MoveColorDown, "Button5", topPanel, {200, 159, 25, 22});
 }
 
-void TForm1::createOutputChoices()
+void DesignerWindow::createOutputChoices()
 {
     output_ = loadOutputChoice(*openOutputStore(settingsFile_));
     separator(toolBar, 210, "OutputBevel");
@@ -262,7 +262,7 @@ void TForm1::createOutputChoices()
     showOutputChoice();
 }
 
-void TForm1::showOutputChoice()
+void DesignerWindow::showOutputChoice()
 {
     const std::pair<QActionGroup*, int> choices[] = {
         {formatItems, static_cast<int>(output_.format)},
@@ -281,7 +281,7 @@ void TForm1::showOutputChoice()
     }
 }
 
-void TForm1::setOutputFormat(OutputFormat format)
+void DesignerWindow::setOutputFormat(OutputFormat format)
 {
     if (format == output_.format) {
         return;
@@ -292,7 +292,7 @@ void TForm1::setOutputFormat(OutputFormat format)
     Design();
 }
 
-void TForm1::setColourMixing(ColourMixing mixing)
+void DesignerWindow::setColourMixing(ColourMixing mixing)
 {
     if (mixing == output_.mixing) {
         return;
@@ -303,7 +303,7 @@ void TForm1::setColourMixing(ColourMixing mixing)
     Design();
 }
 
-void TForm1::storeChoice(const std::function<void(platform::SettingsStore&)>& write)
+void DesignerWindow::storeChoice(const std::function<void(platform::SettingsStore&)>& write)
 {
     try {
         write(*openOutputStore(settingsFile_));
@@ -312,7 +312,7 @@ void TForm1::storeChoice(const std::function<void(platform::SettingsStore&)>& wr
     }
 }
 
-void TForm1::createPopupMenu()
+void DesignerWindow::createPopupMenu()
 {
     // The commands only the menu offers are its items, named as the form names them.
     auto item = [this](const char* name, const QString& caption) {
@@ -321,7 +321,7 @@ void TForm1::createPopupMenu()
         return action;
     };
     QAction* backColour = item("Backcolor1", tr("Фоновый цвет..."));
-    connect(backColour, &QAction::triggered, this, &TForm1::Backcolor1Click);
+    connect(backColour, &QAction::triggered, this, &DesignerWindow::Backcolor1Click);
     QAction* selectAll = item("SelectAll1", tr("Выделить все"));
     connect(selectAll, &QAction::triggered, htmlBox, &QPlainTextEdit::selectAll);
     // The text box copies its lines with CR LF, as the generator wrote them.
@@ -340,14 +340,14 @@ void TForm1::createPopupMenu()
     }
 }
 
-void TForm1::FormCreate()
+void DesignerWindow::FormCreate()
 {
     GradientFont = font();
     BackColor = QColor(Qt::white);
     setColourList({startingEntries(), -1});
 }
 
-void TForm1::FormResize()
+void DesignerWindow::FormResize()
 {
     textField->resize(std::min(topPanel->width() - 96, textField->maximumWidth()),
                       textField->height());
@@ -356,25 +356,25 @@ void TForm1::FormResize()
     buildOutputs();
 }
 
-void TForm1::resizeEvent(QResizeEvent* event)
+void DesignerWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     FormResize();
 }
 
-TextStyle TForm1::textStyle() const
+TextStyle DesignerWindow::textStyle() const
 {
     return textStyleOf(GradientFont);
 }
 
-void TForm1::Design()
+void DesignerWindow::Design()
 {
     if (!buildOutputs()) {
         showProblem(tr("Нет цвета в списке!"));
     }
 }
 
-bool TForm1::buildOutputs()
+bool DesignerWindow::buildOutputs()
 {
     htmlBox->clear();
     QImage& image = preview->image();
@@ -392,28 +392,28 @@ bool TForm1::buildOutputs()
     return true;
 }
 
-void TForm1::showProblem(const QString& text)
+void DesignerWindow::showProblem(const QString& text)
 {
     platform::dialogs().message(this, text, tr("Ошибка"), platform::MessageIcon::None,
                                 platform::MessageButtons::Ok);
 }
 
-ColourList TForm1::colourList() const
+ColourList DesignerWindow::colourList() const
 {
     return colourModel->list();
 }
 
-void TForm1::setColourList(const ColourList& list)
+void DesignerWindow::setColourList(const ColourList& list)
 {
     colourModel->setList(list);
 }
 
-int TForm1::ListBox1MeasureItem() const
+int DesignerWindow::ListBox1MeasureItem() const
 {
     return ColourRowDelegate::rowHeight(colourListBox->font());
 }
 
-std::optional<QColor> TForm1::chooseColour()
+std::optional<QColor> DesignerWindow::chooseColour()
 {
     const auto chosen = platform::dialogs().chooseColor(this, lastChosenColour_);
     if (chosen) {
@@ -422,7 +422,7 @@ std::optional<QColor> TForm1::chooseColour()
     return chosen;
 }
 
-void TForm1::runListCommand(const std::function<ListChange(ColourList&)>& command)
+void DesignerWindow::runListCommand(const std::function<ListChange(ColourList&)>& command)
 {
     if (colourModel->apply(command) == ListChange::NoSelection) {
         showProblem(tr("Не выбран ни один цвет"));
@@ -430,7 +430,7 @@ void TForm1::runListCommand(const std::function<ListChange(ColourList&)>& comman
     colourListBox->setFocus();
 }
 
-void TForm1::AddColor()
+void DesignerWindow::AddColor()
 {
     if (const auto chosen = chooseColour()) {
         colourModel->apply([&](ColourList& list) {
@@ -441,7 +441,7 @@ void TForm1::AddColor()
     colourListBox->setFocus();
 }
 
-void TForm1::ModifyColor()
+void DesignerWindow::ModifyColor()
 {
     const auto chosen = colourList().hasSelection() ? chooseColour() : std::nullopt;
     runListCommand([&](ColourList& list) {
@@ -450,22 +450,22 @@ void TForm1::ModifyColor()
     });
 }
 
-void TForm1::DeleteColor()
+void DesignerWindow::DeleteColor()
 {
     runListCommand(deleteSelected);
 }
 
-void TForm1::MoveColorUp()
+void DesignerWindow::MoveColorUp()
 {
     runListCommand(moveSelectedUp);
 }
 
-void TForm1::MoveColorDown()
+void DesignerWindow::MoveColorDown()
 {
     runListCommand(moveSelectedDown);
 }
 
-void TForm1::InvertColors()
+void DesignerWindow::InvertColors()
 {
     // An empty or one-entry list is edited too: Design runs and reports an empty list.
     colourModel->apply([](ColourList& list) {
@@ -474,7 +474,7 @@ void TForm1::InvertColors()
     });
 }
 
-void TForm1::LoadGradient()
+void DesignerWindow::LoadGradient()
 {
     if (auto entries = schemeFiles_.load(this)) {
         colourModel->apply([&](ColourList& list) {
@@ -484,14 +484,14 @@ void TForm1::LoadGradient()
     }
 }
 
-void TForm1::SaveGradient()
+void DesignerWindow::SaveGradient()
 {
     if (schemeFiles_.save(this, colourEntries())) {
         Design();
     }
 }
 
-void TForm1::GetGradient()
+void DesignerWindow::GetGradient()
 {
     if (colourEntries().size() < 2) {
         showProblem(tr("Необходимо как минимум два цвета!"));
@@ -500,7 +500,7 @@ void TForm1::GetGradient()
     Design();
 }
 
-void TForm1::ChangeFont()
+void DesignerWindow::ChangeFont()
 {
     const auto chosen = platform::dialogs().chooseFont(this, {GradientFont, fontColour_});
     if (!chosen) {
@@ -511,7 +511,7 @@ void TForm1::ChangeFont()
     emit outputStyleChanged();
 }
 
-void TForm1::Backcolor1Click()
+void DesignerWindow::Backcolor1Click()
 {
     if (const auto chosen = chooseColour()) {
         BackColor = *chosen;
@@ -519,27 +519,27 @@ void TForm1::Backcolor1Click()
     }
 }
 
-void TForm1::ListBox1MouseMove()
+void DesignerWindow::ListBox1MouseMove()
 {
     popupMenu->setItemsEnabled(true, false, false);
 }
 
-void TForm1::Image1MouseMove()
+void DesignerWindow::Image1MouseMove()
 {
     popupMenu->setItemsEnabled(false, false, true);
 }
 
-void TForm1::Memo1MouseMove()
+void DesignerWindow::Memo1MouseMove()
 {
     popupMenu->setItemsEnabled(false, true, false);
 }
 
-QString TForm1::memoText() const
+QString DesignerWindow::memoText() const
 {
     return htmlBox->lines();
 }
 
-const QImage& TForm1::previewImage() const
+const QImage& DesignerWindow::previewImage() const
 {
     return preview->image();
 }

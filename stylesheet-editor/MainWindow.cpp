@@ -1,4 +1,4 @@
-#include "stylesheet-editor/MainCss.h"
+#include "stylesheet-editor/MainWindow.h"
 
 #include "stylesheet-editor/about/AboutPanel.h"
 #include "stylesheet-editor/about/SuiteHelp.h"
@@ -63,11 +63,11 @@ QWidget* panel(const char* name, QWidget* parent)
 
 using platform::bareColumn;
 
-TMainForm::TMainForm(QWidget* parent)
-    : TMainForm(Services{}, parent)
+MainWindow::MainWindow(QWidget* parent)
+    : MainWindow(Services{}, parent)
 {}
 
-TMainForm::~TMainForm()
+MainWindow::~MainWindow()
 {
     // The page field reports an edit when it loses the focus, which can happen while the
     // window's children are torn down; by then there is no window left to ask.
@@ -76,11 +76,11 @@ TMainForm::~TMainForm()
     qApp->removeEventFilter(idle_);
 }
 
-TMainForm::TMainForm(const Services& services, QWidget* parent)
+MainWindow::MainWindow(const Services& services, QWidget* parent)
     : QMainWindow(parent)
     , services_(services)
 {
-    setObjectName(QStringLiteral("MainForm"));
+    setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Ostinel"));
     setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 11));
 
@@ -167,7 +167,7 @@ TMainForm::TMainForm(const Services& services, QWidget* parent)
 
 // --- Actions, menus, toolbar and keys ------------------------------------------------------
 
-void TMainForm::createActions()
+void MainWindow::createActions()
 {
     actions_ = createMainActions(this);
     menus_ = buildMainMenus(menuBar(), actions_, this);
@@ -211,10 +211,10 @@ void TMainForm::createActions()
     });
     connect(actions_.ShiftLeftAction, &QAction::triggered, memo, &TSyntaxMemo::blockUnindent);
     connect(actions_.ShiftRightAction, &QAction::triggered, memo, &TSyntaxMemo::blockIndent);
-    connect(format_.FormatAction, &QAction::triggered, this, &TMainForm::FormatActionExecute);
-    connect(format_.MinifyAction, &QAction::triggered, this, &TMainForm::MinifyActionExecute);
+    connect(format_.FormatAction, &QAction::triggered, this, &MainWindow::FormatActionExecute);
+    connect(format_.MinifyAction, &QAction::triggered, this, &MainWindow::MinifyActionExecute);
     connect(longLineBar_, &formatting::LongLineBar::formatAsked, this,
-            &TMainForm::FormatActionExecute);
+            &MainWindow::FormatActionExecute);
     // A text put in whole (opened, restored, reloaded, New) is offered for formatting when
     // a line of it is too long to read; nothing changes unless the user asks.
     connect(memo, &TSyntaxMemo::textReplaced, this, [this] {
@@ -263,7 +263,7 @@ void TMainForm::createActions()
     idle_->schedule();
 }
 
-void TMainForm::attachHtmlEditor(TSyntaxMemo* editor)
+void MainWindow::attachHtmlEditor(TSyntaxMemo* editor)
 {
     EditorSyntaxMemo = editor;
     connect(actions_.EditorCutAction, &QAction::triggered, editor, &TSyntaxMemo::cut);
@@ -285,13 +285,13 @@ void TMainForm::attachHtmlEditor(TSyntaxMemo* editor)
     idle_->schedule();
 }
 
-TSyntaxMemo* TMainForm::undoTarget() const
+TSyntaxMemo* MainWindow::undoTarget() const
 {
     return EditorSyntaxMemo && focusWidget() == EditorSyntaxMemo ? EditorSyntaxMemo
                                                                  : MainSyntaxMemo;
 }
 
-void TMainForm::createSearchAndRecentFiles()
+void MainWindow::createSearchAndRecentFiles()
 {
     // The panel and Go to line act on whichever editor last had the focus.
     findPanel_->setEditor(MainSyntaxMemo);
@@ -307,14 +307,14 @@ void TMainForm::createSearchAndRecentFiles()
     connect(search_.GoToLineAction, &QAction::triggered, this,
             [this] { GoToLineDialog::openFor(findPanel_->editor(), this); });
 
-    connect(recentFiles_, &RecentFilesMenu::chosen, this, &TMainForm::RecentFileClick);
+    connect(recentFiles_, &RecentFilesMenu::chosen, this, &MainWindow::RecentFileClick);
     connect(document_, &document::CssDocument::fileUsed, recentFiles_, &RecentFilesMenu::add);
     OptionGroupBox->setRecentFilesAccess(
         [this] { return recentFiles_->paths(); },
         [this](const QStringList& paths) { recentFiles_->setPaths(paths); });
     // Both editors at once; loading the settings runs it as a click does.
     connect(OptionGroupBox->lineNumbersCheckBox(), &QCheckBox::toggled, this,
-            &TMainForm::LineNumbersCheckBoxClick);
+            &MainWindow::LineNumbersCheckBoxClick);
 }
 
 // --- Format and Minify -----------------------------------------------------------------------
@@ -325,26 +325,26 @@ void reportLayout(QWidget* window, formatting::LayoutResult result)
 {
     if (result == formatting::LayoutResult::TokensWouldDiffer) {
         platform::dialogs().showError(
-            window, TMainForm::tr("Текст оставлен как есть: его разбор изменился бы."));
+            window, MainWindow::tr("Текст оставлен как есть: его разбор изменился бы."));
     }
 }
 
 } // namespace
 
-void TMainForm::FormatActionExecute()
+void MainWindow::FormatActionExecute()
 {
     longLineBar_->hide();
     reportLayout(this, formatting::formatText(*MainSyntaxMemo));
 }
 
-void TMainForm::MinifyActionExecute()
+void MainWindow::MinifyActionExecute()
 {
     reportLayout(this, formatting::minifyText(*MainSyntaxMemo));
 }
 
 // --- Document ------------------------------------------------------------------------------
 
-void TMainForm::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     FormClose(event);
     if (event->isAccepted()) {
@@ -352,7 +352,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
     }
 }
 
-void TMainForm::createDocumentParts()
+void MainWindow::createDocumentParts()
 {
     // "О программе": the settings group over the about panel.
     OptionGroupBox = new settings::SettingsGroup(MainSyntaxMemo, aboutTab_);
@@ -400,7 +400,7 @@ void TMainForm::createDocumentParts()
                                                                  : services_.recoveryFolder);
 }
 
-void TMainForm::FormCreate()
+void MainWindow::FormCreate()
 {
     // What cannot be read keeps the form's value; start-up reports nothing.
     try {
@@ -409,7 +409,7 @@ void TMainForm::FormCreate()
     }
 }
 
-void TMainForm::FormClose(QCloseEvent* event)
+void MainWindow::FormClose(QCloseEvent* event)
 {
     // The page's edits first: the stylesheet's question then settles the recovery copy.
     if (!Preview->confirmDropEdits() || !document_->queryClose()) {
@@ -425,7 +425,7 @@ void TMainForm::FormClose(QCloseEvent* event)
     }
 }
 
-void TMainForm::RecentFileClick(const QString& path)
+void MainWindow::RecentFileClick(const QString& path)
 {
     if (!document_->askSaveChanges()) {
         return;
@@ -438,7 +438,7 @@ void TMainForm::RecentFileClick(const QString& path)
 
 // --- Preview -------------------------------------------------------------------------------
 
-void TMainForm::createPreview()
+void MainWindow::createPreview()
 {
     Preview = new PreviewPane([this] { return OptionGroupBox->htmlSamplePath(); }, previewTab_);
     bareColumn(previewTab_)->addWidget(Preview);
@@ -488,14 +488,14 @@ void TMainForm::createPreview()
         [this](const QString& stored) { livePreview_->setStoredGeometry(stored); });
 }
 
-void TMainForm::LineNumbersCheckBoxClick()
+void MainWindow::LineNumbersCheckBoxClick()
 {
     const bool on = OptionGroupBox->lineNumbers();
     MainSyntaxMemo->setShowLineNumbers(on);
     EditorSyntaxMemo->setShowLineNumbers(on);
 }
 
-void TMainForm::createAssist()
+void MainWindow::createAssist()
 {
     assist_ = new assist::WindowAssist(
         services_.cssKnowledge ? *services_.cssKnowledge : assist::programSources(), this);
@@ -520,7 +520,7 @@ void TMainForm::createAssist()
 
 // --- Start -----------------------------------------------------------------------------------
 
-void TMainForm::showStartup()
+void MainWindow::showStartup()
 {
     // The size un-maximising returns to: three quarters of the desktop, never less than
     // the window needs (else the first restore would shrink it to its minimum).
