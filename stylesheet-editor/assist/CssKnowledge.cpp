@@ -57,11 +57,26 @@ std::size_t problemLength(std::string_view css, std::size_t offset)
     return std::max<std::size_t>(end - offset, 1);
 }
 
+CheckerDiagnostics::CheckerDiagnostics()
+    : matched_(std::make_unique<css::check::MatchedValues>())
+{}
+
+CheckerDiagnostics::~CheckerDiagnostics() = default;
+
 std::vector<Problem> CheckerDiagnostics::check(std::string_view css, int previewChromium) const
 {
+    std::unique_ptr<css::check::MatchedValues> matched;
+    {
+        const std::lock_guard<std::mutex> lock(matchedLock_);
+        matched = std::move(matched_);
+    }
+    if (!matched) {
+        matched = std::make_unique<css::check::MatchedValues>();
+    }
     std::vector<Problem> problems;
     css::check::CheckOptions options;
     options.previewChromium = std::uint16_t(std::clamp(previewChromium, 0, 0xFFFE));
+    options.matched = matched.get();
     css::check::checkStylesheet(css, options, [&](const css::check::Diagnostic& d) {
         const std::size_t offset = std::min<std::size_t>(d.position.offset, css.size());
         const std::string translated =
@@ -70,6 +85,12 @@ std::vector<Problem> CheckerDiagnostics::check(std::string_view css, int preview
                             std::string(d.code),
                             css::check::formatMessage(translated, d.arguments)});
     });
+    {
+        const std::lock_guard<std::mutex> lock(matchedLock_);
+        if (!matched_) {
+            matched_ = std::move(matched);
+        }
+    }
     std::stable_sort(problems.begin(), problems.end(),
                      [](const Problem& a, const Problem& b) { return a.offset < b.offset; });
     return problems;

@@ -5,12 +5,29 @@
 
 #include "stylesheet-editor/assist/AssistSources.h"
 
+#include <memory>
+#include <mutex>
+
+namespace ostinel::css::check {
+class MatchedValues;
+}
+
 namespace ostinel::assist {
 
+// Each check keeps the declarations it found to match for the next one, so a check after
+// a few keys matches only what changed (see css/check/MatchedValues.h).
 class CheckerDiagnostics final : public DiagnosticsSource
 {
 public:
+    CheckerDiagnostics();
+    ~CheckerDiagnostics() override;
     std::vector<Problem> check(std::string_view css, int previewChromium) const override;
+
+private:
+    // Taken by a running check and put back when it ends; a second check running at the
+    // same time works without one.
+    mutable std::mutex matchedLock_;
+    mutable std::unique_ptr<css::check::MatchedValues> matched_;
 };
 
 // The colour library: every colour written in a declaration's value (not in selectors),

@@ -267,7 +267,21 @@ struct StylesheetChecker::State
             checkStatus(found.property->status, d.nameRange.begin, d.name, d.name);
             checkPreview(found.property->chromium, d.nameRange.begin, d.name, d.name);
         }
-        reportMatch(values::matchProperty(d.name, d.value.values()), d, false);
+        std::string key;
+        if (options.matched) {
+            key.reserve(d.name.size() + 32);
+            key = d.name;
+            key += '\0'; // no name or serialized value holds one
+            key += serialize(d.value.values());
+            if (options.matched->contains(key)) {
+                checkValuePreview(d);
+                return;
+            }
+        }
+        const values::MatchResult r = values::matchProperty(d.name, d.value.values());
+        if (options.matched && r.verdict == values::Verdict::Matches)
+            options.matched->add(std::move(key));
+        reportMatch(r, d, false);
     }
 };
 

@@ -10,6 +10,7 @@
 // them, so a stream of any size is checked in the memory of its largest declaration.
 
 #include "stylesheet-editor/css/check/Diagnostic.h"
+#include "stylesheet-editor/css/check/MatchedValues.h"
 #include "stylesheet-editor/css/syntax/Parser.h"
 
 #include <cstdint>
@@ -23,6 +24,9 @@ struct CheckOptions
 {
     // The Chromium version of the engine that shows the preview; 0 for no such warnings.
     std::uint16_t previewChromium = 0;
+    // Declarations known to match, skipped and added to (see MatchedValues.h); none: every
+    // declaration is matched, in the memory of the largest one.
+    MatchedValues* matched = nullptr;
 };
 
 using DiagnosticSink = std::function<void(const Diagnostic&)>;

@@ -189,3 +189,44 @@ TEST(Check, FrameworkStylesheetsHaveNoError)
     }
     EXPECT_GE(files, 4u);
 }
+
+// Declarations remembered as matching, from the same text or an earlier one, change no
+// diagnostic: the framework stylesheets, and a text whose values turn wrong between checks
+// (the same value stays right under another property, and in a descriptor).
+TEST(Check, RememberedMatchesChangeNoDiagnostic)
+{
+    const auto listing = [](std::string_view css, MatchedValues* matched) {
+        std::string out;
+        CheckOptions options{102};
+        options.matched = matched;
+        checkStylesheet(css, options, [&](const Diagnostic& d) {
+            out += std::to_string(d.position.line) + ":" + std::to_string(d.position.column) + " " +
+                   std::string(d.code) + " " + formatMessage(d.message, d.arguments) + "\n";
+        });
+        return out;
+    };
+    std::vector<std::string> texts;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(CSS_FRAMEWORK_FIXTURES)) {
+        if (entry.path().extension() == ".css") {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            texts.push_back(text.str());
+        }
+    }
+    texts.push_back("a { margin: 0 auto; width: 10px; color: oklch(70% 0.1 200) }\n"
+                    "b { margin: 0 auto; width: 10px; color: oklch(70% 0.1 200) }\n");
+    texts.push_back("a { margin: 0 auto; width: 10px 5; color: oklch(70% 0.1) }\n"
+                    "b { margin: 0 auto; height: 10px; colr: red; font-weight: 10px }\n"
+                    "@font-face { font-family: x; src: 10px; font-weight: 10px }\n");
+    texts.push_back("a { margin: 0 auto; width: 10px }\nb { width: 0 auto }\n");
+
+    MatchedValues matched;
+    for (const std::string& text : texts) {
+        const std::string expected = listing(text, nullptr);
+        EXPECT_EQ(listing(text, &matched), expected) << text.substr(0, 200);
+        EXPECT_EQ(listing(text, &matched), expected) << "checked again: " << text.substr(0, 200);
+    }
+    EXPECT_GT(matched.size(), 100u);
+}
