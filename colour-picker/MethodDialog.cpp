@@ -40,7 +40,7 @@ MethodDialog::MethodDialog(QWidget* parent)
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(43, 112, 59, 25);
     CancelBtn = new QPushButton(tr("Отмена"), this);
-    CancelBtn->setObjectName(QStringLiteral("Button1"));
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     CancelBtn->setGeometry(104, 112, 59, 25);
     // Neither button answers Enter or Escape of its own accord.
     for (QPushButton* button : {OKBtn, CancelBtn}) {

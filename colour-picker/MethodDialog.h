@@ -38,7 +38,7 @@ private:
     QGroupBox* MethodGrp;
     QRadioButton* MethodItems[3];
     QPushButton* OKBtn;
-    QPushButton* CancelBtn; // "Button1"
+    QPushButton* CancelBtn;
 
     QButtonGroup* items_;
     int methodShown_ = 0;

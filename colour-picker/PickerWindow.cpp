@@ -70,7 +70,7 @@ void PickerWindow::createControls()
     channels_ = new ChannelRows(this);
     connect(channels_, &ChannelRows::channelEdited, this, &PickerWindow::setChannel);
     readouts_ = new ColourReadouts(this);
-    connect(readouts_, &ColourReadouts::nearestRequested, this, [this] { SolidColPnlDblClick(); });
+    connect(readouts_, &ColourReadouts::nearestRequested, this, [this] { useNearestColour(); });
     copy_ = new CopyCommands(this, [this] { return colour_; });
     copy_->attachTo(readouts_->colourSwatch(), readouts_->htmlReadout(),
                     readouts_->decimalReadout());
@@ -91,11 +91,11 @@ void PickerWindow::createControls()
     auto* OptBtn = new QPushButton(tr("&Опции..."), this);
     OptBtn->setObjectName(QStringLiteral("OptBtn"));
     OptBtn->setGeometry(59, 120, 99, 25);
-    connect(OptBtn, &QPushButton::clicked, this, [this] { OptBtnClick(); });
+    connect(OptBtn, &QPushButton::clicked, this, [this] { chooseMethod(); });
     PFSBtn = new QPushButton(tr("&Захватить цвет"), this);
     PFSBtn->setObjectName(QStringLiteral("PFSBtn"));
     PFSBtn->setGeometry(160, 120, 99, 25);
-    connect(PFSBtn, &QPushButton::clicked, this, [this] { PFSBtnClick(); });
+    connect(PFSBtn, &QPushButton::clicked, this, [this] { startCapture(); });
     capture_ = new Capture(this, PFSBtn);
     connect(capture_, &Capture::ended, this, [this] { setWindowTitle(kCaption); });
 
@@ -121,7 +121,7 @@ void PickerWindow::createControls()
     PickTmr->setObjectName(QStringLiteral("PickTmr"));
     PickTmr->setInterval(50);
     PickTmr->setTimerType(Qt::PreciseTimer);
-    connect(PickTmr, &QTimer::timeout, this, [this] { PickTmrTimer(); });
+    connect(PickTmr, &QTimer::timeout, this, [this] { sampleUnderPointer(); });
 }
 
 void PickerWindow::FormCreate()
@@ -129,7 +129,7 @@ void PickerWindow::FormCreate()
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state != Qt::ApplicationActive) {
-                    AppDeactivate();
+                    takePointerWhenDeactivated();
                 }
             });
 
@@ -178,7 +178,7 @@ void PickerWindow::openScreen()
     if (portal) {
         portalCapture_ = new PortalCapture(*portal, this);
         connect(portalCapture_, &PortalCapture::picked, this, [this] {
-            PickTmrTimer(); // the colour under the press, not the last tick's
+            sampleUnderPointer(); // the colour under the press, not the last tick's
             capture_->end();
         });
         connect(portalCapture_, &PortalCapture::left, capture_, &Capture::end);
@@ -309,12 +309,12 @@ void PickerWindow::keepForContrast()
     contrast_->keep(colour_);
 }
 
-void PickerWindow::SolidColPnlDblClick()
+void PickerWindow::useNearestColour()
 {
     setCurrentColour(nearestColour(colour_));
 }
 
-void PickerWindow::PickTmrTimer()
+void PickerWindow::sampleUnderPointer()
 {
     const platform::ScreenReader* screen = sampledScreen();
     if (!screen) {
@@ -332,7 +332,7 @@ void PickerWindow::PickTmrTimer()
     }
 }
 
-void PickerWindow::PFSBtnClick()
+void PickerWindow::startCapture()
 {
     capture_->start(Capture::caption(PickMethod));
     if (portalCapture_) {
@@ -340,7 +340,7 @@ void PickerWindow::PFSBtnClick()
     }
 }
 
-void PickerWindow::AppDeactivate()
+void PickerWindow::takePointerWhenDeactivated()
 {
     if (portalCapture_) {
         return; // the frozen picture takes the pointer; a grab here would steal its presses
@@ -348,7 +348,7 @@ void PickerWindow::AppDeactivate()
     capture_->takePointer();
 }
 
-void PickerWindow::OptBtnClick()
+void PickerWindow::chooseMethod()
 {
     if (methodDialog_->ShowModal(PickMethod) != QDialog::Accepted) {
         return;

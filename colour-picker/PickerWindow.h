@@ -84,11 +84,11 @@ protected:
 
 private slots:
     // Event handlers, named after the control and the event.
-    void SolidColPnlDblClick();
-    void PickTmrTimer();
-    void PFSBtnClick();
-    void AppDeactivate();
-    void OptBtnClick();
+    void useNearestColour();
+    void sampleUnderPointer();
+    void startCapture();
+    void takePointerWhenDeactivated();
+    void chooseMethod();
     // "Копировать как" and Ctrl+Shift+C: the current colour onto the clipboard.
     void copyColour(tintrel::CopyFormat format);
     // "Запомнить для сравнения" and Ctrl+M.

@@ -11,10 +11,10 @@ namespace gradient {
 AboutBox::AboutBox(QWidget* parent)
     : QGroupBox(tr("Дизайнер текстового градиента v1.00"), parent)
 {
-    setObjectName(QStringLiteral("GroupBox1"));
+    setObjectName(QStringLiteral("aboutBox"));
 
     auto* aboutText = new QLabel(this);
-    aboutText->setObjectName(QStringLiteral("Label1"));
+    aboutText->setObjectName(QStringLiteral("aboutText"));
     aboutText->setGeometry(8, 16, 269, 52);
     QFont labelFont = platform::designFont(QStringLiteral("MS Sans Serif"), 11);
     labelFont.setFixedPitch(true);
@@ -26,13 +26,13 @@ AboutBox::AboutBox(QWidget* parent)
                           "Утилита входит в состав html - редактора Verbask"));
 
     auto* programIconLabel = new QLabel(this);
-    programIconLabel->setObjectName(QStringLiteral("Image2"));
+    programIconLabel->setObjectName(QStringLiteral("programIconLabel"));
     programIconLabel->setGeometry(270, 10, 32, 32);
     programIconLabel->setPixmap(programPixmap(32));
     programIconLabel->setAccessibleName(tr("Значок программы"));
 
     auto* siteLink = new platform::LinkLabel(QStringLiteral("www.verbask.example"), this);
-    siteLink->setObjectName(QStringLiteral("agURLLabel1"));
+    siteLink->setObjectName(QStringLiteral("siteLink"));
     QFont linkFont = platform::designFont(QStringLiteral("MS Sans Serif"), 12);
     linkFont.setUnderline(true);
     siteLink->setFont(linkFont);

@@ -115,45 +115,45 @@ void DesignerWindow::makeAccessible()
 
 void DesignerWindow::createControls()
 {
-    topPanel = panel(this, {0, 0, 537, 185}, "Panel1");
-    toolBar = panel(topPanel, {1, 1, 535, 31}, "CoolBar1");
-    separator(toolBar, 27, "Bevel2");
-    separator(toolBar, 130, "Bevel1");
+    topPanel = panel(this, {0, 0, 537, 185}, "topPanel");
+    toolBar = panel(topPanel, {1, 1, 535, 31}, "toolBar");
+    separator(toolBar, 27, "getGradientSeparator");
+    separator(toolBar, 130, "fontSeparator");
 
     colourListBox = new ColourListBox(colourModel, topPanel);
-    colourListBox->setObjectName(QStringLiteral("ListBox1"));
+    colourListBox->setObjectName(QStringLiteral("colourListBox"));
     colourListBox->setGeometry(3, 35, 193, 147);
-    connect(colourListBox, &ColourListBox::mouseMoved, this, &DesignerWindow::ListBox1MouseMove);
+    connect(colourListBox, &ColourListBox::mouseMoved, this, &DesignerWindow::offerColourListItems);
 
     auto* aboutBox = new AboutBox(topPanel);
     aboutBox->setGeometry(228, 35, 307, 121);
 
     textField = new QLineEdit(tr("Введите Ваш текст..."), topPanel);
-    textField->setObjectName(QStringLiteral("Edit1"));
+    textField->setObjectName(QStringLiteral("textField"));
     textField->setGeometry(228, 161, 306, 21);
     textField->setMaximumWidth(307);
     textField->setCursorPosition(0);
 
-    QFrame* bottomPanel = panel(this, {0, 185, 537, 240}, "Panel2");
+    QFrame* bottomPanel = panel(this, {0, 185, 537, 240}, "bottomPanel");
     auto* previewFrame = new QFrame(bottomPanel);
-    previewFrame->setObjectName(QStringLiteral("Panel3"));
+    previewFrame->setObjectName(QStringLiteral("previewFrame"));
     previewFrame->setFrameStyle(QFrame::Box | QFrame::Raised);
     previewFrame->setLineWidth(1);
     previewFrame->setMidLineWidth(0);
     previewFrame->setGeometry(1, 1, 535, 40);
     preview = new PreviewImage(previewFrame);
-    preview->setObjectName(QStringLiteral("Image1"));
+    preview->setObjectName(QStringLiteral("preview"));
     preview->setGeometry(2, 2, 531, 36);
-    connect(preview, &PreviewImage::mouseMoved, this, &DesignerWindow::Image1MouseMove);
+    connect(preview, &PreviewImage::mouseMoved, this, &DesignerWindow::offerPreviewItems);
 
     htmlBox = new HtmlTextBox(bottomPanel);
-    htmlBox->setObjectName(QStringLiteral("Memo1"));
+    htmlBox->setObjectName(QStringLiteral("htmlBox"));
     htmlBox->setGeometry(1, 41, 535, 198);
     htmlBox->setToolTip(tr("HTML text"));
     htmlBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     htmlBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     htmlBox->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    connect(htmlBox, &HtmlTextBox::mouseMoved, this, &DesignerWindow::Memo1MouseMove);
+    connect(htmlBox, &HtmlTextBox::mouseMoved, this, &DesignerWindow::offerHtmlItems);
 }
 
 QAction* DesignerWindow::addCommand(const char* hint, ToolPicture picture, QKeyCombination key,
@@ -183,29 +183,29 @@ QAction* DesignerWindow::addCommand(const char* hint, ToolPicture picture, QKeyC
 void DesignerWindow::createCommands()
 {
     addCommand(QT_TR_NOOP("Получить градиент"), ToolPicture::GetGradient, Qt::Key_F5,
-               &DesignerWindow::GetGradient, "Button3", toolBar, {1, 1, 25, 25});
+               &DesignerWindow::GetGradient, "getGradientButton", toolBar, {1, 1, 25, 25});
     addCommand(QT_TR_NOOP("Добавить цвет"), ToolPicture::AddColor, Qt::Key_Insert,
-               &DesignerWindow::AddColor, "Button1", toolBar, {29, 1, 25, 25});
+               &DesignerWindow::AddColor, "addColourButton", toolBar, {29, 1, 25, 25});
     deleteColourAction =
         addCommand(QT_TR_NOOP("Удалить цвет"), ToolPicture::DeleteColor, Qt::Key_Delete,
-                   &DesignerWindow::DeleteColor, "Button6", toolBar, {54, 1, 25, 25});
+                   &DesignerWindow::DeleteColor, "deleteColourButton", toolBar, {54, 1, 25, 25});
     modifyColourAction =
         addCommand(QT_TR_NOOP("Изменить цвет"), ToolPicture::ModifyColor, Qt::Key_F2,
-                   &DesignerWindow::ModifyColor, "Button7", toolBar, {79, 1, 25, 25});
+                   &DesignerWindow::ModifyColor, "modifyColourButton", toolBar, {79, 1, 25, 25});
     addCommand(QT_TR_NOOP("Инвертировать цвета"), ToolPicture::InvertColors, Qt::CTRL | Qt::Key_I,
-               &DesignerWindow::InvertColors, "Button8", toolBar, {104, 1, 25, 25});
+               &DesignerWindow::InvertColors, "invertButton", toolBar, {104, 1, 25, 25});
     addCommand(QT_TR_NOOP("Изменить шрифт..."), ToolPicture::Font, Qt::CTRL | Qt::Key_F,
-               &DesignerWindow::ChangeFont, "Button4", toolBar, {133, 1, 25, 25});
+               &DesignerWindow::ChangeFont, "fontButton", toolBar, {133, 1, 25, 25});
     loadSchemeAction = addCommand(
         QT_TR_NOOP("Загрузить цветовую схему..."), ToolPicture::LoadScheme, Qt::CTRL | Qt::Key_O,
-        &DesignerWindow::LoadGradient, "Button9", toolBar, {158, 1, 25, 25});
+        &DesignerWindow::LoadGradient, "loadSchemeButton", toolBar, {158, 1, 25, 25});
     saveSchemeAction = addCommand(
         QT_TR_NOOP("Сохранить цветовую схему..."), ToolPicture::SaveScheme, Qt::CTRL | Qt::Key_S,
-        &DesignerWindow::SaveGradient, "Button10", toolBar, {183, 1, 25, 25});
+        &DesignerWindow::SaveGradient, "saveSchemeButton", toolBar, {183, 1, 25, 25});
     addCommand(QT_TR_NOOP("Переместить цвет вверх"), ToolPicture::MoveUp, Qt::CTRL | Qt::Key_Up,
-               &DesignerWindow::MoveColorUp, "Button2", topPanel, {200, 35, 25, 22});
+               &DesignerWindow::MoveColorUp, "moveUpButton", topPanel, {200, 35, 25, 22});
     addCommand(QT_TR_NOOP("Переместить цвет вниз"), ToolPicture::MoveDown, Qt::CTRL | Qt::Key_Down,
-               &DesignerWindow::MoveColorDown, "Button5", topPanel, {200, 159, 25, 22});
+               &DesignerWindow::MoveColorDown, "moveDownButton", topPanel, {200, 159, 25, 22});
 }
 
 void DesignerWindow::createOutputChoices()
@@ -314,20 +314,20 @@ void DesignerWindow::storeChoice(const std::function<void(platform::SettingsStor
 
 void DesignerWindow::createPopupMenu()
 {
-    // The commands only the menu offers are its items, named as the form names them.
+    // The commands only the menu offers are its items, named for what they do.
     auto item = [this](const char* name, const QString& caption) {
         auto* action = new QAction(caption, this);
         action->setObjectName(QLatin1String(name));
         return action;
     };
-    QAction* backColour = item("Backcolor1", tr("Фоновый цвет..."));
-    connect(backColour, &QAction::triggered, this, &DesignerWindow::Backcolor1Click);
-    QAction* selectAll = item("SelectAll1", tr("Выделить все"));
+    QAction* backColour = item("backColourItem", tr("Фоновый цвет..."));
+    connect(backColour, &QAction::triggered, this, &DesignerWindow::chooseBackgroundColour);
+    QAction* selectAll = item("selectAllItem", tr("Выделить все"));
     connect(selectAll, &QAction::triggered, htmlBox, &QPlainTextEdit::selectAll);
     // The text box copies its lines with CR LF, as the generator wrote them.
-    QAction* copy = item("Copytoclipboard1", tr("Копировать"));
+    QAction* copy = item("copyItem", tr("Копировать"));
     connect(copy, &QAction::triggered, htmlBox, &QPlainTextEdit::copy);
-    QAction* exit = item("Exit1", tr("Выйти"));
+    QAction* exit = item("exitItem", tr("Выйти"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     popupMenu = new PopupMenu({modifyColourAction, deleteColourAction, loadSchemeAction,
@@ -408,7 +408,7 @@ void DesignerWindow::setColourList(const ColourList& list)
     colourModel->setList(list);
 }
 
-int DesignerWindow::ListBox1MeasureItem() const
+int DesignerWindow::colourRowHeight() const
 {
     return ColourRowDelegate::rowHeight(colourListBox->font());
 }
@@ -511,7 +511,7 @@ void DesignerWindow::ChangeFont()
     emit outputStyleChanged();
 }
 
-void DesignerWindow::Backcolor1Click()
+void DesignerWindow::chooseBackgroundColour()
 {
     if (const auto chosen = chooseColour()) {
         BackColor = *chosen;
@@ -519,17 +519,17 @@ void DesignerWindow::Backcolor1Click()
     }
 }
 
-void DesignerWindow::ListBox1MouseMove()
+void DesignerWindow::offerColourListItems()
 {
     popupMenu->setItemsEnabled(true, false, false);
 }
 
-void DesignerWindow::Image1MouseMove()
+void DesignerWindow::offerPreviewItems()
 {
     popupMenu->setItemsEnabled(false, false, true);
 }
 
-void DesignerWindow::Memo1MouseMove()
+void DesignerWindow::offerHtmlItems()
 {
     popupMenu->setItemsEnabled(false, true, false);
 }

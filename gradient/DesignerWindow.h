@@ -89,11 +89,11 @@ private slots:
     void FormResize();
     void GetGradient();
     void ChangeFont();
-    void Backcolor1Click();
-    void ListBox1MouseMove();
-    void Image1MouseMove();
-    void Memo1MouseMove();
-    int ListBox1MeasureItem() const;
+    void chooseBackgroundColour();
+    void offerColourListItems();
+    void offerPreviewItems();
+    void offerHtmlItems();
+    int colourRowHeight() const;
 
 private:
     void FormCreate();
@@ -123,14 +123,14 @@ private:
     std::optional<QColor> chooseColour();
     void showProblem(const QString& text);
 
-    // Controls; each carries its name from the form as its object name.
-    QFrame* topPanel = nullptr;             // Panel1
-    QFrame* toolBar = nullptr;              // CoolBar1
-    ColourListBox* colourListBox = nullptr; // ListBox1
-    QLineEdit* textField = nullptr;         // Edit1
-    PreviewImage* preview = nullptr;        // Image1
-    HtmlTextBox* htmlBox = nullptr;         // Memo1
-    PopupMenu* popupMenu = nullptr;         // PopupMenu1
+    // Controls; each one's object name is its member's name.
+    QFrame* topPanel = nullptr;
+    QFrame* toolBar = nullptr;
+    ColourListBox* colourListBox = nullptr;
+    QLineEdit* textField = nullptr;
+    PreviewImage* preview = nullptr;
+    HtmlTextBox* htmlBox = nullptr;
+    PopupMenu* popupMenu = nullptr;
 
     // The commands the pop-up menu offers besides their tool buttons.
     QAction* deleteColourAction = nullptr;

@@ -91,7 +91,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     QWidget* cssPanel = panel("CssPanel", central);
     QBoxLayout* cssColumn = bareColumn(cssPanel);
     cssToolBar_ = new QToolBar(cssPanel);
-    cssToolBar_->setObjectName(QStringLiteral("ToolBar1"));
+    cssToolBar_->setObjectName(QStringLiteral("cssToolBar"));
     cssToolBar_->setFixedHeight(kToolBarHeight);
     cssColumn->addWidget(cssToolBar_);
     WorkPageControl = new QTabWidget(cssPanel);
@@ -100,7 +100,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     findPanel_ = new FindPanel(cssPanel);
     cssColumn->addWidget(findPanel_);
 
-    cssTab_ = panel("WorkTabSheet1", WorkPageControl);
+    cssTab_ = panel("cssTab", WorkPageControl);
     MainSyntaxMemo = new TSyntaxMemo(cssTab_);
     MainSyntaxMemo->setObjectName(QStringLiteral("MainSyntaxMemo"));
     QBoxLayout* editorColumn = bareColumn(cssTab_);
@@ -108,7 +108,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     editorColumn->addWidget(longLineBar_);
     editorColumn->addWidget(MainSyntaxMemo, 1);
     WorkPageControl->addTab(cssTab_, QStringLiteral("Css"));
-    previewTab_ = panel("WorkTabSheet2", WorkPageControl);
+    previewTab_ = panel("previewTab", WorkPageControl);
     WorkPageControl->addTab(previewTab_, tr("Просмотр"));
     WorkPageControl->setCurrentIndex(0);
     row->addWidget(cssPanel, 1);
@@ -119,12 +119,12 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     OptionPageControl = new QTabWidget(optionPanel);
     OptionPageControl->setObjectName(QStringLiteral("OptionPageControl"));
     bareColumn(optionPanel)->addWidget(OptionPageControl);
-    selectorTab_ = panel("OptionTabSheet1", OptionPageControl);
+    selectorTab_ = panel("selectorTab", OptionPageControl);
     OptionPageControl->addTab(selectorTab_, tr("Селектор"));
     ruleBuilder_ = new RuleBuilderPanel(MainSyntaxMemo, selectorTab_);
     bareColumn(selectorTab_)->addWidget(ruleBuilder_);
     insertion_.emplace(MainSyntaxMemo, this);
-    aboutTab_ = panel("OptionTabSheet3", OptionPageControl);
+    aboutTab_ = panel("aboutTab", OptionPageControl);
     OptionPageControl->addTab(aboutTab_, tr("О программе"));
     OptionPageControl->setCurrentIndex(0);
     row->addWidget(optionPanel);

@@ -127,7 +127,7 @@ private:
 
     MainActions actions_;      // the action list: NewAction ... ShiftRightAction
     MainMenus menus_;          // MainMenu's items and the three context menus
-    MainToolBarButtons tools_; // ToolBar1's buttons
+    MainToolBarButtons tools_; // the CSS toolbar's buttons
 
     // Beside the design's commands: find, replace and go to line in "Правка", the panel
     // under the work tabs (acting on the editor that last had the focus), and the recent
@@ -144,13 +144,13 @@ private:
     ActionUpdate* actionUpdate_ = nullptr;
     IdleUpdate* idle_ = nullptr;
 
-    QToolBar* cssToolBar_ = nullptr; // ToolBar1
+    QToolBar* cssToolBar_ = nullptr;
     QTabWidget* WorkPageControl = nullptr;
-    QWidget* cssTab_ = nullptr;     // WorkTabSheet1
-    QWidget* previewTab_ = nullptr; // WorkTabSheet2
+    QWidget* cssTab_ = nullptr;
+    QWidget* previewTab_ = nullptr;
     QTabWidget* OptionPageControl = nullptr;
-    QWidget* selectorTab_ = nullptr; // OptionTabSheet1
-    QWidget* aboutTab_ = nullptr;    // OptionTabSheet3
+    QWidget* selectorTab_ = nullptr;
+    QWidget* aboutTab_ = nullptr;
     TSyntaxMemo* MainSyntaxMemo = nullptr;
     TSyntaxMemo* EditorSyntaxMemo = nullptr; // made by the preview
     PreviewPane* Preview = nullptr;          // the preview tab's browser and HTML editor

@@ -44,7 +44,7 @@ QString settingsWithMethod(const QTemporaryDir& dir, int method)
 QMetaMethod tickHandler(const PickerWindow& form)
 {
     const QMetaObject* meta = form.metaObject();
-    return meta->method(meta->indexOfSlot("PickTmrTimer()"));
+    return meta->method(meta->indexOfSlot("sampleUnderPointer()"));
 }
 
 // The window stops sampling on its own; capture mode on when asked.

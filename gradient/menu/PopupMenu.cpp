@@ -20,24 +20,25 @@ PopupMenu::PopupMenu(const Commands& commands, QWidget* window)
     : QMenu(window)
     , window_(window)
 {
-    setObjectName(QStringLiteral("PopupMenu1"));
+    setObjectName(QStringLiteral("popupMenu"));
     modifyColourItem =
-        forwardingItem("Modifycolor1", tr("Изменить цвет..."), commands.modifyColour);
-    deleteColourItem = forwardingItem("Deletecolor1", tr("Удалить цвет..."), commands.deleteColour);
-    addSeparator()->setObjectName(QStringLiteral("N3"));
+        forwardingItem("modifyColourItem", tr("Изменить цвет..."), commands.modifyColour);
+    deleteColourItem =
+        forwardingItem("deleteColourItem", tr("Удалить цвет..."), commands.deleteColour);
+    addSeparator()->setObjectName(QStringLiteral("colourItemsSeparator"));
     loadSchemeItem =
-        forwardingItem("LoadGradient1", tr("Загрузить цветовую схему..."), commands.loadScheme);
+        forwardingItem("loadSchemeItem", tr("Загрузить цветовую схему..."), commands.loadScheme);
     saveSchemeItem =
-        forwardingItem("SaveGradient1", tr("Сохранить цветовую схему..."), commands.saveScheme);
-    addSeparator()->setObjectName(QStringLiteral("N4"));
+        forwardingItem("saveSchemeItem", tr("Сохранить цветовую схему..."), commands.saveScheme);
+    addSeparator()->setObjectName(QStringLiteral("schemeItemsSeparator"));
     backColourItem = commands.backColour;
     addAction(backColourItem);
-    addSeparator()->setObjectName(QStringLiteral("N1"));
+    addSeparator()->setObjectName(QStringLiteral("backColourSeparator"));
     selectAllItem = commands.selectAll;
     copyItem = commands.copy;
     addAction(selectAllItem);
     addAction(copyItem);
-    addSeparator()->setObjectName(QStringLiteral("N2"));
+    addSeparator()->setObjectName(QStringLiteral("exitSeparator"));
     addAction(commands.exit);
 
     // The keys are shown in the menu; the key filter below runs them, so they work in

@@ -60,8 +60,8 @@ MainToolBarButtons fillMainToolBar(QToolBar* bar, const MainActions& a, const Ma
     t.CopyToolButton = actionButton(bar, "CopyToolButton", a.CopyAction);
     t.PasteToolButton = actionButton(bar, "PasteToolButton", a.PasteAction);
     bar->addSeparator();
-    t.undoToolButton = actionButton(bar, "ToolButton2", a.UndoAction);
-    t.redoToolButton = actionButton(bar, "ToolButton3", a.RedoAction);
+    t.undoToolButton = actionButton(bar, "undoToolButton", a.UndoAction);
+    t.redoToolButton = actionButton(bar, "redoToolButton", a.RedoAction);
     bar->addSeparator();
     t.ClearToolButton = actionButton(bar, "ClearToolButton", a.ClearAction);
     t.SLeftToolButton = actionButton(bar, "SLeftToolButton", a.ShiftLeftAction);

@@ -1,5 +1,5 @@
 #pragma once
-// ToolBar1: the 13 buttons of the CSS editor, left to right with their separators.
+// The CSS editor's toolbar: the 13 buttons of the CSS editor, left to right with their separators.
 
 class QToolBar;
 class QToolButton;
@@ -17,8 +17,8 @@ struct MainToolBarButtons
     QToolButton* CutToolButton = nullptr;
     QToolButton* CopyToolButton = nullptr;
     QToolButton* PasteToolButton = nullptr;
-    QToolButton* undoToolButton = nullptr; // ToolButton2
-    QToolButton* redoToolButton = nullptr; // ToolButton3
+    QToolButton* undoToolButton = nullptr;
+    QToolButton* redoToolButton = nullptr;
     QToolButton* ClearToolButton = nullptr;
     QToolButton* SLeftToolButton = nullptr;
     QToolButton* SRightToolButton = nullptr;

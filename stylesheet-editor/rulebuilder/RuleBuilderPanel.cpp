@@ -130,7 +130,7 @@ RuleBuilderPanel::RuleBuilderPanel(TSyntaxMemo* memo, QWidget* parent)
     setObjectName(QStringLiteral("RuleBuilderPanel"));
 
     selectorLabel = new QLabel(tr("Селектор"), this);
-    selectorLabel->setObjectName(QStringLiteral("Label1"));
+    selectorLabel->setObjectName(QStringLiteral("selectorLabel"));
     QFont bold = selectorLabel->font();
     bold.setBold(true);
     selectorLabel->setFont(bold);
@@ -141,7 +141,7 @@ RuleBuilderPanel::RuleBuilderPanel(TSyntaxMemo* memo, QWidget* parent)
         editableCombo("SelectComboBox", this, kSelectors, QStringLiteral("a"), {72, 0, 185, 21});
 
     selectorBevel = new QFrame(this);
-    selectorBevel->setObjectName(QStringLiteral("Bevel2"));
+    selectorBevel->setObjectName(QStringLiteral("selectorBevel"));
     selectorBevel->setFrameShape(QFrame::HLine);
     selectorBevel->setFrameShadow(QFrame::Sunken);
     selectorBevel->setGeometry(0, 25, 255, 2);

@@ -74,11 +74,11 @@ SettingsGroup::SettingsGroup(TSyntaxMemo* cssEditor, QWidget* parent)
     LineCheckBox =
         checkBox(this, "LineCheckBox", tr("Выделять строку"), QRect(8, 35, 129, 17), false);
     CssSampleLabel =
-        label(this, "Label2", tr("Путь и имя файла Css для предпросмотра"), QPoint(8, 56));
+        label(this, "CssSampleLabel", tr("Путь и имя файла Css для предпросмотра"), QPoint(8, 56));
     CssFilenameEdit =
         filenameEdit(this, "CssFilenameEdit", QRect(8, 72, 250, 21), tr("Файлы Css (*.css)|*.css"));
-    HtmSampleLabel =
-        label(this, "Label3", tr("Путь и имя файла *.htm для предпросмотра"), QPoint(8, 96));
+    HtmSampleLabel = label(this, "HtmSampleLabel", tr("Путь и имя файла *.htm для предпросмотра"),
+                           QPoint(8, 96));
     HtmFilenameEdit = filenameEdit(this, "HtmFilenameEdit", QRect(8, 112, 250, 21),
                                    tr("Файлы html|*.*htm*|Все файлы (*.*)|*.*"));
     EditorCheckBox = checkBox(this, "EditorCheckBox", tr("Показывать html редактор"),

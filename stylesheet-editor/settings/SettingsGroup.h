@@ -109,9 +109,9 @@ private:
     TSyntaxMemo* cssEditor_;
     QCheckBox* LightCodeCheckBox;
     QCheckBox* LineCheckBox;
-    QLabel* CssSampleLabel; // Label2
+    QLabel* CssSampleLabel;
     platform::FilenameEdit* CssFilenameEdit;
-    QLabel* HtmSampleLabel; // Label3
+    QLabel* HtmSampleLabel;
     platform::FilenameEdit* HtmFilenameEdit;
     QCheckBox* EditorCheckBox;
     QCheckBox* GroupedUndoCheckBox;

@@ -1,6 +1,6 @@
 #pragma once
-// The designer window's controls for tests, under names that say what they are. The
-// window keeps the form's names as object names; this is the one table that maps them.
+// The designer window's controls for tests, found by their object names, which are the
+// names they have here.
 
 #include "gradient/DesignerWindow.h"
 #include "gradient/HtmlTextBox.h"
@@ -26,34 +26,34 @@ using testsupport::control;
 struct DesignerControls
 {
     explicit DesignerControls(const DesignerWindow& window)
-        : topPanel(control<QFrame>(window, "Panel1"))
-        , toolBar(control<QFrame>(window, "CoolBar1"))
-        , getGradientButton(control<QToolButton>(window, "Button3"))
-        , addColourButton(control<QToolButton>(window, "Button1"))
-        , deleteColourButton(control<QToolButton>(window, "Button6"))
-        , modifyColourButton(control<QToolButton>(window, "Button7"))
-        , invertButton(control<QToolButton>(window, "Button8"))
-        , fontButton(control<QToolButton>(window, "Button4"))
-        , loadSchemeButton(control<QToolButton>(window, "Button9"))
-        , saveSchemeButton(control<QToolButton>(window, "Button10"))
-        , moveUpButton(control<QToolButton>(window, "Button2"))
-        , moveDownButton(control<QToolButton>(window, "Button5"))
-        , colourListBox(control<ColourListBox>(window, "ListBox1"))
-        , textField(control<QLineEdit>(window, "Edit1"))
-        , aboutBox(control<QGroupBox>(window, "GroupBox1"))
-        , aboutText(control<QLabel>(window, "Label1"))
-        , siteLink(control<platform::LinkLabel>(window, "agURLLabel1"))
-        , preview(control<PreviewImage>(window, "Image1"))
-        , htmlBox(control<HtmlTextBox>(window, "Memo1"))
-        , popupMenu(control<QMenu>(window, "PopupMenu1"))
-        , modifyColourItem(control<QAction>(window, "Modifycolor1"))
-        , deleteColourItem(control<QAction>(window, "Deletecolor1"))
-        , loadSchemeItem(control<QAction>(window, "LoadGradient1"))
-        , saveSchemeItem(control<QAction>(window, "SaveGradient1"))
-        , backColourItem(control<QAction>(window, "Backcolor1"))
-        , selectAllItem(control<QAction>(window, "SelectAll1"))
-        , copyItem(control<QAction>(window, "Copytoclipboard1"))
-        , exitItem(control<QAction>(window, "Exit1"))
+        : topPanel(control<QFrame>(window, "topPanel"))
+        , toolBar(control<QFrame>(window, "toolBar"))
+        , getGradientButton(control<QToolButton>(window, "getGradientButton"))
+        , addColourButton(control<QToolButton>(window, "addColourButton"))
+        , deleteColourButton(control<QToolButton>(window, "deleteColourButton"))
+        , modifyColourButton(control<QToolButton>(window, "modifyColourButton"))
+        , invertButton(control<QToolButton>(window, "invertButton"))
+        , fontButton(control<QToolButton>(window, "fontButton"))
+        , loadSchemeButton(control<QToolButton>(window, "loadSchemeButton"))
+        , saveSchemeButton(control<QToolButton>(window, "saveSchemeButton"))
+        , moveUpButton(control<QToolButton>(window, "moveUpButton"))
+        , moveDownButton(control<QToolButton>(window, "moveDownButton"))
+        , colourListBox(control<ColourListBox>(window, "colourListBox"))
+        , textField(control<QLineEdit>(window, "textField"))
+        , aboutBox(control<QGroupBox>(window, "aboutBox"))
+        , aboutText(control<QLabel>(window, "aboutText"))
+        , siteLink(control<platform::LinkLabel>(window, "siteLink"))
+        , preview(control<PreviewImage>(window, "preview"))
+        , htmlBox(control<HtmlTextBox>(window, "htmlBox"))
+        , popupMenu(control<QMenu>(window, "popupMenu"))
+        , modifyColourItem(control<QAction>(window, "modifyColourItem"))
+        , deleteColourItem(control<QAction>(window, "deleteColourItem"))
+        , loadSchemeItem(control<QAction>(window, "loadSchemeItem"))
+        , saveSchemeItem(control<QAction>(window, "saveSchemeItem"))
+        , backColourItem(control<QAction>(window, "backColourItem"))
+        , selectAllItem(control<QAction>(window, "selectAllItem"))
+        , copyItem(control<QAction>(window, "copyItem"))
+        , exitItem(control<QAction>(window, "exitItem"))
     {}
 
     // Selects `row` in the colour list as a click does.

@@ -81,8 +81,8 @@ protected:
     int measureItem() const
     {
         int height = -1;
-        EXPECT_TRUE(QMetaObject::invokeMethod(form.get(), "ListBox1MeasureItem",
-                                              Qt::DirectConnection, Q_RETURN_ARG(int, height)));
+        EXPECT_TRUE(QMetaObject::invokeMethod(form.get(), "colourRowHeight", Qt::DirectConnection,
+                                              Q_RETURN_ARG(int, height)));
         return height;
     }
 

@@ -9,8 +9,6 @@
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 #include "tests/syntaxmemo/MemoTestSupport.h"
 
-#include "tests/ostinel/DesignNames.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -75,7 +73,7 @@ QStringList items(const QMenu* menu)
 TEST(MainWindowActions, ToolBarButtonsInOrderWithTheirTips)
 {
     Window w;
-    auto* bar = w.form.findChild<QToolBar*>(QLatin1String(designName::cssToolBar));
+    auto* bar = w.form.findChild<QToolBar*>(QLatin1String("cssToolBar"));
     ASSERT_NE(bar, nullptr);
     QStringList seen;
     for (QAction* a : bar->actions()) {
@@ -97,8 +95,8 @@ TEST(MainWindowActions, ToolBarButtonsInOrderWithTheirTips)
         QStringLiteral("CopyToolButton=Копировать"),
         QStringLiteral("PasteToolButton=Вставить"),
         QStringLiteral("|"),
-        QLatin1String(designName::undoToolButton) + QStringLiteral("=Отменить"),
-        QLatin1String(designName::redoToolButton) + QStringLiteral("=Повторить"),
+        QLatin1String("undoToolButton") + QStringLiteral("=Отменить"),
+        QLatin1String("redoToolButton") + QStringLiteral("=Повторить"),
         QStringLiteral("|"),
         QStringLiteral("ClearToolButton=Очистить"),
         QStringLiteral("SLeftToolButton=Сдвинуть влево"),
@@ -117,7 +115,7 @@ TEST(MainWindowActions, ToolBarButtonsInOrderWithTheirTips)
     QTest::keyClicks(w.memo, QStringLiteral("a"));
     Window::idle();
     EXPECT_EQ(w.action("UndoAction")->text(), QStringLiteral("Отмена ввода"));
-    EXPECT_EQ(w.form.findChild<QToolButton*>(QLatin1String(designName::undoToolButton))->toolTip(),
+    EXPECT_EQ(w.form.findChild<QToolButton*>(QLatin1String("undoToolButton"))->toolTip(),
               QStringLiteral("Отменить"));
 }
 

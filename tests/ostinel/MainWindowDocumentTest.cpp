@@ -13,8 +13,6 @@
 #include "platform/desktop/FilenameEdit.h"
 #include "platform/testing/ScriptedDialogs.h"
 
-#include "tests/ostinel/DesignNames.h"
-
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -76,7 +74,7 @@ TEST_F(MainWindowDocumentTest, StartsUntitledWithTheSettingsOverTheAboutPanel)
     EXPECT_EQ(tab(), QStringLiteral("Css"));
     EXPECT_TRUE(memo()->text().isEmpty());
 
-    auto* aboutTab = form->findChild<QWidget*>(QLatin1String(designName::aboutTab));
+    auto* aboutTab = form->findChild<QWidget*>(QLatin1String("aboutTab"));
     ASSERT_NE(aboutTab, nullptr);
     auto* about = aboutTab->findChild<about::AboutPanel*>(QStringLiteral("AboutPanel"));
     ASSERT_NE(about, nullptr);

@@ -5,8 +5,6 @@
 #include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
-#include "tests/ostinel/DesignNames.h"
-
 #include <QAction>
 #include <QCoreApplication>
 #include <QTabWidget>
@@ -54,7 +52,7 @@ TEST(MainWindowEditor, CssTabHoldsTheHighlightedEditor)
     EXPECT_EQ(options->tabText(0), QStringLiteral("Селектор"));
     EXPECT_EQ(options->tabText(1), QStringLiteral("О программе"));
     EXPECT_EQ(w.form.findChild<QWidget*>(QStringLiteral("OptionPanel"))->width(), 272);
-    EXPECT_EQ(w.form.findChild<QToolBar*>(QLatin1String(designName::cssToolBar))->height(), 25);
+    EXPECT_EQ(w.form.findChild<QToolBar*>(QLatin1String("cssToolBar"))->height(), 25);
 
     // The CSS scheme is active from the start.
     auto* lexer = qobject_cast<SchemeLexer*>(w.memo->lexer());

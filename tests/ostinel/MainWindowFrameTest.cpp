@@ -28,7 +28,7 @@ TEST(MainWindowFrame, DesignedFrameThenMaximisedAtStart)
     EXPECT_EQ(options->parentWidget()->width(), 272);
 
     // The page path's label ends inside its group, whatever face stands in for the design's.
-    for (const char* name : {"Label2", "Label3"}) {
+    for (const char* name : {"CssSampleLabel", "HtmSampleLabel"}) {
         const auto* label = form.findChild<QLabel*>(QLatin1String(name));
         ASSERT_NE(label, nullptr);
         const QWidget* group = label->parentWidget();

@@ -12,8 +12,6 @@
 #include "platform/core/TextFile.h"
 #include "platform/testing/ScriptedDialogs.h"
 
-#include "tests/ostinel/DesignNames.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -132,8 +130,7 @@ TEST(MainWindowPreview, ChoosingTheTabShowsTheSamplePage)
 {
     Window w;
     ASSERT_NE(w.preview, nullptr);
-    EXPECT_TRUE(w.form->findChild<QWidget*>(QLatin1String(designName::previewTab))
-                    ->isAncestorOf(w.preview));
+    EXPECT_TRUE(w.form->findChild<QWidget*>(QLatin1String("previewTab"))->isAncestorOf(w.preview));
 
     // First start: no page, so the tab stays blank and no browser is made.
     EXPECT_EQ(w.showPreview(), std::nullopt);

@@ -11,8 +11,6 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/support/TestFiles.h"
 
-#include "tests/ostinel/DesignNames.h"
-
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -81,7 +79,7 @@ struct Window
 TEST(MainWindowRuleBuilder, AddedRuleIsSavedAsShown)
 {
     Window w;
-    auto* tab = w.child(designName::selectorTab);
+    auto* tab = w.child("selectorTab");
     auto* add = w.child<QPushButton>("AddSelButton");
     ASSERT_TRUE(tab->isAncestorOf(add));
     EXPECT_EQ(add->mapTo(tab, QPoint(0, 0)), QPoint(190, 280));

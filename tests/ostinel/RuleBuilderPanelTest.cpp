@@ -7,8 +7,6 @@
 #include "tests/support/LayoutChecks.h"
 #include "tests/support/TestFiles.h"
 
-#include "tests/ostinel/DesignNames.h"
-
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCollator>
@@ -96,7 +94,7 @@ struct Place
     QRect geometry;
 };
 static const Place kPlaces[] = {
-    {"SelectComboBox", {72, 0, 185, 21}},       {designName::selectorBevel, {0, 25, 255, 2}},
+    {"SelectComboBox", {72, 0, 185, 21}},       {"selectorBevel", {0, 25, 255, 2}},
     {"AFontSpeedButton", {0, 32, 17, 17}},      {"FontNextSpeedButton", {108, 32, 17, 17}},
     {"FontComboBox", {128, 32, 129, 20}},       {"AFSizeSpeedButton", {0, 56, 17, 17}},
     {"FSizeComboBox", {128, 56, 77, 21}},       {"FizmComboBox", {208, 56, 49, 21}},
@@ -140,11 +138,11 @@ TEST(RuleBuilderPanel, ControlsSitAtTheirPlaces)
         EXPECT_EQ(p.child(place.name)->geometry(), place.geometry);
     }
 
-    auto* label = p.child<QLabel>(designName::selectorLabel);
+    auto* label = p.child<QLabel>("selectorLabel");
     EXPECT_EQ(label->text(), QStringLiteral("Селектор"));
     EXPECT_EQ(label->pos(), QPoint(0, 0));
     EXPECT_TRUE(label->font().bold());
-    EXPECT_EQ(p.child<QFrame>(designName::selectorBevel)->frameShape(), QFrame::HLine);
+    EXPECT_EQ(p.child<QFrame>("selectorBevel")->frameShape(), QFrame::HLine);
     EXPECT_EQ(p.child<QPushButton>("AddSelButton")->text(), QStringLiteral("Добавить"));
 
     const struct

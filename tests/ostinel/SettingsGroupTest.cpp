@@ -10,8 +10,6 @@
 #include "platform/desktop/FilenameEdit.h"
 #include "tests/support/TestFiles.h"
 
-#include "tests/ostinel/DesignNames.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -103,8 +101,8 @@ TEST_F(SettingsGroupTest, ControlsStandWhereTheFormPutsThem)
         EXPECT_EQ(box->isChecked(), b.checked);
     }
 
-    auto* cssLabel = group->findChild<QLabel*>(QLatin1String(designName::cssSampleLabel));
-    auto* htmLabel = group->findChild<QLabel*>(QLatin1String(designName::htmlSampleLabel));
+    auto* cssLabel = group->findChild<QLabel*>(QLatin1String("CssSampleLabel"));
+    auto* htmLabel = group->findChild<QLabel*>(QLatin1String("HtmSampleLabel"));
     ASSERT_TRUE(cssLabel && htmLabel);
     EXPECT_EQ(cssLabel->text(), QStringLiteral("Путь и имя файла Css для предпросмотра"));
     EXPECT_EQ(cssLabel->pos(), QPoint(8, 56));
@@ -215,9 +213,10 @@ TEST_F(SettingsGroupTest, SavedControlsLoadIntoAFreshGroup)
 // back to the language this start took needs no note.
 TEST_F(SettingsGroupTest, AChangedLanguageSaysItComesWithTheNextStart)
 {
-    testsupport::writeIni(file(), "EditorState=1\nLightCode=1\nLineSel=0\nGroupUndo=0\n"
-                                  "SaveUndo=1\nEditorHeight=145\nLineNumbers=0\nLanguage=ru\nCssAssist=1\n"
-                                  "LivePreview=0\n");
+    testsupport::writeIni(file(),
+                          "EditorState=1\nLightCode=1\nLineSel=0\nGroupUndo=0\n"
+                          "SaveUndo=1\nEditorHeight=145\nLineNumbers=0\nLanguage=ru\nCssAssist=1\n"
+                          "LivePreview=0\n");
     {
         platform::SettingsStore store(file());
         group->load(store);

@@ -89,11 +89,11 @@ TEST_F(CaptureMode, LosingActivationTakesTheMouseSoTheNextPressAnywhereEndsIt)
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
 
-    runHandler(f, "AppDeactivate");
+    runHandler(f, "takePointerWhenDeactivated");
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "nothing is grabbed outside capture mode";
 
     ui->captureButton->click();
-    runHandler(f, "AppDeactivate");
+    runHandler(f, "takePointerWhenDeactivated");
     EXPECT_EQ(QWidget::mouseGrabber(), &f);
 
     // With the mouse held, even a press over one of its own controls comes to the window.
@@ -120,7 +120,7 @@ TEST_F(CaptureMode, ClosingTheWindowStopsSamplingAndGivesTheMouseBack)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     ui->samplingTimer->start();
     ui->captureButton->click();
-    runHandler(f, "AppDeactivate");
+    runHandler(f, "takePointerWhenDeactivated");
     f.close();
     EXPECT_FALSE(ui->samplingTimer->isActive());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);

@@ -39,7 +39,7 @@ protected:
                 const char* expected)
     {
         if (!ui.captureButton->isEnabled()) {
-            runHandler(picker, "PFSBtnClick");
+            runHandler(picker, "startCapture");
         } else {
             ui.captureButton->click();
         }

@@ -105,7 +105,7 @@ struct OptionsControls
                       control<QRadioButton>(d, "MethodItem1"),
                       control<QRadioButton>(d, "MethodItem2")}
         , okButton(control<QPushButton>(d, "OKBtn"))
-        , cancelButton(control<QPushButton>(d, "Button1"))
+        , cancelButton(control<QPushButton>(d, "CancelBtn"))
     {}
 
     QGroupBox* methodGroup;

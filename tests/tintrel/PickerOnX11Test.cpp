@@ -110,7 +110,8 @@ TEST(PickerOnX11, AfterLosingActivationThePressAnywhereOnTheScreenEndsCapture)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
 
     ui.captureButton->click();
-    runHandler(picker, "AppDeactivate"); // as when another program takes the activation
+    runHandler(picker,
+               "takePointerWhenDeactivated"); // as when another program takes the activation
     // The grab is taken before the handler returns: nothing to wait for.
     ASSERT_EQ(QWidget::mouseGrabber(), &picker);
 
@@ -132,7 +133,7 @@ TEST(PickerOnX11, AfterLosingActivationThePressAnywhereOnTheScreenEndsCapture)
 
     // Far from every window of the program, after losing activation again.
     ui.captureButton->click();
-    runHandler(picker, "AppDeactivate");
+    runHandler(picker, "takePointerWhenDeactivated");
     ASSERT_EQ(QWidget::mouseGrabber(), &picker);
     clickAt(QPoint(5, 1000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui.captureButton->isEnabled(); }));

@@ -93,7 +93,7 @@ protected:
     }
 
     // One tick of the sampling timer.
-    void tick() { runHandler(*form, "PickTmrTimer"); }
+    void tick() { runHandler(*form, "sampleUnderPointer"); }
 
     // Answers the options dialog once it is shown: picks `item` (-1: leaves the selection)
     // and presses OK or Отмена. Returns the item that was selected when the dialog opened.
