@@ -9,7 +9,8 @@
 //                         free meanwhile);
 //   BM_OpenCompletion     Ctrl+Space to the list shown, in a 100 KB stylesheet;
 //   BM_ScrollManyColours  a screen-sized scroll step through lines of colours (10,000 and
-//                         more on each screen): the swatches drawn and the screen painted.
+//                         more on each screen): the swatches drawn and the screen painted,
+//                         with the hints off (assist:0) and on (assist:1).
 // The problems and facts are the program's own (the stylesheet checker and the grammar
 // data; real:0 runs the tests' stand-in instead, to tell the editor side's share); the
 // colours are the tests' stand-in (tests/assist/FakeSources.h) until the colour library
@@ -209,18 +210,20 @@ void BM_ScrollManyColours(benchmark::State& state)
     for (int i = 0; i < 3000; ++i) {
         text += line + "\r\n";
     }
-    Editor e(true);
+    Editor e(state.range(0) != 0);
     e.load(QByteArray::fromStdString(text));
     const long step = e.send(Sci::SCI_LINESONSCREEN);
     long first = 0;
     for (auto _ : state) {
         first = (first + step) % 2900;
         e.send(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(first));
-        e.hints->refreshSwatches();
+        if (e.hints) {
+            e.hints->refreshSwatches();
+        }
         e.memo->viewport()->repaint();
     }
     state.counters["lines_per_step"] = double(step);
 }
-BENCHMARK(BM_ScrollManyColours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollManyColours)->ArgName("assist")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -328,36 +328,45 @@ void EditorAssist::refreshSwatches()
         return;
     }
     const auto [from, to] = visibleBytes();
-    // The marks of the bytes drawn before, and of the ones drawn now: those of a value
-    // that the edit changed or that scrolled away go.
+    // The marks of bytes that scrolled away go; those on the screen are made to match what
+    // the text holds now, changing only the runs that differ (after a key, the value
+    // typed in at most), so that a key costs no second paint of the whole screen.
     const long end = length();
     const long oldFrom = std::min(swatchFrom_, end);
     const long oldTo = std::min(swatchTo_, end);
+    const auto clearOutsideScreen = [&](Mark m) {
+        clearMark(*editor_, m, oldFrom, std::min(oldTo, from));
+        clearMark(*editor_, m, std::max(oldFrom, to), oldTo);
+    };
     if (sources_.colours) {
-        for (Mark m : {Mark::Swatch, Mark::SwatchText, Mark::Translucent}) {
-            clearMark(*editor_, m, oldFrom, oldTo);
-            clearMark(*editor_, m, from, to);
-        }
+        std::vector<MarkRun> runs[3];
         for (const ByteRange& shown : shownBytes(from, to)) {
             for (const ByteRange& piece :
                  cssPieces(long(shown.offset), long(shown.offset + shown.length))) {
                 const std::string_view css =
                     bytes(long(piece.offset), long(piece.offset + piece.length));
                 for (const ColourSpan& span : sources_.colours->find(css)) {
-                    fillSwatch(*editor_, long(piece.offset + span.offset), long(span.length),
-                               span.colour);
+                    addSwatchRuns(runs, long(piece.offset + span.offset), long(span.length),
+                                  span.colour);
                 }
             }
+        }
+        const Mark marks[3] = {Mark::Swatch, Mark::SwatchText, Mark::Translucent};
+        for (int i = 0; i < 3; ++i) {
+            clearOutsideScreen(marks[i]);
+            syncMark(*editor_, marks[i], from, to, std::move(runs[i]));
         }
     }
     // Problems found for an older text keep the marks they have, which moved with the
     // edits; the next check draws them anew.
     if (problemsGeneration_ == generation_ && !problems_.empty()) {
-        for (Mark m : {Mark::Error, Mark::Warning, Mark::Note}) {
-            clearMark(*editor_, m, oldFrom, oldTo);
-            clearMark(*editor_, m, from, to);
+        std::vector<MarkRun> runs[3];
+        problemRuns(from, to, runs);
+        const Mark marks[3] = {Mark::Error, Mark::Warning, Mark::Note};
+        for (int i = 0; i < 3; ++i) {
+            clearOutsideScreen(marks[i]);
+            syncMark(*editor_, marks[i], from, to, std::move(runs[i]));
         }
-        drawProblems(from, to);
     }
     swatchFrom_ = from;
     swatchTo_ = to;
@@ -453,7 +462,7 @@ void EditorAssist::applyProblems(std::vector<Problem> problems, quint64 generati
     emit problemsChanged();
 }
 
-void EditorAssist::drawProblems(long from, long to)
+void EditorAssist::problemRuns(long from, long to, std::vector<MarkRun> (&runs)[3]) const
 {
     const long end = length();
     // Problems are short: those starting a little before the screen reach into it.
@@ -469,8 +478,24 @@ void EditorAssist::drawProblems(long from, long to)
             start = start0 - 1;
             len = 1;
         }
-        if (start + len > from) {
-            fillMark(*editor_, problemMark(it->severity), start, len);
+        const long runFrom = std::max(start, from);
+        const long runTo = std::min(start + len, to);
+        if (runFrom < runTo) {
+            // Error, Warning and Note follow each other as marks.
+            const int index = int(problemMark(it->severity)) - int(Mark::Error);
+            runs[index].push_back({runFrom, runTo, 0});
+        }
+    }
+}
+
+void EditorAssist::drawProblems(long from, long to)
+{
+    std::vector<MarkRun> runs[3];
+    problemRuns(from, to, runs);
+    const Mark marks[3] = {Mark::Error, Mark::Warning, Mark::Note};
+    for (int i = 0; i < 3; ++i) {
+        for (const MarkRun& run : runs[i]) {
+            fillMark(*editor_, marks[i], run.from, run.to - run.from);
         }
     }
 }

@@ -38,6 +38,7 @@ namespace assist {
 
 class HoverTip;
 struct ByteRange;
+struct MarkRun;
 
 enum class Language { Css, Html };
 
@@ -112,6 +113,8 @@ private:
     void applyProblems(std::vector<Problem> problems, quint64 generation);
     // Draws the squiggles of the problems in the bytes [from, to).
     void drawProblems(long from, long to);
+    // Their runs within [from, to): errors, warnings, notes.
+    void problemRuns(long from, long to, std::vector<MarkRun> (&runs)[3]) const;
     // The bytes of the visible lines, whole.
     std::pair<long, long> visibleBytes() const;
     // What of [from, to) the screen shows, line by line, widened to whole declarations.

@@ -2,6 +2,8 @@
 
 #include <Qsci/qsciscintillabase.h>
 
+#include <algorithm>
+
 namespace ostinel::assist {
 
 namespace {
@@ -88,14 +90,62 @@ void fillMark(QsciScintillaBase& editor, Mark mark, long from, long length, std:
     editor.SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(from), length);
 }
 
-void fillSwatch(QsciScintillaBase& editor, long from, long length, const Rgba& colour)
+void addSwatchRuns(std::vector<MarkRun> (&runs)[3], long from, long length, const Rgba& colour)
 {
-    if (colour.alpha < 1.0) {
-        fillMark(editor, Mark::Translucent, from, length, scintillaColour(colour));
+    if (length <= 0) {
         return;
     }
-    fillMark(editor, Mark::Swatch, from, length, scintillaColour(colour));
-    fillMark(editor, Mark::SwatchText, from, length, scintillaColour(contrastingText(colour)));
+    if (colour.alpha < 1.0) {
+        runs[2].push_back({from, from + length, scintillaColour(colour)});
+        return;
+    }
+    runs[0].push_back({from, from + length, scintillaColour(colour)});
+    runs[1].push_back({from, from + length, scintillaColour(contrastingText(colour))});
+}
+
+std::vector<MarkRun> markRuns(const QsciScintillaBase& editor, Mark mark, long from, long to)
+{
+    auto& e = const_cast<QsciScintillaBase&>(editor); // SendScintilla is not const
+    const auto m = static_cast<unsigned long>(mark);
+    std::vector<MarkRun> runs;
+    long at = from;
+    while (at < to) {
+        const auto value = std::uint32_t(e.SendScintilla(Sci::SCI_INDICATORVALUEAT, m, at));
+        long end = e.SendScintilla(Sci::SCI_INDICATOREND, m, at);
+        if (end <= at) {
+            end = to; // the last run of the document
+        }
+        end = std::min(end, to);
+        if (value != 0) {
+            runs.push_back({at, end, value & ~std::uint32_t(Sci::SC_INDICVALUEBIT)});
+        }
+        at = end;
+    }
+    return runs;
+}
+
+void syncMark(QsciScintillaBase& editor, Mark mark, long from, long to, std::vector<MarkRun> wanted)
+{
+    const auto before = [](const MarkRun& a, const MarkRun& b) {
+        return a.from != b.from ? a.from < b.from : a.to < b.to;
+    };
+    std::sort(wanted.begin(), wanted.end(), before);
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    const std::vector<MarkRun> drawn = markRuns(editor, mark, from, to);
+    const auto contains = [&](const std::vector<MarkRun>& runs, const MarkRun& run) {
+        return std::binary_search(runs.begin(), runs.end(), run, before) &&
+               *std::lower_bound(runs.begin(), runs.end(), run, before) == run;
+    };
+    for (const MarkRun& run : drawn) {
+        if (!contains(wanted, run)) {
+            clearMark(editor, mark, run.from, run.to);
+        }
+    }
+    for (const MarkRun& run : wanted) {
+        if (!contains(drawn, run)) {
+            fillMark(editor, mark, run.from, run.to - run.from, run.colour);
+        }
+    }
 }
 
 } // namespace ostinel::assist

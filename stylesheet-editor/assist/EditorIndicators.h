@@ -9,6 +9,7 @@
 #include "stylesheet-editor/assist/AssistSources.h"
 
 #include <cstdint>
+#include <vector>
 
 class QsciScintillaBase;
 
@@ -37,7 +38,24 @@ void clearMark(QsciScintillaBase& editor, Mark mark, long from, long to);
 // Draws `mark` over [from, from + length), with `colour` for the marks that take one.
 void fillMark(QsciScintillaBase& editor, Mark mark, long from, long length,
               std::uint32_t colour = 0);
-// Draws the swatch of one colour over its value.
-void fillSwatch(QsciScintillaBase& editor, long from, long length, const Rgba& colour);
+// One stretch of bytes a mark covers, with the value it is drawn with.
+struct MarkRun
+{
+    long from = 0;
+    long to = 0;
+    std::uint32_t colour = 0;
+
+    bool operator==(const MarkRun&) const = default;
+};
+
+// The runs of `mark` within [from, to), in order.
+std::vector<MarkRun> markRuns(const QsciScintillaBase& editor, Mark mark, long from, long to);
+// Makes `mark` cover exactly `wanted` within [from, to), touching only the runs that
+// differ: Scintilla moves marks with the text, so after a key almost all of them are right
+// already, and each change of a mark repaints its lines.
+void syncMark(QsciScintillaBase& editor, Mark mark, long from, long to,
+              std::vector<MarkRun> wanted);
+// The runs of a swatch, for each of the three swatch marks.
+void addSwatchRuns(std::vector<MarkRun> (&runs)[3], long from, long length, const Rgba& colour);
 
 } // namespace ostinel::assist

@@ -120,6 +120,46 @@ TEST_F(EditorAssistTest, OnlyTheVisibleLinesGetSwatchesAndTheyFollowTheScreen)
     EXPECT_EQ(markAt(Mark::Swatch, 11), 0);
 }
 
+// Scintilla moves the marks with the text, so a key changes none of them but those of the
+// value it was typed in: each change of a mark repaints its lines.
+TEST_F(EditorAssistTest, AKeyRedrawsOnlyTheMarksOfTheValueItChanged)
+{
+    make();
+    setText("a { color: #336699 }\r\nb { margin: 0 }\r\nc { background: #ff8000 }\r\n");
+    memo->SendScintilla(Sci::SCI_SETMODEVENTMASK,
+                        static_cast<unsigned long>(memo->SendScintilla(Sci::SCI_GETMODEVENTMASK) |
+                                                   Sci::SC_MOD_CHANGEINDICATOR));
+    int markChanges = 0;
+    QObject::connect(memo.get(),
+                     qOverload<int, int, const char*, int, int, int, int, int, int, int>(
+                         &QsciScintillaBase::SCN_MODIFIED),
+                     [&](int, int type, const char*, int, int, int, int, int, int, int) {
+                         markChanges += (type & Sci::SC_MOD_CHANGEINDICATOR) ? 1 : 0;
+                     });
+    const long margin = long(std::string("a { color: #336699 }\r\nb { margin: 0").size());
+    memo->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(margin));
+    QTest::keyClicks(memo.get(), QStringLiteral(" 1px"));
+    assist->refreshSwatches();
+    EXPECT_EQ(markChanges, 0);
+    // Both swatches still there, the second moved with the text.
+    EXPECT_EQ(markAt(Mark::Swatch, 11), valueOf(0x996633));
+    const long orange =
+        long(std::string("a { color: #336699 }\r\nb { margin: 0 1px }\r\nc { background: ").size());
+    EXPECT_EQ(markAt(Mark::Swatch, orange), valueOf(0x0080FF));
+    EXPECT_EQ(markRun(Mark::Swatch, orange), 7);
+
+    // "#336699" becomes "#336600": its swatch alone is drawn again.
+    memo->SendScintilla(Sci::SCI_GOTOPOS, 18UL);
+    QTest::keyClick(memo.get(), Qt::Key_Backspace);
+    QTest::keyClick(memo.get(), Qt::Key_Backspace);
+    QTest::keyClicks(memo.get(), QStringLiteral("00"));
+    assist->refreshSwatches();
+    EXPECT_GT(markChanges, 0);
+    EXPECT_EQ(markAt(Mark::Swatch, 11), valueOf(0x006633));
+    EXPECT_EQ(markRun(Mark::Swatch, 11), 7);
+    EXPECT_EQ(markAt(Mark::Swatch, orange), valueOf(0x0080FF));
+}
+
 TEST_F(EditorAssistTest, ALongLineGetsSwatchesWhereTheScreenShowsIt)
 {
     make();
