@@ -70,9 +70,9 @@ private:
 
     TSyntaxMemo* memo_;
 
-    QLabel* selectorLabel = nullptr; // Label1
+    QLabel* selectorLabel = nullptr;
     QComboBox* SelectComboBox = nullptr;
-    QFrame* selectorBevel = nullptr; // Bevel2
+    QFrame* selectorBevel = nullptr;
     Row rows_[kRulePropertyCount];
     QComboBox* FontComboBox = nullptr;
     QToolButton* FontNextSpeedButton = nullptr;
