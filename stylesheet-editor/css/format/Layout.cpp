@@ -347,32 +347,9 @@ void minifyInto(const Reading& r, std::string& out)
     }
 }
 
-std::vector<Token> withoutGaps(std::string_view css)
-{
-    std::vector<Token> tokens = tokenize(css);
-    std::erase_if(tokens, [](const Token& t) { return isGap(t.kind); });
-    return tokens;
-}
-
-bool sameTokens(std::span<const Token> a, std::string_view b)
-{
-    const std::vector<Token> other = withoutGaps(b);
-    std::size_t i = 0;
-    for (const Token& t : a) {
-        if (isGap(t.kind)) {
-            continue;
-        }
-        if (i == other.size() || other[i].type != t.type || other[i].text != t.text) {
-            return false;
-        }
-        ++i;
-    }
-    return i == other.size();
-}
-
 std::optional<std::string> checked(std::span<const Token> tokens, std::string out)
 {
-    if (!sameTokens(tokens, out)) {
+    if (!sameSignificantTokens(tokens, out)) {
         return std::nullopt;
     }
     return out;
@@ -454,7 +431,7 @@ std::optional<Replacement> formatRules(std::string_view css, std::size_t begin, 
     if (out.ends_with(options.newline)) {
         out.resize(out.size() - options.newline.size());
     }
-    if (!sameTokens(rules, out)) {
+    if (!sameSignificantTokens(rules, out)) {
         return std::nullopt;
     }
     return Replacement{from, to, std::move(out)};
@@ -463,7 +440,7 @@ std::optional<Replacement> formatRules(std::string_view css, std::size_t begin, 
 bool sameTokens(std::string_view a, std::string_view b)
 {
     const std::vector<Token> tokens = tokenize(a);
-    return sameTokens(std::span<const Token>(tokens), b);
+    return sameSignificantTokens(tokens, b);
 }
 
 } // namespace ostinel::css::format

@@ -2,6 +2,8 @@
 
 #include "stylesheet-editor/css/syntax/Tokenizer.h"
 
+#include <algorithm>
+
 namespace ostinel::css::format {
 
 namespace {
@@ -80,6 +82,29 @@ std::vector<Token> tokenize(std::string_view css)
         appendComments(out, css.substr(covered));
     }
     return out;
+}
+
+bool sameSignificantTokens(std::span<const Token> tokens, std::string_view css)
+{
+    const auto significant = [](const Token& t) {
+        return t.kind != Kind::Whitespace && t.kind != Kind::Comment;
+    };
+    auto it = std::find_if(tokens.begin(), tokens.end(), significant);
+    css::Tokenizer tokenizer(css);
+    css::Token t;
+    while (tokenizer.next(t)) {
+        if (t.type == css::TokenType::Whitespace) {
+            continue; // comments the tokenizer drops itself
+        }
+        const auto begin = std::size_t(t.range.begin.offset);
+        const auto end = std::size_t(t.range.end.offset);
+        if (it == tokens.end() || it->type != int(t.type) ||
+            it->text != css.substr(begin, end - begin)) {
+            return false;
+        }
+        it = std::find_if(it + 1, tokens.end(), significant);
+    }
+    return it == tokens.end();
 }
 
 } // namespace ostinel::css::format

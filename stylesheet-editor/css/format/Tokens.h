@@ -2,6 +2,7 @@
 // The stylesheet's tokens as the layout needs them: each with its kind and its bytes,
 // whitespace and comments included, in order, covering the whole text.
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -36,5 +37,10 @@ struct Token
 
 // Every token of `css`, from the shared CSS tokenizer.
 std::vector<Token> tokenize(std::string_view css);
+
+// Whether `css` holds the same tokens as `tokens`, whitespace and comments aside (type and
+// bytes of each). `css` is read token by token: a text of megabytes is compared without a
+// second list of its tokens.
+bool sameSignificantTokens(std::span<const Token> tokens, std::string_view css);
 
 } // namespace ostinel::css::format
