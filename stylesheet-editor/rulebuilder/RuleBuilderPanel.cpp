@@ -169,7 +169,60 @@ void RuleBuilderPanel::buildRows()
         row.checkBox->setObjectName(QLatin1String(kRows[i].checkBox));
         row.checkBox->move(kCaptionLeft, top);
     }
+    createValueControls();
 
+    // The table: each row's value controls and the value it inserts.
+    const auto textOf = [](const QComboBox* box) { return [box] { return box->currentText(); }; };
+    describeRow(RuleProperty::FontFamily, {FontComboBox}, textOf(FontComboBox));
+    describeRow(
+        RuleProperty::FontSize, {FSizeComboBox, FizmComboBox},
+        [this] { return fontSizeValue(FSizeComboBox->currentText(), FizmComboBox->currentText()); },
+        QT_TR_NOOP("единица"));
+    describeRow(RuleProperty::FontWeight, {FWeightComboBox}, textOf(FWeightComboBox));
+    describeRow(
+        RuleProperty::Color, {ColorEdit, ColorComboBox}, [this] { return ColorEdit->text(); },
+        QT_TR_NOOP("выбор цвета"));
+    describeRow(
+        RuleProperty::BackgroundColor, {ColorBackEdit, ColorBackComboBox},
+        [this] { return ColorBackEdit->text(); }, QT_TR_NOOP("выбор цвета"));
+    describeRow(RuleProperty::TextDecoration, {TextDecComboBox}, textOf(TextDecComboBox));
+    describeRow(RuleProperty::TextAlign, {TextAlComboBox}, textOf(TextAlComboBox));
+    describeRow(RuleProperty::TextTransform, {TextTransComboBox}, textOf(TextTransComboBox));
+    describeRow(RuleProperty::Border, {BorderComboBox}, textOf(BorderComboBox));
+    describeRow(RuleProperty::BorderStyle, {BorderStComboBox}, textOf(BorderStComboBox));
+    // In the font row the name button stands between the caption and the list.
+    rows_[static_cast<int>(RuleProperty::FontFamily)].nextToCaption = FontNextSpeedButton;
+    for (Row& row : rows_) {
+        row.valueLeft = row.nextToCaption->x();
+    }
+
+    for (int i = 0; i < kRulePropertyCount; ++i) {
+        connect(rows_[i].insertButton, &QToolButton::clicked, this,
+                [this, property = static_cast<RuleProperty>(i)] { insertDeclaration(property); });
+    }
+    connect(FontNextSpeedButton, &QToolButton::clicked, this,
+            &RuleBuilderPanel::FontNextSpeedButtonClick);
+    // Every choice the user makes in a drop-down, by mouse, keys or wheel, even of the
+    // colour already shown, writes its notation into the edit.
+    connect(ColorComboBox, &QComboBox::activated, this, &RuleBuilderPanel::ColorComboBoxChange);
+    connect(ColorBackComboBox, &QComboBox::activated, this,
+            &RuleBuilderPanel::ColorBackComboBoxChange);
+    fitCaptions();
+    makeAccessible();
+}
+
+void RuleBuilderPanel::describeRow(RuleProperty property, std::vector<QWidget*> values,
+                                   std::function<QString()> value, const char* secondName)
+{
+    Row& row = rows_[static_cast<int>(property)];
+    row.nextToCaption = values.front();
+    row.values = std::move(values);
+    row.value = std::move(value);
+    row.secondName = secondName;
+}
+
+void RuleBuilderPanel::createValueControls()
+{
     const int fontTop = rowTop(RuleProperty::FontFamily);
     FontNextSpeedButton = speedButton("FontNextSpeedButton", this, 108, fontTop);
     FontComboBox = new QComboBox(this);
@@ -227,56 +280,6 @@ void RuleBuilderPanel::buildRows()
         "BorderStComboBox", this,
         {"none", "solid", "double", "groove", "ridge", "inset", "outset", "dotted", "dashed"},
         QStringLiteral("none"), valueBox(RuleProperty::BorderStyle));
-
-    for (int i = 0; i < kRulePropertyCount; ++i) {
-        connect(rows_[i].insertButton, &QToolButton::clicked, this,
-                [this, property = static_cast<RuleProperty>(i)] { insertDeclaration(property); });
-    }
-    connect(FontNextSpeedButton, &QToolButton::clicked, this,
-            &RuleBuilderPanel::FontNextSpeedButtonClick);
-    // Every choice the user makes in a drop-down, by mouse, keys or wheel, even of the
-    // colour already shown, writes its notation into the edit.
-    connect(ColorComboBox, &QComboBox::activated, this, &RuleBuilderPanel::ColorComboBoxChange);
-    connect(ColorBackComboBox, &QComboBox::activated, this,
-            &RuleBuilderPanel::ColorBackComboBoxChange);
-    for (int i = 0; i < kRulePropertyCount; ++i) {
-        QWidget* next = nextToCaption(static_cast<RuleProperty>(i));
-        rows_[i].valueLeft = next->x();
-    }
-    fitCaptions();
-    makeAccessible();
-}
-
-QWidget* RuleBuilderPanel::nextToCaption(RuleProperty property) const
-{
-    return property == RuleProperty::FontFamily ? FontNextSpeedButton : rowValues(property).front();
-}
-
-std::vector<QWidget*> RuleBuilderPanel::rowValues(RuleProperty property) const
-{
-    switch (property) {
-    case RuleProperty::FontFamily:
-        return {FontComboBox};
-    case RuleProperty::FontSize:
-        return {FSizeComboBox, FizmComboBox};
-    case RuleProperty::FontWeight:
-        return {FWeightComboBox};
-    case RuleProperty::Color:
-        return {ColorEdit, ColorComboBox};
-    case RuleProperty::BackgroundColor:
-        return {ColorBackEdit, ColorBackComboBox};
-    case RuleProperty::TextDecoration:
-        return {TextDecComboBox};
-    case RuleProperty::TextAlign:
-        return {TextAlComboBox};
-    case RuleProperty::TextTransform:
-        return {TextTransComboBox};
-    case RuleProperty::Border:
-        return {BorderComboBox};
-    case RuleProperty::BorderStyle:
-        return {BorderStComboBox};
-    }
-    return {};
 }
 
 void RuleBuilderPanel::fitCaptions()
@@ -286,16 +289,15 @@ void RuleBuilderPanel::fitCaptions()
     // control is still shown whole: that control (in the font row, the font name button
     // with the list behind it) gives up the room on its left and keeps its right edge.
     // Rows whose captions fit stay at the form's places.
-    for (int i = 0; i < kRulePropertyCount; ++i) {
-        const auto property = static_cast<RuleProperty>(i);
-        Row& row = rows_[i];
-        QWidget* next = nextToCaption(property);
-        QWidget* behind = property == RuleProperty::FontFamily ? FontComboBox : nullptr;
+    for (Row& row : rows_) {
+        QWidget* next = row.nextToCaption;
+        // The value control behind the one next to the caption, if that is not it.
+        QWidget* behind = next == row.values.front() ? nullptr : row.values.front();
         QWidget* narrowed = behind ? behind : next;
         const int designRight = narrowed->geometry().right();
         const int narrowedLeft = behind ? kValueLeft : row.valueLeft;
         // Up to the next control, with a pixel to spare (two before the font name button).
-        const int room = property == RuleProperty::FontFamily ? 86 : 107;
+        const int room = row.valueLeft - kCaptionLeft - (behind ? 2 : 1);
         const int most = designRight + 1 - narrowedLeft - kNarrowestValue;
         const int needed = row.checkBox->sizeHint().width();
         const int shift = std::clamp(needed - room, 0, std::max(most, 0));
@@ -325,21 +327,19 @@ void RuleBuilderPanel::makeAccessible()
     // Screen readers: the selector list follows its label; each row's value controls and
     // insert button say the row's caption.
     selectorLabel->setBuddy(SelectComboBox);
-    const QString seconds[kRulePropertyCount] = {
-        {}, tr("единица"), {}, tr("выбор цвета"), tr("выбор цвета"),
-    };
     for (int i = 0; i < kRulePropertyCount; ++i) {
-        const std::vector<QWidget*> values = rowValues(static_cast<RuleProperty>(i));
+        const Row& row = rows_[i];
         const QString caption = QLatin1String(kRows[i].caption);
-        rows_[i].insertButton->setAccessibleName(tr("Вставить %1").arg(caption));
-        values.front()->setAccessibleName(caption);
-        if (values.size() > 1) {
-            values.back()->setAccessibleName(caption + QStringLiteral(", ") + seconds[i]);
+        row.insertButton->setAccessibleName(tr("Вставить %1").arg(caption));
+        row.values.front()->setAccessibleName(caption);
+        if (row.secondName) {
+            row.values.back()->setAccessibleName(caption + QStringLiteral(", ") +
+                                                 tr(row.secondName));
         }
         // The insert buttons take no focus: Ctrl+Enter in the row's value control does
         // what the row's button does.
-        for (QWidget* value : values) {
-            insertKey(value, rows_[i].insertButton, Qt::NoModifier);
+        for (QWidget* value : row.values) {
+            insertKey(value, row.insertButton, Qt::NoModifier);
         }
     }
     FontNextSpeedButton->setAccessibleName(tr("Вставить имя шрифта"));
@@ -358,29 +358,7 @@ void RuleBuilderPanel::insertKey(QWidget* value, QToolButton* button, Qt::Keyboa
 
 QString RuleBuilderPanel::valueOf(RuleProperty property) const
 {
-    switch (property) {
-    case RuleProperty::FontFamily:
-        return FontComboBox->currentText();
-    case RuleProperty::FontSize:
-        return fontSizeValue(FSizeComboBox->currentText(), FizmComboBox->currentText());
-    case RuleProperty::FontWeight:
-        return FWeightComboBox->currentText();
-    case RuleProperty::Color:
-        return ColorEdit->text();
-    case RuleProperty::BackgroundColor:
-        return ColorBackEdit->text();
-    case RuleProperty::TextDecoration:
-        return TextDecComboBox->currentText();
-    case RuleProperty::TextAlign:
-        return TextAlComboBox->currentText();
-    case RuleProperty::TextTransform:
-        return TextTransComboBox->currentText();
-    case RuleProperty::Border:
-        return BorderComboBox->currentText();
-    case RuleProperty::BorderStyle:
-        return BorderStComboBox->currentText();
-    }
-    return {};
+    return row(property).value();
 }
 
 RuleInput RuleBuilderPanel::ruleInput() const

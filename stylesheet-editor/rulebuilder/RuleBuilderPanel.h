@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -48,18 +49,30 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // One row of the table: a property's insert button, its check box with the caption,
+    // and the controls that give its value. Everything the panel does with a property
+    // reads it from here.
     struct Row
     {
         QToolButton* insertButton = nullptr;
         QCheckBox* checkBox = nullptr;
-        int valueLeft = 0; // where the form puts the control after the caption
+        // The value controls, the one the caption names first.
+        std::vector<QWidget*> values;
+        // What a screen reader calls the second value control, after the caption.
+        const char* secondName = nullptr;
+        // The row's value as it is inserted.
+        std::function<QString()> value;
+        // The control right of the caption (in the font row the name button), and where
+        // the form puts it.
+        QWidget* nextToCaption = nullptr;
+        int valueLeft = 0;
     };
 
     void buildRows();
-    // The row's value controls, the one named by its caption first.
-    std::vector<QWidget*> rowValues(RuleProperty property) const;
-    // The control right of the row's caption.
-    QWidget* nextToCaption(RuleProperty property) const;
+    void createValueControls();
+    void describeRow(RuleProperty property, std::vector<QWidget*> values,
+                     std::function<QString()> value, const char* secondName = nullptr);
+    const Row& row(RuleProperty property) const { return rows_[static_cast<int>(property)]; }
     void fitCaptions();
     // Names for screen readers and keys for the insert buttons, which take no focus.
     void makeAccessible();
