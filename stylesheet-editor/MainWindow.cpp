@@ -4,10 +4,10 @@
 #include "stylesheet-editor/about/SuiteHelp.h"
 #include "stylesheet-editor/actions/ActionImages.h"
 #include "stylesheet-editor/actions/ActionUpdate.h"
+#include "stylesheet-editor/actions/EditCommands.h"
 #include "stylesheet-editor/actions/IdleUpdate.h"
 #include "stylesheet-editor/actions/RecentFilesMenu.h"
 #include "stylesheet-editor/actions/ShortcutRouter.h"
-#include "stylesheet-editor/actions/UndoCommands.h"
 #include "stylesheet-editor/assist/WindowAssist.h"
 #include "stylesheet-editor/document/CssDocument.h"
 #include "stylesheet-editor/find/FindPanel.h"
@@ -189,28 +189,10 @@ void MainWindow::createActions()
             &document::CssDocument::saveCssAs);
     connect(actions_.CloseAction, &QAction::triggered, this, &QWidget::close);
 
-    // The CSS editor's commands. selectAll() takes a flag that triggered() would fill.
+    // The editors' own commands.
+    edits_ = new EditCommands(
+        actions_, MainSyntaxMemo, [this] { return OptionGroupBox->groupedUndo(); }, this);
     TSyntaxMemo* memo = MainSyntaxMemo;
-    connect(actions_.CutAction, &QAction::triggered, memo, &TSyntaxMemo::cut);
-    connect(actions_.CopyAction, &QAction::triggered, memo, &TSyntaxMemo::copy);
-    onTriggered(actions_.PasteAction, [memo] {
-        memo->paste();
-        memo->viewport()->update();
-    });
-    onTriggered(actions_.SelectAllAction, [memo] { memo->selectAll(); });
-    // Ctrl+Del deletes a word elsewhere: a slip of the finger must be undoable.
-    connect(actions_.ClearAction, &QAction::triggered, memo, &TSyntaxMemo::deleteAll);
-    // Undo and Redo act on the editor the user types in; grouping is the CSS editor's.
-    onTriggered(actions_.UndoAction, [this] {
-        TSyntaxMemo* target = undoTarget();
-        undoCommand(*target, target == MainSyntaxMemo && OptionGroupBox->groupedUndo());
-    });
-    onTriggered(actions_.RedoAction, [this] {
-        TSyntaxMemo* target = undoTarget();
-        redoCommand(*target, target == MainSyntaxMemo && OptionGroupBox->groupedUndo());
-    });
-    connect(actions_.ShiftLeftAction, &QAction::triggered, memo, &TSyntaxMemo::blockUnindent);
-    connect(actions_.ShiftRightAction, &QAction::triggered, memo, &TSyntaxMemo::blockIndent);
     connect(format_.FormatAction, &QAction::triggered, this, &MainWindow::FormatActionExecute);
     connect(format_.MinifyAction, &QAction::triggered, this, &MainWindow::MinifyActionExecute);
     connect(longLineBar_, &formatting::LongLineBar::formatAsked, this,
@@ -238,7 +220,7 @@ void MainWindow::createActions()
     // The idle-time update: armed by input in the window and by every change it reads.
     actionUpdate_ = new ActionUpdate(actions_, MainSyntaxMemo, this);
     actionUpdate_->setModified([this] { return document_->isModified(); });
-    actionUpdate_->setUndoTarget([this] { return undoTarget(); });
+    actionUpdate_->setUndoTarget([this] { return edits_->undoTarget(); });
     idle_ = new IdleUpdate([this] { actionUpdate_->run(); }, this);
     idle_->watchInput(this);
     const auto armOn = [this](auto* sender, auto signal) {
@@ -266,16 +248,7 @@ void MainWindow::createActions()
 void MainWindow::attachHtmlEditor(TSyntaxMemo* editor)
 {
     EditorSyntaxMemo = editor;
-    connect(actions_.EditorCutAction, &QAction::triggered, editor, &TSyntaxMemo::cut);
-    connect(actions_.EditorCopyAction, &QAction::triggered, editor, &TSyntaxMemo::copy);
-    connect(actions_.EditorPasteAction, &QAction::triggered, editor, [editor] {
-        editor->paste();
-        editor->viewport()->update();
-    });
-    connect(actions_.EditorSelectAllAction, &QAction::triggered, editor,
-            [editor] { editor->selectAll(); });
-    connect(actions_.EditorUndoAction, &QAction::triggered, editor, &TSyntaxMemo::undo);
-    connect(actions_.EditorRedoAction, &QAction::triggered, editor, &TSyntaxMemo::redo);
+    edits_->attachHtmlEditor(editor);
     shortcuts_->setContextMenu(editor, menus_.EditorPopupMenu);
     // Clear empties the stylesheet; in the page's editor Ctrl+Del deletes the next word.
     shortcuts_->keepOwnKeys(editor, {Qt::CTRL | Qt::Key_Delete});
@@ -283,12 +256,6 @@ void MainWindow::attachHtmlEditor(TSyntaxMemo* editor)
     connect(editor, &QsciScintilla::selectionChanged, idle_, &IdleUpdate::schedule);
     connect(editor, &TSyntaxMemo::undoHistoryChanged, idle_, &IdleUpdate::schedule);
     idle_->schedule();
-}
-
-TSyntaxMemo* MainWindow::undoTarget() const
-{
-    return EditorSyntaxMemo && focusWidget() == EditorSyntaxMemo ? EditorSyntaxMemo
-                                                                 : MainSyntaxMemo;
 }
 
 void MainWindow::createSearchAndRecentFiles()

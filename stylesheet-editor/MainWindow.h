@@ -39,6 +39,7 @@ class SettingsGroup;
 }
 
 class ActionUpdate;
+class EditCommands;
 class FindPanel;
 class RecentFilesMenu;
 class IdleUpdate;
@@ -110,9 +111,6 @@ private:
     // May leave the close refused (event->ignore()): the window then stays open.
     void FormClose(QCloseEvent* event);
     void RecentFileClick(const QString& path);
-    // The editor Undo and Redo act on: the HTML editor while it has the focus, else the
-    // CSS editor, so neither command changes a text the user cannot see.
-    TSyntaxMemo* undoTarget() const;
     void LineNumbersCheckBoxClick();
     // "Форматировать" and "Сжать" on the CSS editor.
     void FormatActionExecute();
@@ -142,6 +140,7 @@ private:
 
     ShortcutRouter* shortcuts_ = nullptr;
     ActionUpdate* actionUpdate_ = nullptr;
+    EditCommands* edits_ = nullptr;
     IdleUpdate* idle_ = nullptr;
 
     QToolBar* cssToolBar_ = nullptr;
