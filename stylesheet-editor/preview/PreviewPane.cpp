@@ -245,10 +245,11 @@ bool PreviewPane::savePage()
     // Where the text came from: a path changed meanwhile was asked about already.
     const QString path = page_.path().isEmpty() ? pagePath_() : page_.path();
     // The page keeps no undo across a save.
-    if (!document::saveEditor(window(), *editor_, page_, QFileInfo(path).absoluteFilePath(),
-                              document::UndoAfterSave::Empty)) {
+    if (!document::saveEditor(window(), *editor_, page_, path, document::UndoAfterSave::Empty)) {
         return false;
     }
+    // Known by its full path from now on, whatever the field held.
+    page_.setPath(QFileInfo(path).absoluteFilePath());
     askedAbout_ = page_.stamp();
     if (browser_) {
         browser_->reload();
