@@ -57,7 +57,8 @@ protected:
 TEST_F(FileWatchTest, ChangesByAnotherProgramAreReportedWithTheStampTheyLeft)
 {
     // In place, then a new file renamed over it (which ends the watch on the old file).
-    writeAll(file, "b { }\r\n");
+    // Another size: the clock that stamps a write may not have moved since the last one.
+    writeAll(file, "b { color: red }\r\n");
     ASSERT_TRUE(waitForReport(1));
     EXPECT_EQ(reported.back(), platform::fileStamp(file));
 
