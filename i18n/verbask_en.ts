@@ -907,6 +907,21 @@ Verbask since version 1.7</translation>
         <translation>Confirm</translation>
     </message>
     <message>
+        <source>Файл «%1» изменён другой программой. Записать текст поверх него?</source>
+        <translation>The file “%1” was changed by another program. Overwrite it with your text?</translation>
+    </message>
+    <message>
+        <source>Файл «%1» удалён другой программой. Текст остаётся в редакторе: сохраните его, чтобы не потерять.</source>
+        <translation>The file “%1” was deleted by another program. The text is still in the editor: save it so that it is not lost.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» изменён другой программой. Загрузить его заново? Несохранённые изменения будут потеряны.</source>
+        <translation>The file “%1” was changed by another program. Reload it? Unsaved changes will be lost.</translation>
+    </message>
+</context>
+<context>
+    <name>ostinel::document::CssFileDialogs</name>
+    <message>
         <source>Открытие файлов Css</source>
         <translation>Open Stylesheet</translation>
     </message>
@@ -919,28 +934,19 @@ Verbask since version 1.7</translation>
         <translation>Stylesheets|*.css</translation>
     </message>
     <message>
-        <source>Файл «%1» изменён другой программой. Записать текст поверх него?</source>
-        <translation>The file “%1” was changed by another program. Overwrite it with your text?</translation>
-    </message>
-    <message>
         <source>Файл «%1» уже существует. Заменить его?</source>
         <translation>The file “%1” already exists. Replace it?</translation>
     </message>
     <message>
-        <source>без имени</source>
-        <translation>untitled</translation>
+        <source>Подтверждение</source>
+        <translation>Confirm</translation>
     </message>
+</context>
+<context>
+    <name>ostinel::document::DocumentRecovery</name>
     <message>
-        <source>Найден несохранённый текст от прошлого запуска (%1). Восстановить его?</source>
-        <translation>Unsaved text from the last session was found (%1). Recover it?</translation>
-    </message>
-    <message>
-        <source>Файл «%1» удалён другой программой. Текст остаётся в редакторе: сохраните его, чтобы не потерять.</source>
-        <translation>The file “%1” was deleted by another program. The text is still in the editor: save it so that it is not lost.</translation>
-    </message>
-    <message>
-        <source>Файл «%1» изменён другой программой. Загрузить его заново? Несохранённые изменения будут потеряны.</source>
-        <translation>The file “%1” was changed by another program. Reload it? Unsaved changes will be lost.</translation>
+        <source>Подтверждение</source>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>Копию несохранённого текста не удалось записать в папку «%1»: %2
@@ -949,8 +955,16 @@ Verbask since version 1.7</translation>
 If the program crashes, the unsaved changes will be lost.</translation>
     </message>
     <message>
+        <source>без имени</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
         <source>страница %1</source>
         <translation>page %1</translation>
+    </message>
+    <message>
+        <source>Найден несохранённый текст от прошлого запуска (%1). Восстановить его?</source>
+        <translation>Unsaved text from the last session was found (%1). Recover it?</translation>
     </message>
     <message>
         <source>Да покажет восстановленный текст вместо файла «%1» из командной строки: этот файл не изменён и остаётся в списке последних файлов меню «Файл». Нет оставит открытым «%1».</source>

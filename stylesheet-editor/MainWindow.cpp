@@ -227,6 +227,7 @@ void MainWindow::createActions()
         connect(sender, signal, idle_, &IdleUpdate::schedule);
     };
     armOn(MainSyntaxMemo, &TSyntaxMemo::textChange);
+    armOn(&document_->state(), &document::DocumentState::modifiedChanged); // Save's state
     armOn(MainSyntaxMemo, &TSyntaxMemo::undoHistoryChanged);
     armOn(MainSyntaxMemo, &QsciScintilla::selectionChanged);
     armOn(QGuiApplication::clipboard(), &QClipboard::dataChanged);
@@ -345,12 +346,12 @@ void MainWindow::createDocumentParts()
                 }
             },
             [this]() -> std::optional<recovery::RecoveredPage> {
-                if (!Preview || !Preview->isPageModified()) {
+                if (!Preview || !Preview->pageState().isModified()) {
                     return std::nullopt;
                 }
-                const platform::EditorFile& file = Preview->pageFile();
-                return recovery::RecoveredPage{Preview->loadedPage(), file.encoding(),
-                                               file.hasBom(), file.lineBreak(),
+                const document::DocumentState& page = Preview->pageState();
+                return recovery::RecoveredPage{page.path(), page.file().encoding(),
+                                               page.file().hasBom(), page.file().lineBreak(),
                                                Preview->editor()->documentBytes()};
             },
             [this](const recovery::RecoveredPage& page) {
@@ -415,13 +416,7 @@ void MainWindow::createPreview()
     connect(Preview->saveButton(), &QToolButton::clicked, Preview, &PreviewPane::savePage);
     attachHtmlEditor(Preview->editor());
     // The page's unsaved edits go into the recovery copy with the stylesheet's.
-    connect(Preview, &PreviewPane::pageEdited, document_, [this] {
-        if (Preview->isPageModified()) {
-            document_->keepUnsavedText();
-        } else {
-            document_->refreshRecovery();
-        }
-    });
+    document_->alsoKeep(Preview->pageState());
     // Another page typed or chosen while this one has edits: asked first; kept edits keep
     // their page's path in the field.
     connect(OptionGroupBox->htmFilenameEdit(), &platform::FilenameEdit::fileNameEdited, Preview,

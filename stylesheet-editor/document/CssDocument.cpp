@@ -1,9 +1,11 @@
 #include "stylesheet-editor/document/CssDocument.h"
 
+#include "stylesheet-editor/document/CssFileDialogs.h"
 #include "stylesheet-editor/document/DocumentCaptions.h"
+#include "stylesheet-editor/document/DocumentRecovery.h"
+#include "stylesheet-editor/document/EditorSave.h"
+#include "stylesheet-editor/document/FileWatch.h"
 #include "stylesheet-editor/document/ProgramFolder.h"
-#include "stylesheet-editor/recovery/RecoveryKeeper.h"
-#include "stylesheet-editor/syntaxmemo/EncodingQuestion.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include "platform/core/DialogFolder.h"
@@ -12,7 +14,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
@@ -25,16 +26,6 @@ const char* const kAskText = QT_TRANSLATE_NOOP("ostinel::document::CssDocument",
                                                "Текущий файл был изменен. Сохранить измения?");
 const char* const kAskCaption =
     QT_TRANSLATE_NOOP("ostinel::document::CssDocument", "Подтверждение");
-const char* const kOpenTitle =
-    QT_TRANSLATE_NOOP("ostinel::document::CssDocument", "Открытие файлов Css");
-const char* const kOpenFilter =
-    QT_TRANSLATE_NOOP("ostinel::document::CssDocument", "Файлы Css|*.css|Все файлы|*.*");
-const char* const kSaveFilter =
-    QT_TRANSLATE_NOOP("ostinel::document::CssDocument", "Файлы Css|*.css");
-const QString kSaveExtension = QStringLiteral("css");
-// How long the file must stay quiet after a notice before it is looked at: programs
-// that save in several steps are done by then.
-constexpr int kSettleMs = 250;
 
 } // namespace
 
@@ -43,93 +34,30 @@ CssDocument::CssDocument(QWidget* window, TSyntaxMemo* editor, QTabWidget* tabs,
     : QObject(parent)
     , window_(window)
     , editor_(editor)
-    , tabs_(tabs)
-    , cssTab_(cssTab)
     , fields_(std::move(fields))
     , programFolder_(programFolder())
-    , watcher_(new QFileSystemWatcher(this))
-    , settle_(new QTimer(this))
+    , watch_(new FileWatch(state_, this))
 {
-    settle_->setSingleShot(true);
-    settle_->setInterval(kSettleMs);
-    connect(settle_, &QTimer::timeout, this, &CssDocument::checkFileOnDisk);
-    connect(watcher_, &QFileSystemWatcher::fileChanged, settle_, qOverload<>(&QTimer::start));
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, settle_, qOverload<>(&QTimer::start));
+    // The captions show the state; nothing reads it back from them.
+    connect(&state_, &DocumentState::pathChanged, window,
+            [window](const QString& path) { window->setWindowTitle(windowCaption(path)); });
+    connect(&state_, &DocumentState::modifiedChanged, tabs, [tabs, cssTab](bool modified) {
+        tabs->setTabText(tabs->indexOf(cssTab), tabCaption(modified));
+    });
+    // The text is its file's again: no question about the file waits any more.
+    connect(&state_, &DocumentState::settled, this, [this] { pending_ = OnDisk::AsKnown; });
+    connect(watch_, &FileWatch::changedOnDisk, this, &CssDocument::changedOnDisk);
     window_->installEventFilter(this);
-}
-
-QString CssDocument::fileName() const
-{
-    return fileNameFromCaption(window_->windowTitle());
-}
-
-QString CssDocument::tabCaption() const
-{
-    return tabs_->tabText(tabs_->indexOf(cssTab_));
-}
-
-bool CssDocument::isModified() const
-{
-    return isModifiedCaption(tabCaption());
-}
-
-void CssDocument::setTabCaption(const QString& caption)
-{
-    tabs_->setTabText(tabs_->indexOf(cssTab_), caption);
-}
-
-void CssDocument::setFileName(const QString& path)
-{
-    window_->setWindowTitle(windowCaption(path));
-    fileIsCurrent(path);
 }
 
 QString CssDocument::shownName() const
 {
-    return QFileInfo(fileName()).fileName();
-}
-
-void CssDocument::fileIsCurrent(const QString& path)
-{
-    stamp_ = platform::fileStamp(path);
-    askedAbout_ = stamp_;
-    pending_ = OnDisk::AsKnown;
-    watch(path);
-}
-
-void CssDocument::watch(const QString& path)
-{
-    if (const QStringList watched = watcher_->files() + watcher_->directories();
-        !watched.isEmpty()) {
-        watcher_->removePaths(watched);
-    }
-    if (path.isEmpty()) {
-        return;
-    }
-    // The folder too: a program that saves by renaming a new file over the old one
-    // replaces the file watched, and the watch on it ends.
-    const QFileInfo info(path);
-    watcher_->addPath(info.absolutePath());
-    if (info.exists()) {
-        watcher_->addPath(path);
-    }
+    return QFileInfo(state_.path()).fileName();
 }
 
 void CssDocument::showError(const QString& text)
 {
     platform::dialogs().showError(window_, text);
-}
-
-void CssDocument::markModified()
-{
-    const QString caption = tabCaption();
-    const QString marked = modifiedCaption(caption);
-    if (marked != caption) {
-        setTabCaption(marked);
-    }
-    if (keeper_) {
-        keeper_->textChanged();
-    }
 }
 
 bool CssDocument::askSaveChanges()
@@ -156,12 +84,9 @@ bool CssDocument::newCss()
     if (isModified() && !askSaveChanges()) {
         return false;
     }
-    setFileName({});
     editor_->clear();
     // A new text owes nothing to the file before it: UTF-8 without a mark, CR LF.
-    file_ = platform::EditorFile();
-    setTabCaption(kCssTabCaption);
-    refreshRecovery();
+    state_.setCurrent({}, platform::EditorFile());
     if (fields_.setHtmlSamplePath) {
         fields_.setHtmlSamplePath(defaultSamplePage(programFolder_));
     }
@@ -173,28 +98,20 @@ bool CssDocument::open()
     if (!askSaveChanges()) {
         return false;
     }
-    platform::FileDialogOptions options;
-    options.title = tr(kOpenTitle);
-    options.filter = tr(kOpenFilter);
-    options.initialDir = dialogFolder();
-    const std::optional<QString> path = platform::dialogs().openFile(window_, options);
-    if (!path) {
-        return false;
-    }
-    return openPath(*path);
+    const std::optional<QString> path = CssFileDialogs::fileToOpen(window_, dialogFolder());
+    return path && openPath(*path);
 }
 
 bool CssDocument::openPath(const QString& path)
 {
-    const platform::Result<QByteArray> loaded = file_.read(path);
+    platform::EditorFile file;
+    const platform::Result<QByteArray> loaded = file.read(path);
     if (!loaded) {
         showError(loaded.error());
         return false;
     }
     editor_->setDocumentBytes(*loaded);
-    setFileName(path);
-    setTabCaption(kCssTabCaption);
-    refreshRecovery();
+    state_.setCurrent(path, file);
     lastStylesheet_ = path;
     if (fields_.setCssSamplePath) {
         fields_.setCssSamplePath(path);
@@ -213,9 +130,7 @@ bool CssDocument::openOrStart(const QString& path)
     // A name for a file still to be made, as a command line gives it: an empty text under
     // that name; the first save creates the file.
     editor_->clear();
-    file_ = platform::EditorFile();
-    setFileName(path);
-    setTabCaption(kCssTabCaption);
+    state_.setCurrent(path, platform::EditorFile());
     lastStylesheet_ = path;
     if (fields_.setCssSamplePath) {
         fields_.setCssSamplePath(path);
@@ -225,29 +140,31 @@ bool CssDocument::openOrStart(const QString& path)
 
 bool CssDocument::saveCss()
 {
-    const QString name = fileName();
+    const QString name = state_.path();
     if (name.isEmpty()) {
         return saveCssAs();
     }
     if (!confirmOverwriteChanged(name)) {
         return false;
     }
-    const bool keepUndo = fields_.keepUndoOnSave && fields_.keepUndoOnSave();
-    if (!writeTo(name, keepUndo)) {
+    if (!save(name, fields_.keepUndoOnSave && fields_.keepUndoOnSave())) {
         return false;
     }
-    fileIsCurrent(name);
-    setTabCaption(kCssTabCaption);
-    refreshRecovery();
     emit fileUsed(name);
     return true;
+}
+
+bool CssDocument::save(const QString& path, bool keepUndo)
+{
+    return saveEditor(window_, *editor_, state_, path,
+                      keepUndo ? UndoAfterSave::Keep : UndoAfterSave::Empty);
 }
 
 bool CssDocument::confirmOverwriteChanged(const QString& path)
 {
     const platform::FileStamp now = platform::fileStamp(path);
     // A file deleted on disk is simply written again.
-    if (!now.exists || now == stamp_) {
+    if (!now.exists || now == state_.stamp()) {
         return true;
     }
     const QString text =
@@ -257,71 +174,27 @@ bool CssDocument::confirmOverwriteChanged(const QString& path)
                platform::MessageButtons::YesNoDefaultNo) == platform::MessageResult::Yes;
 }
 
-bool CssDocument::writeTo(const QString& path, bool keepUndo)
-{
-    if (!saveEditorText(window_, file_, path, editor_->documentBytes())) {
-        return false;
-    }
-    if (!keepUndo) {
-        editor_->clearUndoHistory();
-    }
-    return true;
-}
-
 bool CssDocument::saveKeepUndo(const QString& path, TSyntaxMemo* editor)
 {
-    const platform::Result<> saved = file_.write(path, editor->documentBytes());
-    if (!saved) {
+    platform::EditorFile file = state_.file();
+    if (const platform::Result<> saved = file.write(path, editor->documentBytes()); !saved) {
         showError(saved.error());
         return false;
     }
+    state_.setFile(file);
     return true;
-}
-
-void CssDocument::refreshRecovery()
-{
-    // The copy follows what is still unsaved: nothing, or the page's edits.
-    if (keeper_) {
-        keeper_->writeNow();
-    }
 }
 
 bool CssDocument::saveCssAs()
 {
-    platform::FileDialogOptions options;
-    options.filter = tr(kSaveFilter);
-    options.defaultExtension = kSaveExtension;
-    options.initialDir = dialogFolder();
-    // Starts on the current file's name, so a save under a new name begins from the old one.
-    if (const QString current = fileName(); !current.isEmpty()) {
-        options.fileName = current;
-    }
-    std::optional<QString> path;
-    for (;;) {
-        path = platform::dialogs().saveFile(window_, options);
-        if (!path) {
-            return false;
-        }
-        if (const QFileInfo chosen(*path); !chosen.exists() || chosen.isDir()) {
-            break;
-        }
-        const QString text =
-            tr("Файл «%1» уже существует. Заменить его?").arg(QFileInfo(*path).fileName());
-        if (platform::dialogs().message(
-                window_, text, tr(kAskCaption), platform::MessageIcon::Question,
-                platform::MessageButtons::YesNoDefaultNo) == platform::MessageResult::Yes) {
-            break;
-        }
-        // Нет: back to the dialog, on the name just chosen.
-        options.initialDir = QFileInfo(*path).absolutePath();
-        options.fileName = *path;
-    }
-    if (!writeTo(*path, false)) {
+    const std::optional<QString> path =
+        CssFileDialogs::fileToSaveAs(window_, state_.path(), dialogFolder());
+    if (!path) {
         return false;
     }
-    setFileName(*path);
-    setTabCaption(kCssTabCaption);
-    refreshRecovery();
+    if (!save(*path, false)) {
+        return false;
+    }
     lastStylesheet_ = *path;
     emit fileUsed(*path);
     return true;
@@ -329,7 +202,7 @@ bool CssDocument::saveCssAs()
 
 QString CssDocument::dialogFolder() const
 {
-    return platform::dialogFolderFor({fileName(), lastStylesheet_});
+    return platform::dialogFolderFor({state_.path(), lastStylesheet_});
 }
 
 bool CssDocument::queryClose()
@@ -337,165 +210,80 @@ bool CssDocument::queryClose()
     if (isModified() && !askSaveChanges()) {
         return false;
     }
-    if (keeper_) {
-        keeper_->discard();
-        keeper_->waitForWrites();
+    if (recovery_) {
+        recovery_->giveUp();
     }
     return true;
 }
 
 void CssDocument::enableRecovery(const QString& folder)
 {
-    recoveryFolder_ = folder;
-    delete keeper_;
-    keeper_ = new recovery::RecoveryKeeper(
-        folder,
-        [this]() -> std::optional<recovery::RecoveredText> {
-            std::optional<recovery::RecoveredPage> page;
-            if (fields_.unsavedPage) {
-                page = fields_.unsavedPage();
-            }
-            if (!isModified() && !page) {
-                return std::nullopt;
-            }
-            recovery::RecoveredText text;
-            text.path = fileName();
-            text.encoding = file_.encoding();
-            text.hadBom = file_.hasBom();
-            text.lineBreak = file_.lineBreak();
-            text.cssModified = isModified();
-            if (text.cssModified) {
-                text.utf8 = editor_->documentBytes();
-            }
-            text.page = std::move(page);
-            return text;
-        },
-        this);
-    connect(keeper_, &recovery::RecoveryKeeper::copyFailed, this,
-            [this](const QString& where, const QString& reason) {
-                platform::dialogs().message(
-                    window_,
-                    tr("Копию несохранённого текста не удалось записать в папку «%1»: %2\n"
-                       "Если программа завершится сбоем, несохранённые изменения пропадут.")
-                        .arg(QDir::toNativeSeparators(where), reason),
-                    tr(kAskCaption), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
-            });
-}
-
-void CssDocument::keepUnsavedText()
-{
-    if (keeper_) {
-        keeper_->textChanged();
+    delete recovery_;
+    recovery_ = new DocumentRecovery(window_, state_, editor_, folder, fields_.unsavedPage, this);
+    if (page_) {
+        recovery_->alsoFollow(*page_);
     }
 }
 
-QString CssDocument::recoveryQuestion(const recovery::RecoveredText& text) const
+recovery::RecoveryKeeper* CssDocument::recoveryKeeper() const
 {
-    QStringList names;
-    if (text.cssModified) {
-        names.append(text.path.isEmpty() ? tr("без имени") : QDir::toNativeSeparators(text.path));
+    return recovery_ ? recovery_->keeper() : nullptr;
+}
+
+void CssDocument::alsoKeep(const DocumentState& page)
+{
+    page_ = &page;
+    if (recovery_) {
+        recovery_->alsoFollow(page);
     }
-    if (text.page) {
-        names.append(tr("страница %1").arg(QDir::toNativeSeparators(text.page->path)));
-    }
-    const QString question =
-        tr("Найден несохранённый текст от прошлого запуска (%1). Восстановить его?")
-            .arg(names.join(QStringLiteral(", ")));
-    // The file named on the command line is open and unchanged: say which one Да shows.
-    const QString opened = fileName();
-    if (!text.cssModified || opened.isEmpty() || opened != commandLineFile_ ||
-        opened == text.path || isModified()) {
-        return question;
-    }
-    return question + QLatin1Char('\n') +
-           tr("Да покажет восстановленный текст вместо файла «%1» из командной строки: этот "
-              "файл не изменён и остаётся в списке последних файлов меню «Файл». Нет оставит "
-              "открытым «%1».")
-               .arg(QDir::toNativeSeparators(opened));
 }
 
 bool CssDocument::offerRecovery()
 {
-    if (recoveryFolder_.isEmpty()) {
-        return false;
-    }
-    QStringList setAside;
-    std::vector<recovery::Orphan> orphans = recovery::takeOrphans(recoveryFolder_, &setAside);
-    bool restored = false;
-    for (recovery::Orphan& orphan : orphans) {
-        const auto answer = platform::dialogs().message(
-            window_, recoveryQuestion(orphan.text()), tr(kAskCaption),
-            platform::MessageIcon::Question, platform::MessageButtons::YesNo);
-        if (answer == platform::MessageResult::Yes) {
-            // Read only now, once the user wants it back.
-            if (const std::optional<recovery::RecoveredText> text = orphan.readText()) {
-                restore(*text);
-                orphan.discard();
-                restored = true;
-                break;
-            }
-            if (const QString bad = orphan.setAside(); !bad.isEmpty()) {
-                setAside.append(bad);
-            }
-            continue;
-        }
-        if (answer == platform::MessageResult::No) {
-            orphan.discard();
-        }
-    }
-    if (!setAside.isEmpty()) {
-        for (QString& path : setAside) {
-            path = QDir::toNativeSeparators(path);
-        }
-        platform::dialogs().message(
-            window_,
-            tr("Эти копии несохранённого текста не удалось прочитать, и они отложены:\n%1")
-                .arg(setAside.join(QLatin1Char('\n'))),
-            tr(kAskCaption), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
-    }
-    return restored;
+    return recovery_ &&
+           recovery_->offer(commandLineFile_,
+                            [this](const recovery::RecoveredText& text) { restore(text); });
 }
 
 void CssDocument::restore(const recovery::RecoveredText& text)
 {
     if (text.cssModified) {
-        setFileName(text.path);
         editor_->setDocumentBytes(text.utf8);
-        file_.setEncoding(text.encoding, text.hadBom);
-        file_.setLineBreak(text.lineBreak);
-        markModified();
+        platform::EditorFile file;
+        file.setEncoding(text.encoding, text.hadBom);
+        file.setLineBreak(text.lineBreak);
+        state_.setFile(file);
+        state_.setPath(text.path);
+        // The file as it is now is the one the restored text is kept over.
+        state_.setStamp(platform::fileStamp(text.path));
+        state_.markEdited();
+        pending_ = OnDisk::AsKnown;
     }
     if (text.page && fields_.restorePage) {
         fields_.restorePage(*text.page);
     }
     // The copy is ours now: kept at once, before the one it came from is deleted.
-    if (keeper_) {
-        keeper_->writeNow();
-        keeper_->waitForWrites();
+    if (recovery_) {
+        recovery_->keepNow();
     }
 }
 
 void CssDocument::checkFileOnDisk()
 {
-    const QString name = fileName();
-    if (name.isEmpty()) {
-        return;
-    }
-    const platform::FileStamp now = platform::fileStamp(name);
-    watch(name);
-    if (now == stamp_ || now == askedAbout_) {
-        return;
-    }
+    watch_->check();
+}
+
+void CssDocument::changedOnDisk(const platform::FileStamp& now)
+{
     if (!now.exists) {
-        stamp_ = now;
-        askedAbout_ = now;
-        markModified();
+        state_.setStamp(now);
+        state_.markEdited();
         pending_ = OnDisk::Deleted;
     } else if (!isModified()) {
         reloadKeepingLine();
         return;
     } else {
-        askedAbout_ = now;
+        watch_->markSeen(now);
         pending_ = OnDisk::Changed;
     }
     if (window_->isActiveWindow()) {
@@ -509,8 +297,9 @@ void CssDocument::reloadKeepingLine()
     int line = 0;
     int index = 0;
     editor_->getCursorPosition(&line, &index);
-    const QString name = fileName();
-    const platform::Result<QByteArray> loaded = file_.read(name);
+    const QString name = state_.path();
+    platform::EditorFile file = state_.file();
+    const platform::Result<QByteArray> loaded = file.read(name);
     if (!loaded) {
         showError(loaded.error());
         return;
@@ -519,9 +308,7 @@ void CssDocument::reloadKeepingLine()
     line = std::min(line, std::max(0, editor_->lines() - 1));
     editor_->setCursorPosition(line, 0);
     editor_->ensureLineVisible(line);
-    fileIsCurrent(name);
-    setTabCaption(kCssTabCaption);
-    refreshRecovery();
+    state_.setCurrent(name, file);
 }
 
 void CssDocument::windowActivated()

@@ -2,34 +2,32 @@
 // The CSS document of the main window: new, open, save, save as, the question about
 // unsaved changes before a command drops the text, and the close question.
 //
-// The document has no object of its own: its file name is the window caption, its
-// modified marker the CSS tab's caption, its text and undo history the editor's (see
-// DocumentCaptions.h). The document reads and writes the file (platform::EditorFile,
-// which keeps the encoding it was read in) and decides when a save empties the undo
-// history. Dialogs and error boxes go through platform::dialogs().
+// Its file name, modified flag, encoding and the file's stamp are its DocumentState; the
+// window caption and the CSS tab's caption show that state (DocumentCaptions.h), and
+// its text and undo history are the editor's. The document reads the file
+// (platform::EditorFile, which keeps the encoding it was read in), saves through the
+// editors' one save (EditorSave.h) and decides when a save empties the undo history.
+// Dialogs and error boxes go through platform::dialogs().
 //
 // A command the user cancels stops silently. A save that fails, or a save dialog that
 // is cancelled after the user answered Yes to the question, stops the command that asked,
 // so the text is never dropped unsaved against the user's answer.
 //
-// The document also watches its file: a change by another program is shown at once
-// while the text is unmodified, asked about at the window's next activation while it is
-// modified, and asked about again before Save would write over it. With recovery on, the
-// unsaved text is copied to a private recovery file a few seconds after each change.
+// A change of its file by another program (FileWatch) is shown at once while the text
+// is unmodified, asked about at the window's next activation while it is modified, and
+// asked about again before Save would write over it. With recovery on, the unsaved text
+// is copied to a private recovery file a few seconds after each change
+// (DocumentRecovery).
 
+#include "stylesheet-editor/document/DocumentState.h"
 #include "stylesheet-editor/recovery/RecoveryFiles.h"
-
-#include "platform/core/EditorFile.h"
-#include "platform/core/FileStamp.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
-class QFileSystemWatcher;
 class QTabWidget;
-class QTimer;
 class QWidget;
 
 namespace ostinel {
@@ -41,6 +39,9 @@ class RecoveryKeeper;
 } // namespace recovery
 
 namespace document {
+
+class DocumentRecovery;
+class FileWatch;
 
 // What the document reads and sets in the settings group.
 struct DocumentFields
@@ -59,7 +60,7 @@ class CssDocument : public QObject
     Q_OBJECT
 public:
     // `window` carries the caption and owns the dialogs; `cssTab` is the page of `tabs`
-    // whose caption is the modified marker.
+    // whose caption shows the modified flag.
     CssDocument(QWidget* window, TSyntaxMemo* editor, QTabWidget* tabs, QWidget* cssTab,
                 DocumentFields fields, QObject* parent = nullptr);
 
@@ -67,12 +68,13 @@ public:
     // by default.
     void setProgramFolder(const QString& folder) { programFolder_ = folder; }
 
-    QString fileName() const;
-    bool isModified() const;
-    QString tabCaption() const;
+    DocumentState& state() { return state_; }
+    const DocumentState& state() const { return state_; }
+    QString fileName() const { return state_.path(); }
+    bool isModified() const { return state_.isModified(); }
 
     // On every change of the text.
-    void markModified();
+    void markModified() { state_.markEdited(); }
 
     // Asks whether to save a modified document. False: the calling command must stop
     // (Cancel, the box closed, or Yes followed by a save that did not happen).
@@ -100,11 +102,9 @@ public:
 
     // Keeps copies of the unsaved text in `folder` (see recovery/RecoveryFiles.h).
     void enableRecovery(const QString& folder);
-    recovery::RecoveryKeeper* recoveryKeeper() const { return keeper_; }
-    // Another unsaved text the copy holds (the page) changed: copied within the delay.
-    void keepUnsavedText();
-    // The copy follows what is still unsaved now (after the page was saved or dropped).
-    void refreshRecovery();
+    recovery::RecoveryKeeper* recoveryKeeper() const;
+    // Another unsaved text the copy holds (the preview's page), followed as this one is.
+    void alsoKeep(const DocumentState& page);
     // Offers, one by one, the texts that programs now gone left unsaved in the recovery
     // folder; the first one accepted becomes the document, modified, with its file name.
     // Returns whether one was restored.
@@ -130,37 +130,25 @@ protected:
 private:
     enum class OnDisk { AsKnown, Changed, Deleted };
 
-    void setTabCaption(const QString& caption);
-    void setFileName(const QString& path);
     void showError(const QString& text);
-    // Writes the editor's text to `path` after the encoding question; keeps or empties
-    // the undo history.
-    bool writeTo(const QString& path, bool keepUndo);
-    QString recoveryQuestion(const recovery::RecoveredText& text) const;
+    bool save(const QString& path, bool keepUndo);
     bool confirmOverwriteChanged(const QString& path);
-    // The document now matches the file `path` as it is on disk.
-    void fileIsCurrent(const QString& path);
-    void watch(const QString& path);
+    // The file changed on disk (FileWatch): shown, or asked about at the next activation.
+    void changedOnDisk(const platform::FileStamp& now);
     void reloadKeepingLine();
     QString shownName() const;
 
     QWidget* window_;
     TSyntaxMemo* editor_;
-    QTabWidget* tabs_;
-    QWidget* cssTab_;
     DocumentFields fields_;
     QString programFolder_;
-    platform::EditorFile file_;
     QString lastStylesheet_;
-
-    platform::FileStamp stamp_;        // the file as last loaded or saved
-    platform::FileStamp askedAbout_;   // the change already asked about
+    DocumentState state_;
+    FileWatch* watch_ = nullptr;
     OnDisk pending_ = OnDisk::AsKnown; // told at the next activation
-    QFileSystemWatcher* watcher_ = nullptr;
-    QTimer* settle_ = nullptr;
-    recovery::RecoveryKeeper* keeper_ = nullptr;
-    QString recoveryFolder_;
-    QString commandLineFile_; // opened by openOrStart
+    DocumentRecovery* recovery_ = nullptr;
+    const DocumentState* page_ = nullptr; // kept in the recovery copy too
+    QString commandLineFile_;             // opened by openOrStart
 };
 
 } // namespace document

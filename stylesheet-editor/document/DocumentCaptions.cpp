@@ -9,22 +9,9 @@ QString windowCaption(const QString& path)
     return path.isEmpty() ? kProgramCaption : kTitlePrefix + path;
 }
 
-QString fileNameFromCaption(const QString& caption)
+QString tabCaption(bool modified)
 {
-    if (!caption.startsWith(kTitlePrefix)) {
-        return {};
-    }
-    return caption.mid(kTitlePrefix.size());
-}
-
-bool isModifiedCaption(const QString& tabCaption)
-{
-    return tabCaption.contains(QLatin1Char('*'));
-}
-
-QString modifiedCaption(const QString& tabCaption)
-{
-    return isModifiedCaption(tabCaption) ? tabCaption : QLatin1Char('*') + tabCaption;
+    return modified ? QLatin1Char('*') + kCssTabCaption : kCssTabCaption;
 }
 
 QString defaultSamplePage(const QString& programFolder)

@@ -2,8 +2,8 @@
 
 #include "stylesheet-editor/preview/BrowserModule.h"
 
+#include "stylesheet-editor/document/EditorSave.h"
 #include "stylesheet-editor/highlighting/Scheme.h"
-#include "stylesheet-editor/syntaxmemo/EncodingQuestion.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include "platform/core/LimitedFile.h"
@@ -118,10 +118,11 @@ PreviewPane::PreviewPane(std::function<QString()> pagePath, QWidget* parent)
     // Edits of a page: text typed while no page is loaded belongs to no file, and the
     // first page shown replaces it as before.
     connect(editor_, &TSyntaxMemo::textChange, this, [this] {
-        if (!loading_ && !loadedPath_.isEmpty()) {
-            setModified(true);
+        if (!loading_ && !page_.path().isEmpty()) {
+            page_.markEdited();
         }
     });
+    connect(&page_, &document::DocumentState::modifiedChanged, this, &PreviewPane::showModified);
 
     splitter_->addWidget(browserArea_);
     splitter_->addWidget(panel_);
@@ -191,7 +192,7 @@ void PreviewPane::showPage()
     }
     // The editor first: making the browser runs events, and keys typed meanwhile must
     // land in the page's text, not in a text about to be replaced.
-    if (!modified_) {
+    if (!page_.isModified()) {
         loadPage(absolute);
     } else {
         offerChangedPage(absolute);
@@ -209,7 +210,7 @@ void PreviewPane::offerChangedPage(const QString& path)
 {
     // The edits stay, unless the page changed on disk and the user takes that instead.
     const platform::FileStamp now = platform::fileStamp(path);
-    if (!now.exists || now == stamp_ || now == askedAbout_) {
+    if (!now.exists || now == page_.stamp() || now == askedAbout_) {
         return;
     }
     askedAbout_ = now;
@@ -225,7 +226,8 @@ void PreviewPane::offerChangedPage(const QString& path)
 
 bool PreviewPane::loadPage(const QString& path)
 {
-    const platform::Result<QByteArray> loaded = pageFile_.read(path);
+    platform::EditorFile file = page_.file();
+    const platform::Result<QByteArray> loaded = file.read(path);
     if (!loaded) {
         platform::dialogs().showError(window(), loaded.error());
         return false;
@@ -233,53 +235,44 @@ bool PreviewPane::loadPage(const QString& path)
     loading_ = true;
     editor_->setDocumentBytes(*loaded);
     loading_ = false;
-    loadedPath_ = path;
-    stamp_ = platform::fileStamp(path);
-    askedAbout_ = stamp_;
-    setModified(false);
+    page_.setCurrent(path, file);
+    askedAbout_ = page_.stamp();
     return true;
 }
 
 bool PreviewPane::savePage()
 {
     // Where the text came from: a path changed meanwhile was asked about already.
-    const QString path = loadedPath_.isEmpty() ? pagePath_() : loadedPath_;
-    if (!saveEditorText(window(), pageFile_, path, editor_->documentBytes())) {
+    const QString path = page_.path().isEmpty() ? pagePath_() : page_.path();
+    // The page keeps no undo across a save.
+    if (!document::saveEditor(window(), *editor_, page_, path, document::UndoAfterSave::Empty)) {
         return false;
     }
-    // The page keeps no undo across a save.
-    editor_->clearUndoHistory();
-    loadedPath_ = QFileInfo(path).absoluteFilePath();
-    stamp_ = platform::fileStamp(loadedPath_);
-    askedAbout_ = stamp_;
-    setModified(false);
+    // Known by its full path from now on, whatever the field held.
+    page_.setPath(QFileInfo(path).absoluteFilePath());
+    askedAbout_ = page_.stamp();
     if (browser_) {
         browser_->reload();
     }
     return true;
 }
 
-void PreviewPane::setModified(bool modified)
+void PreviewPane::showModified(bool modified)
 {
-    const bool changed = modified_ != modified;
-    modified_ = modified;
     saveButton_->setEnabled(modified);
     saveButton_->setToolTip(modified
                                 ? tr("Сохранить html") + QLatin1Char('\n') + tr("Страница изменена")
                                 : tr("Сохранить html"));
-    if (changed || modified) {
-        emit pageEdited();
-    }
 }
 
 QString PreviewPane::shownName() const
 {
-    return QFileInfo(loadedPath_).fileName();
+    return QFileInfo(page_.path()).fileName();
 }
 
 bool PreviewPane::confirmDropEdits()
 {
-    if (!modified_ || asking_) {
+    if (!page_.isModified() || asking_) {
         return !asking_;
     }
     asking_ = true;
@@ -291,7 +284,7 @@ bool PreviewPane::confirmDropEdits()
     case platform::MessageResult::Yes:
         return savePage();
     case platform::MessageResult::No:
-        setModified(false);
+        page_.setModified(false);
         return true;
     default:
         return false;
@@ -300,7 +293,8 @@ bool PreviewPane::confirmDropEdits()
 
 bool PreviewPane::confirmPageChange(const QString& path)
 {
-    if (!modified_ || path.isEmpty() || QFileInfo(path).absoluteFilePath() == loadedPath_) {
+    if (!page_.isModified() || path.isEmpty() ||
+        QFileInfo(path).absoluteFilePath() == page_.path()) {
         return !asking_;
     }
     return confirmDropEdits();
@@ -313,13 +307,15 @@ void PreviewPane::restorePage(const QString& path, const QByteArray& utf8,
     loading_ = true;
     editor_->setDocumentBytes(utf8);
     loading_ = false;
-    pageFile_.setEncoding(encoding, hadBom);
-    pageFile_.setLineBreak(lineBreak);
-    loadedPath_ = path;
+    platform::EditorFile file;
+    file.setEncoding(encoding, hadBom);
+    file.setLineBreak(lineBreak);
+    page_.setFile(file);
+    page_.setPath(path);
     // The page as it is now is the one the edits are kept over.
-    stamp_ = platform::fileStamp(path);
-    askedAbout_ = stamp_;
-    setModified(true);
+    page_.setStamp(platform::fileStamp(path));
+    askedAbout_ = page_.stamp();
+    page_.markEdited();
 }
 
 void PreviewPane::setEditorShown(bool shown)

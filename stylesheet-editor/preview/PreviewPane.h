@@ -8,10 +8,10 @@
 // keeps it out of the program's start; it browses with a profile of its own that keeps
 // nothing on disk. Without that library the tab says so and shows the editor alone.
 
+#include "stylesheet-editor/document/DocumentState.h"
 #include "stylesheet-editor/preview/EditorPanelHeight.h"
 #include "stylesheet-editor/preview/PreviewBrowser.h"
 
-#include "platform/core/EditorFile.h"
 #include "platform/core/FileStamp.h"
 
 #include <QWidget>
@@ -52,11 +52,12 @@ public:
     // nothing.
     bool savePage();
 
-    // Whether the editor holds edits not saved to the page.
-    bool isPageModified() const { return modified_; }
-    // The page the editor's text belongs to; empty until one is loaded.
-    QString loadedPage() const { return loadedPath_; }
-    const platform::EditorFile& pageFile() const { return pageFile_; }
+    // The page the editor's text belongs to (empty until one is loaded), whether the
+    // editor holds edits not saved to it, its encoding and its stamp on disk.
+    const document::DocumentState& pageState() const { return page_; }
+    bool isPageModified() const { return page_.isModified(); }
+    QString loadedPage() const { return page_.path(); }
+    const platform::EditorFile& pageFile() const { return page_.file(); }
     // Before the page's edits would be dropped (close, another page path): "Сохранить
     // изменения в странице «NAME»?" Да saves, Нет drops the edits; false for Отмена or a
     // failed save: the caller stops.
@@ -91,8 +92,6 @@ public:
 signals:
     // The browser finished loading (false: it shows its own error page instead).
     void pageLoaded(bool ok);
-    // The page's edits changed, were saved or were dropped.
-    void pageEdited();
 
 private:
     class Splitter;
@@ -102,7 +101,8 @@ private:
     bool loadPage(const QString& path);
     // The page has unsaved edits: asks whether to load it when it changed on disk.
     void offerChangedPage(const QString& path);
-    void setModified(bool modified);
+    // The save button follows the page's modified flag.
+    void showModified(bool modified);
     QString shownName() const;
 
     std::function<QString()> pagePath_;
@@ -113,12 +113,9 @@ private:
     QToolBar* toolBar_ = nullptr;
     QToolButton* saveButton_ = nullptr;
     TSyntaxMemo* editor_ = nullptr;
-    platform::EditorFile pageFile_; // the page's encoding and line break, kept for its save
-    QString loadedPath_;
-    bool modified_ = false;
+    document::DocumentState page_;
     bool loading_ = false;           // the editor's text is being replaced by the program
     bool asking_ = false;            // a question about the edits is open
-    platform::FileStamp stamp_;      // the page as last loaded or saved
     platform::FileStamp askedAbout_; // the change on disk already asked about
     QLabel* hint_ = nullptr;
     QStringList browserModuleFiles_;

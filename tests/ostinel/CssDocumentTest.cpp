@@ -120,7 +120,7 @@ TEST_F(CssDocumentTest, OpeningAnUnchangedDocumentAsksNothing)
 {
     dialogs.openAnswers.push_back(std::nullopt); // and the dialog is cancelled
     type(QStringLiteral("x"));
-    tabs->setTabText(0, QStringLiteral("Css"));
+    doc.state().setModified(false);
 
     EXPECT_FALSE(doc.open());
     EXPECT_TRUE(dialogs.messages().isEmpty());
@@ -421,7 +421,7 @@ TEST_F(CssDocumentTest, AFailedSaveKeepsTheDocumentModified)
         SCOPED_TRACE(keep ? "keeping the undo history" : "emptying it");
         keepUndo = keep;
         const QString target = unwritable();
-        window.setWindowTitle(QStringLiteral("Ostinel :: ") + target);
+        doc.state().setPath(target);
         type(QStringLiteral("x"));
         dialogs.calls.clear();
 

@@ -1,4 +1,4 @@
-// The caption rules that hold the document's file name and modified marker.
+// The caption rules that show the document's file name and modified marker.
 
 #include "stylesheet-editor/document/DocumentCaptions.h"
 
@@ -15,38 +15,10 @@ TEST(DocumentCaptions, WindowCaptionNamesTheFile)
               QStringLiteral("Ostinel :: /home/u/стиль.css"));
 }
 
-TEST(DocumentCaptions, FileNameIsWhatFollowsThePrefix)
-{
-    const struct
-    {
-        const char* caption;
-        const char* name;
-    } rows[] = {
-        {"Ostinel", ""},
-        {"Ostinel :: ", ""},
-        {"Ostinel :: /a/b.css", "/a/b.css"},
-        {"Ostinel :: /a/Ostinel :: b.css", "/a/Ostinel :: b.css"}, // only the first prefix
-        {"Ostinel :: C:\\web\\main.css", "C:\\web\\main.css"},
-        {"Something else", ""},
-    };
-    for (const auto& row : rows) {
-        EXPECT_EQ(fileNameFromCaption(QString::fromUtf8(row.caption)), QString::fromUtf8(row.name))
-            << row.caption;
-    }
-    // Round trip through the caption.
-    const QString path = QStringLiteral("/tmp/with spaces/файл.css");
-    EXPECT_EQ(fileNameFromCaption(windowCaption(path)), path);
-}
-
 TEST(DocumentCaptions, ModifiedMarkerIsOneStar)
 {
-    EXPECT_FALSE(isModifiedCaption(QStringLiteral("Css")));
-    EXPECT_TRUE(isModifiedCaption(QStringLiteral("*Css")));
-    EXPECT_EQ(modifiedCaption(QStringLiteral("Css")), QStringLiteral("*Css"));
-    EXPECT_EQ(modifiedCaption(QStringLiteral("*Css")), QStringLiteral("*Css"));
-    // Any "*" counts, wherever it is.
-    EXPECT_TRUE(isModifiedCaption(QStringLiteral("Cs*s")));
-    EXPECT_EQ(modifiedCaption(QStringLiteral("Cs*s")), QStringLiteral("Cs*s"));
+    EXPECT_EQ(tabCaption(false), QStringLiteral("Css"));
+    EXPECT_EQ(tabCaption(true), QStringLiteral("*Css"));
 }
 
 TEST(DocumentCaptions, SamplePageIsInTheProgramFolder)

@@ -391,12 +391,14 @@ TEST_F(DocumentSafety, ThePagesUnsavedTextIsKeptAndComesBack)
                                         [&] { return page; },
                                         [&](const recovery::RecoveredPage& p) { restored = p; }}};
     withPage.enableRecovery(state.path());
+    DocumentState pageState;
+    withPage.alsoKeep(pageState);
     recovery::RecoveryKeeper* keeper = withPage.recoveryKeeper();
 
     // Only the page has edits: the copy holds the page and says the stylesheet has none.
     page = recovery::RecoveredPage{path("page.htm"), platform::TextEncoding::Utf8, false,
                                    platform::LineBreak::Lf, QByteArray("<p>edited")};
-    withPage.keepUnsavedText();
+    pageState.markEdited();
     keeper->writeNow();
     keeper->waitForWrites();
     QFile copy(keeper->filePath());
@@ -408,7 +410,7 @@ TEST_F(DocumentSafety, ThePagesUnsavedTextIsKeptAndComesBack)
 
     // The page saved: nothing is left to keep.
     page.reset();
-    withPage.refreshRecovery();
+    pageState.setModified(false);
     keeper->waitForWrites();
     EXPECT_FALSE(QFileInfo::exists(keeper->filePath()));
 

@@ -2,6 +2,7 @@
 // as the user meets them.
 
 #include "stylesheet-editor/MainWindow.h"
+#include "stylesheet-editor/document/CssDocument.h"
 
 #include "platform/desktop/FilenameEdit.h"
 #include "stylesheet-editor/formatting/LayoutCommands.h"
@@ -289,7 +290,7 @@ TEST(MainWindowActions, ClearIsOneUndoStepThatBringsTheTextBack)
         SCOPED_TRACE(grouped ? "grouped undo" : "one step at a time");
         w.form.optionGroupBox()->groupedUndoCheckBox()->setChecked(grouped);
         w.memo->setText(QStringLiteral("a { color: red }\r\nb { }"));
-        tabs->setTabText(0, QStringLiteral("Css"));
+        w.form.cssDocument()->state().setModified(false);
         w.memo->setCaretPosition(w.memo->text().size());
         QTest::keyClick(w.memo, Qt::Key_Backspace); // a deletion just before the Clear
         const QString before = w.memo->text();
@@ -311,7 +312,7 @@ TEST(MainWindowActions, ClearIsOneUndoStepThatBringsTheTextBack)
 
     // Clearing an empty stylesheet still marks it modified, as it always did.
     w.memo->setText(QString());
-    tabs->setTabText(0, QStringLiteral("Css"));
+    w.form.cssDocument()->state().setModified(false);
     w.action("ClearAction")->trigger();
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("*Css"));
 }

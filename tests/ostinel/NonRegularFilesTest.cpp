@@ -51,7 +51,6 @@ TEST(SpecialFiles, TheCssEditorsOpenRefusesThemAndKeepsTheDocument)
 {
     QTemporaryDir dir;
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Ostinel :: /w/site.css"));
     auto* tabs = new QTabWidget(&window);
     auto* cssTab = new QWidget;
     auto* memo = new TSyntaxMemo(cssTab);
@@ -62,6 +61,7 @@ TEST(SpecialFiles, TheCssEditorsOpenRefusesThemAndKeepsTheDocument)
                               document::DocumentFields{[] { return true; },
                                                        [&](const QString& p) { cssSample = p; },
                                                        {}});
+    doc.state().setPath(QStringLiteral("/w/site.css"));
     memo->setText(QStringLiteral("a { color: red }"));
 
     for (const SpecialPath& special : specialPaths(dir)) {
