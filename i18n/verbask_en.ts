@@ -652,10 +652,6 @@ Exit status: 0 if there are no errors, 1 if errors were found, 2 if a file could
         <source>Редактор html</source>
         <translation>HTML editor</translation>
     </message>
-    <message>
-        <source>Текст оставлен как есть: его разбор изменился бы.</source>
-        <translation>The text was left as it is: the change would alter how it is parsed.</translation>
-    </message>
 </context>
 <context>
     <name>ostinel::PreviewPane</name>
@@ -982,6 +978,13 @@ If the program crashes, the unsaved changes will be lost.</translation>
     <message>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ostinel::formatting::FormatCommands</name>
+    <message>
+        <source>Текст оставлен как есть: его разбор изменился бы.</source>
+        <translation>The text was left as it is: the change would alter how it is parsed.</translation>
     </message>
 </context>
 <context>

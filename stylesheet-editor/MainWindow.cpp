@@ -1,26 +1,20 @@
 #include "stylesheet-editor/MainWindow.h"
+#include "stylesheet-editor/MainWindowUi.h"
 
 #include "stylesheet-editor/about/AboutPanel.h"
 #include "stylesheet-editor/about/SuiteHelp.h"
 #include "stylesheet-editor/actions/ActionImages.h"
-#include "stylesheet-editor/actions/ActionUpdate.h"
 #include "stylesheet-editor/actions/EditCommands.h"
-#include "stylesheet-editor/actions/IdleUpdate.h"
 #include "stylesheet-editor/actions/RecentFilesMenu.h"
 #include "stylesheet-editor/actions/ShortcutRouter.h"
+#include "stylesheet-editor/actions/WindowInput.h"
 #include "stylesheet-editor/assist/WindowAssist.h"
 #include "stylesheet-editor/document/CssDocument.h"
 #include "stylesheet-editor/find/FindPanel.h"
-#include "stylesheet-editor/find/GoToLineDialog.h"
-#include "stylesheet-editor/formatting/LayoutCommands.h"
-#include "stylesheet-editor/formatting/LongLineBar.h"
+#include "stylesheet-editor/formatting/FormatCommands.h"
 #include "stylesheet-editor/preview/LivePreview.h"
 #include "stylesheet-editor/preview/PreviewPane.h"
-#include "stylesheet-editor/recovery/RecoveryFiles.h"
-#include "stylesheet-editor/rulebuilder/RuleBuilderPanel.h"
 #include "stylesheet-editor/settings/SettingsGroup.h"
-#include "stylesheet-editor/syntaxmemo/MemoKeyMap.h"
-#include "stylesheet-editor/syntaxmemo/SchemeLexer.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include "platform/core/SettingsStore.h"
@@ -29,37 +23,20 @@
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/FilenameEdit.h"
 #include "platform/desktop/WindowFrame.h"
-#include "stylesheet-editor/highlighting/Scheme.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <QWidget>
 
 namespace ostinel {
-
-namespace {
-
-QWidget* panel(const char* name, QWidget* parent)
-{
-    auto* w = new QWidget(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-} // namespace
 
 using platform::bareColumn;
 
@@ -73,7 +50,7 @@ MainWindow::~MainWindow()
     // window's children are torn down; by then there is no window left to ask.
     OptionGroupBox->htmFilenameEdit()->blockSignals(true);
     // Nor is there a window to update once its children start to go.
-    qApp->removeEventFilter(idle_);
+    input_->stop();
 }
 
 MainWindow::MainWindow(const Services& services, QWidget* parent)
@@ -84,59 +61,17 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     setWindowTitle(QStringLiteral("Ostinel"));
     setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 11));
 
-    auto* central = new QWidget(this);
-    QBoxLayout* row = platform::bareRow(central);
-
-    // CssPanel: the toolbar over the two work tabs.
-    QWidget* cssPanel = panel("CssPanel", central);
-    QBoxLayout* cssColumn = bareColumn(cssPanel);
-    cssToolBar_ = new QToolBar(cssPanel);
-    cssToolBar_->setObjectName(QStringLiteral("cssToolBar"));
-    cssToolBar_->setFixedHeight(kToolBarHeight);
-    cssColumn->addWidget(cssToolBar_);
-    WorkPageControl = new QTabWidget(cssPanel);
-    WorkPageControl->setObjectName(QStringLiteral("WorkPageControl"));
-    cssColumn->addWidget(WorkPageControl, 1);
-    findPanel_ = new FindPanel(cssPanel);
-    cssColumn->addWidget(findPanel_);
-
-    cssTab_ = panel("cssTab", WorkPageControl);
-    MainSyntaxMemo = new TSyntaxMemo(cssTab_);
-    MainSyntaxMemo->setObjectName(QStringLiteral("MainSyntaxMemo"));
-    QBoxLayout* editorColumn = bareColumn(cssTab_);
-    longLineBar_ = new formatting::LongLineBar(cssTab_);
-    editorColumn->addWidget(longLineBar_);
-    editorColumn->addWidget(MainSyntaxMemo, 1);
-    WorkPageControl->addTab(cssTab_, QStringLiteral("Css"));
-    previewTab_ = panel("previewTab", WorkPageControl);
-    WorkPageControl->addTab(previewTab_, tr("Просмотр"));
-    WorkPageControl->setCurrentIndex(0);
-    row->addWidget(cssPanel, 1);
-
-    // OptionPanel: the right-hand tabs.
-    QWidget* optionPanel = panel("OptionPanel", central);
-    optionPanel->setFixedWidth(kOptionPanelWidth);
-    OptionPageControl = new QTabWidget(optionPanel);
-    OptionPageControl->setObjectName(QStringLiteral("OptionPageControl"));
-    bareColumn(optionPanel)->addWidget(OptionPageControl);
-    selectorTab_ = panel("selectorTab", OptionPageControl);
-    OptionPageControl->addTab(selectorTab_, tr("Селектор"));
-    ruleBuilder_ = new RuleBuilderPanel(MainSyntaxMemo, selectorTab_);
-    bareColumn(selectorTab_)->addWidget(ruleBuilder_);
-    insertion_.emplace(MainSyntaxMemo, this);
-    aboutTab_ = panel("aboutTab", OptionPageControl);
-    OptionPageControl->addTab(aboutTab_, tr("О программе"));
-    OptionPageControl->setCurrentIndex(0);
-    row->addWidget(optionPanel);
+    ui_ = setUpMainWindowUi(this);
+    insertion_.emplace(ui_.MainSyntaxMemo, this);
     createDocumentParts();
 
     // The CSS scheme, active from the start: its styles, options and key bindings.
-    SyntaxMemoParser = MainSyntaxMemo->setScheme(highlighting::SchemeId::Css);
+    SyntaxMemoParser = ui_.MainSyntaxMemo->setScheme(highlighting::SchemeId::Css);
     // Every change of the text marks the document modified.
-    connect(MainSyntaxMemo, &TSyntaxMemo::textChange, document_,
+    connect(ui_.MainSyntaxMemo, &TSyntaxMemo::textChange, document_,
             &document::CssDocument::markModified);
-    connect(WorkPageControl, &QTabWidget::currentChanged, this, [this](int index) {
-        if (WorkPageControl->widget(index) == previewTab_) {
+    connect(ui_.WorkPageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        if (ui_.WorkPageControl->widget(index) == ui_.previewTab) {
             Preview->showPage();
             livePreview_->tabShown();
         }
@@ -147,15 +82,15 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     createSearchAndRecentFiles();
     createAssist();
 
-    setCentralWidget(central);
-    central->setMinimumSize(kDesignWidth, kDesignHeight);
+    setCentralWidget(ui_.central);
+    ui_.central->setMinimumSize(kDesignWidth, kDesignHeight);
     resize(kDesignWidth, kDesignHeight);
     adjustSize();
-    central->setMinimumSize(0, 0);
+    ui_.central->setMinimumSize(0, 0);
     FormCreate();
 
     // Screen readers: the two editors by what they edit, picture buttons by their hints.
-    MainSyntaxMemo->setAccessibleName(tr("Редактор Css"));
+    ui_.MainSyntaxMemo->setAccessibleName(tr("Редактор Css"));
     Preview->editor()->setAccessibleName(tr("Редактор html"));
     tools_.ColorToolButton->setAccessibleName(menus_.MMAColor->text());
     platform::nameControlsFromHints(this);
@@ -171,7 +106,7 @@ void MainWindow::createActions()
 {
     actions_ = createMainActions(this);
     menus_ = buildMainMenus(menuBar(), actions_, this);
-    tools_ = fillMainToolBar(cssToolBar_, actions_, menus_);
+    tools_ = fillMainToolBar(ui_.cssToolBar, actions_, menus_);
     format_ = createFormatActions(menus_.MMEdit, this);
     search_ = createSearchActions(menus_.MMEdit, this);
     recentFiles_ = new RecentFilesMenu(menus_.MMFile, actions_.CloseAction, this);
@@ -191,18 +126,9 @@ void MainWindow::createActions()
 
     // The editors' own commands.
     edits_ = new EditCommands(
-        actions_, MainSyntaxMemo, [this] { return OptionGroupBox->groupedUndo(); }, this);
-    TSyntaxMemo* memo = MainSyntaxMemo;
-    connect(format_.FormatAction, &QAction::triggered, this, &MainWindow::FormatActionExecute);
-    connect(format_.MinifyAction, &QAction::triggered, this, &MainWindow::MinifyActionExecute);
-    connect(longLineBar_, &formatting::LongLineBar::formatAsked, this,
-            &MainWindow::FormatActionExecute);
-    // A text put in whole (opened, restored, reloaded, New) is offered for formatting when
-    // a line of it is too long to read; nothing changes unless the user asks.
-    connect(memo, &TSyntaxMemo::textReplaced, this, [this] {
-        longLineBar_->setVisible(
-            formatting::hasLineLongerThan(*MainSyntaxMemo, formatting::LongLineBar::kLongLine));
-    });
+        actions_, ui_.MainSyntaxMemo, [this] { return OptionGroupBox->groupedUndo(); }, this);
+    new formatting::FormatCommands(format_.FormatAction, format_.MinifyAction, ui_.MainSyntaxMemo,
+                                   ui_.longLineBar, this);
 
     // Colour and <style> insertion.
     InsertionCommands* insertion = &*insertion_;
@@ -217,63 +143,32 @@ void MainWindow::createActions()
 
     onTriggered(menus_.MMHHelp, [this] { help_->show(this); });
 
-    // The idle-time update: armed by input in the window and by every change it reads.
-    actionUpdate_ = new ActionUpdate(actions_, MainSyntaxMemo, this);
-    actionUpdate_->setModified([this] { return document_->isModified(); });
-    actionUpdate_->setUndoTarget([this] { return edits_->undoTarget(); });
-    idle_ = new IdleUpdate([this] { actionUpdate_->run(); }, this);
-    idle_->watchInput(this);
-    const auto armOn = [this](auto* sender, auto signal) {
-        connect(sender, signal, idle_, &IdleUpdate::schedule);
-    };
-    armOn(MainSyntaxMemo, &TSyntaxMemo::textChange);
-    armOn(&document_->state(), &document::DocumentState::modifiedChanged); // Save's state
-    armOn(MainSyntaxMemo, &TSyntaxMemo::undoHistoryChanged);
-    armOn(MainSyntaxMemo, &QsciScintilla::selectionChanged);
-    armOn(QGuiApplication::clipboard(), &QClipboard::dataChanged);
-    armOn(WorkPageControl, &QTabWidget::currentChanged);
-    armOn(qApp, &QApplication::focusChanged); // Undo's caption follows the focused editor
-    for (QAction* a : findChildren<QAction*>()) {
-        armOn(a, &QAction::triggered);
-    }
-
-    // Shortcut keys: the focused control's context menu, the main menu, the action list.
-    shortcuts_ = new ShortcutRouter(this);
-    shortcuts_->setMainMenu(menuBar());
-    shortcuts_->setActionList(actions_.list());
-    shortcuts_->setContextMenu(MainSyntaxMemo, menus_.MainPopupMenu);
-    shortcuts_->setBeforeRoute([this] { idle_->flush(); });
-    idle_->schedule();
+    // Keys by focus, and the idle-time update of the actions' captions and states.
+    input_ = new WindowInput(
+        this, actions_, ui_.MainSyntaxMemo, menus_.MainPopupMenu,
+        [this] { return document_->isModified(); }, [this] { return edits_->undoTarget(); });
+    input_->armOn(&document_->state(), &document::DocumentState::modifiedChanged); // Save
+    input_->armOn(ui_.WorkPageControl, &QTabWidget::currentChanged);
 }
 
 void MainWindow::attachHtmlEditor(TSyntaxMemo* editor)
 {
     EditorSyntaxMemo = editor;
     edits_->attachHtmlEditor(editor);
-    shortcuts_->setContextMenu(editor, menus_.EditorPopupMenu);
-    // Clear empties the stylesheet; in the page's editor Ctrl+Del deletes the next word.
-    shortcuts_->keepOwnKeys(editor, {Qt::CTRL | Qt::Key_Delete});
-    actionUpdate_->setHtmlEditor(editor);
-    connect(editor, &QsciScintilla::selectionChanged, idle_, &IdleUpdate::schedule);
-    connect(editor, &TSyntaxMemo::undoHistoryChanged, idle_, &IdleUpdate::schedule);
-    idle_->schedule();
+    input_->attachHtmlEditor(editor, menus_.EditorPopupMenu);
 }
 
 void MainWindow::createSearchAndRecentFiles()
 {
     // The panel and Go to line act on whichever editor last had the focus.
-    findPanel_->setEditor(MainSyntaxMemo);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && (now == MainSyntaxMemo || now == EditorSyntaxMemo)) {
-            findPanel_->setEditor(static_cast<TSyntaxMemo*>(now));
-        }
-    });
-    connect(search_.FindAction, &QAction::triggered, findPanel_, &FindPanel::showFind);
-    connect(search_.FindNextAction, &QAction::triggered, findPanel_, &FindPanel::findNext);
-    connect(search_.FindPreviousAction, &QAction::triggered, findPanel_, &FindPanel::findPrevious);
-    connect(search_.ReplaceAction, &QAction::triggered, findPanel_, &FindPanel::showReplace);
-    connect(search_.GoToLineAction, &QAction::triggered, this,
-            [this] { GoToLineDialog::openFor(findPanel_->editor(), this); });
+    ui_.findPanel->setEditor(ui_.MainSyntaxMemo);
+    ui_.findPanel->followFocus();
+    connect(search_.FindAction, &QAction::triggered, ui_.findPanel, &FindPanel::showFind);
+    connect(search_.FindNextAction, &QAction::triggered, ui_.findPanel, &FindPanel::findNext);
+    connect(search_.FindPreviousAction, &QAction::triggered, ui_.findPanel,
+            &FindPanel::findPrevious);
+    connect(search_.ReplaceAction, &QAction::triggered, ui_.findPanel, &FindPanel::showReplace);
+    connect(search_.GoToLineAction, &QAction::triggered, ui_.findPanel, &FindPanel::goToLine);
 
     connect(recentFiles_, &RecentFilesMenu::chosen, this, &MainWindow::RecentFileClick);
     connect(document_, &document::CssDocument::fileUsed, recentFiles_, &RecentFilesMenu::add);
@@ -283,31 +178,6 @@ void MainWindow::createSearchAndRecentFiles()
     // Both editors at once; loading the settings runs it as a click does.
     connect(OptionGroupBox->lineNumbersCheckBox(), &QCheckBox::toggled, this,
             &MainWindow::LineNumbersCheckBoxClick);
-}
-
-// --- Format and Minify -----------------------------------------------------------------------
-
-namespace {
-
-void reportLayout(QWidget* window, formatting::LayoutResult result)
-{
-    if (result == formatting::LayoutResult::TokensWouldDiffer) {
-        platform::dialogs().showError(
-            window, MainWindow::tr("Текст оставлен как есть: его разбор изменился бы."));
-    }
-}
-
-} // namespace
-
-void MainWindow::FormatActionExecute()
-{
-    longLineBar_->hide();
-    reportLayout(this, formatting::formatText(*MainSyntaxMemo));
-}
-
-void MainWindow::MinifyActionExecute()
-{
-    reportLayout(this, formatting::minifyText(*MainSyntaxMemo));
 }
 
 // --- Document ------------------------------------------------------------------------------
@@ -323,9 +193,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::createDocumentParts()
 {
     // "О программе": the settings group over the about panel.
-    OptionGroupBox = new settings::SettingsGroup(MainSyntaxMemo, aboutTab_);
-    AboutPanel = new about::AboutPanel(aboutTab_);
-    QBoxLayout* optionsColumn = bareColumn(aboutTab_);
+    OptionGroupBox = new settings::SettingsGroup(ui_.MainSyntaxMemo, ui_.aboutTab);
+    AboutPanel = new about::AboutPanel(ui_.aboutTab);
+    QBoxLayout* optionsColumn = bareColumn(ui_.aboutTab);
     optionsColumn->addWidget(OptionGroupBox);
     optionsColumn->addStretch(1);
     optionsColumn->addWidget(AboutPanel);
@@ -335,7 +205,7 @@ void MainWindow::createDocumentParts()
             &settings::SettingsGroup::lineCheckBoxClick);
 
     document_ = new document::CssDocument(
-        this, MainSyntaxMemo, WorkPageControl, cssTab_,
+        this, ui_.MainSyntaxMemo, ui_.WorkPageControl, ui_.cssTab,
         document::DocumentFields{
             [this] { return OptionGroupBox->keepUndoOnSave(); },
             [this](const QString& path) { OptionGroupBox->setCssSamplePath(path); },
@@ -345,19 +215,10 @@ void MainWindow::createDocumentParts()
                     OptionGroupBox->setHtmlSamplePath(path);
                 }
             },
-            [this]() -> std::optional<recovery::RecoveredPage> {
-                if (!Preview || !Preview->pageState().isModified()) {
-                    return std::nullopt;
-                }
-                const document::DocumentState& page = Preview->pageState();
-                return recovery::RecoveredPage{page.path(), page.file().encoding(),
-                                               page.file().hasBom(), page.file().lineBreak(),
-                                               Preview->editor()->documentBytes()};
-            },
+            [this] { return Preview ? Preview->unsavedPage() : std::nullopt; },
             [this](const recovery::RecoveredPage& page) {
                 OptionGroupBox->setHtmlSamplePath(page.path);
-                Preview->restorePage(page.path, page.utf8, page.encoding, page.hadBom,
-                                     page.lineBreak);
+                Preview->restorePage(page);
             }},
         this);
     help_ = std::make_unique<about::SuiteHelp>(services_.programFolder);
@@ -408,8 +269,8 @@ void MainWindow::RecentFileClick(const QString& path)
 
 void MainWindow::createPreview()
 {
-    Preview = new PreviewPane([this] { return OptionGroupBox->htmlSamplePath(); }, previewTab_);
-    bareColumn(previewTab_)->addWidget(Preview);
+    Preview = new PreviewPane([this] { return OptionGroupBox->htmlSamplePath(); }, ui_.previewTab);
+    bareColumn(ui_.previewTab)->addWidget(Preview);
     Preview->setSaveIcon(actionImage(ActionImage::Save));
     Preview->setEditorActions(actions_.EditorCutAction, actions_.EditorCopyAction,
                               actions_.EditorPasteAction);
@@ -434,15 +295,12 @@ void MainWindow::createPreview()
 
     // The live preview: its own window (Действия menu, the tab's toolbar, F12), and the
     // tab itself when the settings say so.
-    livePreview_ = new LivePreview({MainSyntaxMemo, [this] { return document_->fileName(); },
+    livePreview_ = new LivePreview({ui_.MainSyntaxMemo, [this] { return document_->fileName(); },
                                     [this] { return OptionGroupBox->htmlSamplePath(); }, Preview},
                                    this);
-    QAction* live = livePreview_->action();
-    live->setIcon(style()->standardIcon(QStyle::SP_TitleBarNormalButton));
-    live->setToolTip(live->text());
-    menus_.MMAction->addAction(live);
-    Preview->editorToolBar()->addAction(live);
-    shortcuts_->refresh();
+    menus_.MMAction->addAction(livePreview_->action());
+    Preview->editorToolBar()->addAction(livePreview_->action());
+    input_->shortcuts()->refresh();
     connect(OptionGroupBox->livePreviewCheckBox(), &QCheckBox::toggled, livePreview_,
             &LivePreview::setShownInTab);
     OptionGroupBox->setLivePreviewGeometryAccess(
@@ -453,7 +311,7 @@ void MainWindow::createPreview()
 void MainWindow::LineNumbersCheckBoxClick()
 {
     const bool on = OptionGroupBox->lineNumbers();
-    MainSyntaxMemo->setShowLineNumbers(on);
+    ui_.MainSyntaxMemo->setShowLineNumbers(on);
     EditorSyntaxMemo->setShowLineNumbers(on);
 }
 
@@ -461,23 +319,16 @@ void MainWindow::createAssist()
 {
     assist_ = new assist::WindowAssist(
         services_.cssKnowledge ? *services_.cssKnowledge : assist::programSources(), this);
-    assist_->attachCssEditor(MainSyntaxMemo, menus_.MainPopupMenu,
-                             qobject_cast<QBoxLayout*>(cssTab_->layout()));
+    assist_->attachCssEditor(ui_.MainSyntaxMemo, menus_.MainPopupMenu,
+                             qobject_cast<QBoxLayout*>(ui_.cssTab->layout()));
     assist_->attachHtmlEditor(EditorSyntaxMemo, menus_.EditorPopupMenu);
     // Loading the settings sets the box, which runs this as a click does.
     connect(OptionGroupBox->cssAssistCheckBox(), &QCheckBox::toggled, assist_,
             &assist::WindowAssist::setEnabled);
     assist_->setEnabled(OptionGroupBox->cssAssist());
     // The live window's title counts what its engine cannot show of the stylesheet.
-    connect(assist_->css(), &assist::EditorAssist::problemsChanged, livePreview_, [this] {
-        QStringList unsupported;
-        for (const assist::Problem& p : assist_->css()->problems()) {
-            if (p.code == "preview-unsupported") {
-                unsupported.append(QString::fromStdString(p.message));
-            }
-        }
-        livePreview_->setPreviewProblems(unsupported);
-    });
+    connect(assist_->css(), &assist::EditorAssist::problemsChanged, livePreview_,
+            [this] { livePreview_->setPreviewProblems(assist_->previewProblems()); });
 }
 
 // --- Start -----------------------------------------------------------------------------------
@@ -492,7 +343,7 @@ void MainWindow::showStartup()
     }
     platform::centreOnDesktop(this);
     showMaximized();
-    MainSyntaxMemo->setFocus();
+    ui_.MainSyntaxMemo->setFocus();
 }
 
 } // namespace ostinel

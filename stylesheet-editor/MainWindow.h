@@ -2,6 +2,7 @@
 // Ostinel's main window. It composes the parts that live in the folders beside it and
 // connects each command straight to the part that does the work.
 
+#include "stylesheet-editor/MainWindowUi.h"
 #include "stylesheet-editor/actions/FormatActions.h"
 #include "stylesheet-editor/actions/MainActions.h"
 #include "stylesheet-editor/actions/MainMenus.h"
@@ -16,8 +17,6 @@
 #include <optional>
 
 class QCloseEvent;
-class QTabWidget;
-class QToolBar;
 
 namespace ostinel {
 
@@ -31,23 +30,17 @@ class SuiteHelp;
 namespace document {
 class CssDocument;
 }
-namespace formatting {
-class LongLineBar;
-}
 namespace settings {
 class SettingsGroup;
 }
 
-class ActionUpdate;
 class EditCommands;
+class WindowInput;
 class FindPanel;
 class RecentFilesMenu;
-class IdleUpdate;
-class RuleBuilderPanel;
 class LivePreview;
 class PreviewPane;
 class SchemeLexer;
-class ShortcutRouter;
 class TSyntaxMemo;
 
 class MainWindow : public QMainWindow
@@ -79,11 +72,11 @@ public:
     static constexpr int kOptionPanelWidth = 272;
     static constexpr int kToolBarHeight = 25;
 
-    TSyntaxMemo* mainSyntaxMemo() const { return MainSyntaxMemo; }
+    TSyntaxMemo* mainSyntaxMemo() const { return ui_.MainSyntaxMemo; }
     // The settings group "Настройка": the sample paths, the HTML editor box and height.
     settings::SettingsGroup* optionGroupBox() const { return OptionGroupBox; }
     document::CssDocument* cssDocument() const { return document_; }
-    FindPanel* findPanel() const { return findPanel_; }
+    FindPanel* findPanel() const { return ui_.findPanel; }
     RecentFilesMenu* recentFilesMenu() const { return recentFiles_; }
     // "Подсказки CSS" in both editors.
     assist::WindowAssist* cssAssist() const { return assist_; }
@@ -112,12 +105,10 @@ private:
     void FormClose(QCloseEvent* event);
     void RecentFileClick(const QString& path);
     void LineNumbersCheckBoxClick();
-    // "Форматировать" and "Сжать" on the CSS editor.
-    void FormatActionExecute();
-    void MinifyActionExecute();
 
     // --- Components ---------------------------------------------------------------------
     Services services_;
+    MainWindowUi ui_; // the form's widget tree
     document::CssDocument* document_ = nullptr;
     settings::SettingsGroup* OptionGroupBox = nullptr;
     about::AboutPanel* AboutPanel = nullptr;
@@ -127,36 +118,21 @@ private:
     MainMenus menus_;          // MainMenu's items and the three context menus
     MainToolBarButtons tools_; // the CSS toolbar's buttons
 
-    // Beside the design's commands: find, replace and go to line in "Правка", the panel
-    // under the work tabs (acting on the editor that last had the focus), and the recent
-    // files in "Файл".
+    // Beside the design's commands: find, replace and go to line in "Правка" (the find
+    // panel acts on the editor that last had the focus), "Форматировать" and "Сжать", and
+    // the recent files in "Файл".
     SearchActions search_;
-    FindPanel* findPanel_ = nullptr;
-    // "Форматировать" and "Сжать" in "Правка", and the bar over the CSS editor that offers
-    // Format when the opened text has a line too long to read.
     FormatActions format_;
-    formatting::LongLineBar* longLineBar_ = nullptr;
     RecentFilesMenu* recentFiles_ = nullptr;
 
-    ShortcutRouter* shortcuts_ = nullptr;
-    ActionUpdate* actionUpdate_ = nullptr;
     EditCommands* edits_ = nullptr;
-    IdleUpdate* idle_ = nullptr;
+    WindowInput* input_ = nullptr; // keys by focus and the idle-time action update
 
-    QToolBar* cssToolBar_ = nullptr;
-    QTabWidget* WorkPageControl = nullptr;
-    QWidget* cssTab_ = nullptr;
-    QWidget* previewTab_ = nullptr;
-    QTabWidget* OptionPageControl = nullptr;
-    QWidget* selectorTab_ = nullptr;
-    QWidget* aboutTab_ = nullptr;
-    TSyntaxMemo* MainSyntaxMemo = nullptr;
     TSyntaxMemo* EditorSyntaxMemo = nullptr; // made by the preview
     PreviewPane* Preview = nullptr;          // the preview tab's browser and HTML editor
     LivePreview* livePreview_ = nullptr;     // the stylesheet shown as it is typed
     SchemeLexer* SyntaxMemoParser = nullptr;
-    // The "Селектор" tab's panel and the colour and <style> commands.
-    RuleBuilderPanel* ruleBuilder_ = nullptr;
+    // The colour and <style> commands.
     std::optional<InsertionCommands> insertion_;
     assist::WindowAssist* assist_ = nullptr;
 };

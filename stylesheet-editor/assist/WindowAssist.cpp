@@ -49,4 +49,17 @@ void WindowAssist::setEnabled(bool on)
     }
 }
 
+QStringList WindowAssist::previewProblems() const
+{
+    QStringList messages;
+    if (css_) {
+        for (const Problem& p : css_->problems()) {
+            if (p.code == "preview-unsupported") {
+                messages.append(QString::fromStdString(p.message));
+            }
+        }
+    }
+    return messages;
+}
+
 } // namespace ostinel::assist

@@ -7,6 +7,7 @@
 #include "stylesheet-editor/assist/EditorAssist.h"
 
 #include <QObject>
+#include <QStringList>
 
 class QBoxLayout;
 class QMenu;
@@ -34,6 +35,9 @@ public:
     bool isEnabled() const { return enabled_; }
 
     EditorAssist* css() const { return css_; }
+    // The messages of the stylesheet's problems that the preview's engine cannot show
+    // (they change with css()->problemsChanged()).
+    QStringList previewProblems() const;
     EditorAssist* html() const { return html_; }
 
 private:

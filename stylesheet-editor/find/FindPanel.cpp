@@ -1,9 +1,11 @@
 #include "stylesheet-editor/find/FindPanel.h"
 
+#include "stylesheet-editor/find/GoToLineDialog.h"
 #include "stylesheet-editor/syntaxmemo/MemoSearch.h"
 #include "stylesheet-editor/syntaxmemo/TSyntaxMemo.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -133,6 +135,21 @@ void FindPanel::setEditor(TSyntaxMemo* editor)
 TSyntaxMemo* FindPanel::editor() const
 {
     return editor_;
+}
+
+void FindPanel::followFocus()
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        auto* editor = qobject_cast<TSyntaxMemo*>(now);
+        if (editor && editor->window() == window()) {
+            setEditor(editor);
+        }
+    });
+}
+
+void FindPanel::goToLine()
+{
+    GoToLineDialog::openFor(editor_, window());
 }
 
 MemoSearch* FindPanel::memoSearch()

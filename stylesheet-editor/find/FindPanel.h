@@ -31,6 +31,10 @@ public:
 
     // The editor the panel searches.
     void setEditor(TSyntaxMemo* editor);
+    // From now on the panel searches whichever editor of its window last had the focus.
+    void followFocus();
+    // "Перейти к строке..." in the panel's editor.
+    void goToLine();
     TSyntaxMemo* editor() const;
 
     // "Найти..." and "Заменить...": shows the panel with the selection, when it is one

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QStringList>
+#include <QStyle>
+#include <QWidget>
 
 namespace ostinel {
 
@@ -18,6 +20,8 @@ LivePreview::LivePreview(Sources sources, QWidget* owner)
     , action_(new QAction(tr("Просмотр в отдельном окне"), this))
 {
     action_->setObjectName(QStringLiteral("LivePreviewAction"));
+    action_->setIcon(owner->style()->standardIcon(QStyle::SP_TitleBarNormalButton));
+    action_->setToolTip(action_->text());
     action_->setShortcut(QKeySequence(Qt::Key_F12));
     // Like the window's other actions, its key is routed by ShortcutRouter.
     action_->setShortcutContext(Qt::WidgetShortcut);

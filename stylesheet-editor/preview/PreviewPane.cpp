@@ -300,20 +300,28 @@ bool PreviewPane::confirmPageChange(const QString& path)
     return confirmDropEdits();
 }
 
-void PreviewPane::restorePage(const QString& path, const QByteArray& utf8,
-                              platform::TextEncoding encoding, bool hadBom,
-                              platform::LineBreak lineBreak)
+std::optional<recovery::RecoveredPage> PreviewPane::unsavedPage() const
+{
+    if (!page_.isModified()) {
+        return std::nullopt;
+    }
+    const platform::EditorFile& file = page_.file();
+    return recovery::RecoveredPage{page_.path(), file.encoding(), file.hasBom(), file.lineBreak(),
+                                   editor_->documentBytes()};
+}
+
+void PreviewPane::restorePage(const recovery::RecoveredPage& page)
 {
     loading_ = true;
-    editor_->setDocumentBytes(utf8);
+    editor_->setDocumentBytes(page.utf8);
     loading_ = false;
     platform::EditorFile file;
-    file.setEncoding(encoding, hadBom);
-    file.setLineBreak(lineBreak);
+    file.setEncoding(page.encoding, page.hadBom);
+    file.setLineBreak(page.lineBreak);
     page_.setFile(file);
-    page_.setPath(path);
+    page_.setPath(page.path);
     // The page as it is now is the one the edits are kept over.
-    page_.setStamp(platform::fileStamp(path));
+    page_.setStamp(platform::fileStamp(page.path));
     askedAbout_ = page_.stamp();
     page_.markEdited();
 }

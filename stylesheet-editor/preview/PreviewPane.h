@@ -11,6 +11,7 @@
 #include "stylesheet-editor/document/DocumentState.h"
 #include "stylesheet-editor/preview/EditorPanelHeight.h"
 #include "stylesheet-editor/preview/PreviewBrowser.h"
+#include "stylesheet-editor/recovery/RecoveryFiles.h"
 
 #include "platform/core/FileStamp.h"
 
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QIcon;
@@ -65,9 +67,10 @@ public:
     // The page path changed to `path`: asks first when edits of another page would be
     // dropped; false when the user kept them (the caller puts the old path back).
     bool confirmPageChange(const QString& path);
-    // Puts back the unsaved text of `path` that a recovery copy kept.
-    void restorePage(const QString& path, const QByteArray& utf8, platform::TextEncoding encoding,
-                     bool hadBom, platform::LineBreak lineBreak);
+    // The page's unsaved edits as a recovery copy keeps them; nothing while there are none.
+    std::optional<recovery::RecoveredPage> unsavedPage() const;
+    // Puts back the unsaved text of a page that a recovery copy kept.
+    void restorePage(const recovery::RecoveredPage& page);
 
     // The "show the HTML editor" option: hiding folds the panel to height 0 and keeps its
     // height for showing it again.

@@ -260,8 +260,8 @@ TEST(PreviewPane, AFailedSaveIsReportedLeavesTheFileAndReloadsNothing)
         platform::ScriptedDialogs dialogs;
         // The page saves to the file its text came from: edits kept for that path.
         p.path = row.path;
-        p.pane.restorePage(row.path, editedBytes, platform::TextEncoding::Utf8, false,
-                           platform::LineBreak::CrLf);
+        p.pane.restorePage({row.path, platform::TextEncoding::Utf8, false,
+                            platform::LineBreak::CrLf, editedBytes});
         bool saved = true;
         if (row.fullDisk) {
             // The file system refuses anything past 64 bytes, as a full disk would.
