@@ -7,6 +7,7 @@
 #include "platform/desktop/QtScreenReader.h"
 #include "platform/testing/FakeScreenReader.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/tintrel/SolidWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,6 +28,8 @@
 #include <memory>
 
 namespace {
+
+using tintrel::testing::SolidWindow;
 
 using tintrel::PickerWindow;
 
@@ -108,20 +111,6 @@ void warpPointer(QPoint at)
                      static_cast<int16_t>(at.y()));
     xcb_flush(connection);
 }
-
-class SolidWindow : public QWidget
-{
-public:
-    SolidWindow(QColor colour, QRect geometry)
-        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
-    {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, colour);
-        setPalette(p);
-        setAutoFillBackground(true);
-        setGeometry(geometry);
-    }
-};
 
 // The whole tick on the real screen: pointer query, one block read, three slider changes.
 // With `repaint`, also the repaint of everything the tick changed (what the running

@@ -133,8 +133,8 @@ void syncMark(QsciScintillaBase& editor, Mark mark, long from, long to, std::vec
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
     const std::vector<MarkRun> drawn = markRuns(editor, mark, from, to);
     const auto contains = [&](const std::vector<MarkRun>& runs, const MarkRun& run) {
-        return std::binary_search(runs.begin(), runs.end(), run, before) &&
-               *std::lower_bound(runs.begin(), runs.end(), run, before) == run;
+        const auto at = std::lower_bound(runs.begin(), runs.end(), run, before);
+        return at != runs.end() && *at == run;
     };
     for (const MarkRun& run : drawn) {
         if (!contains(wanted, run)) {

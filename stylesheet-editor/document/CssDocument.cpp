@@ -252,11 +252,7 @@ void CssDocument::restore(const recovery::RecoveredText& text)
         platform::EditorFile file;
         file.setEncoding(text.encoding, text.hadBom);
         file.setLineBreak(text.lineBreak);
-        state_.setFile(file);
-        state_.setPath(text.path);
-        // The file as it is now is the one the restored text is kept over.
-        state_.setStamp(platform::fileStamp(text.path));
-        state_.markEdited();
+        state_.setRestored(text.path, file);
         pending_ = OnDisk::AsKnown;
     }
     if (text.page && fields_.restorePage) {

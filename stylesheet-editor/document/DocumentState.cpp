@@ -50,6 +50,12 @@ void DocumentState::markEdited()
     emit edited();
 }
 
+void DocumentState::setRestored(const QString& path, const platform::EditorFile& file)
+{
+    set(path, file, platform::fileStamp(path), true);
+    emit edited();
+}
+
 void DocumentState::setModified(bool modified)
 {
     set(path_, file_, stamp_, modified);

@@ -38,6 +38,9 @@ public:
     void setCurrent(const QString& path, const platform::EditorFile& file);
     // The text changed: modified, and `edited` every time.
     void markEdited();
+    // The text is one a recovery copy kept for `path`, to be written through `file`: edited
+    // over the file as it is on disk now.
+    void setRestored(const QString& path, const platform::EditorFile& file);
     // False gives the edits up (the text is dropped or about to be): signals `settled`.
     void setModified(bool modified);
     void setPath(const QString& path);

@@ -318,12 +318,8 @@ void PreviewPane::restorePage(const recovery::RecoveredPage& page)
     platform::EditorFile file;
     file.setEncoding(page.encoding, page.hadBom);
     file.setLineBreak(page.lineBreak);
-    page_.setFile(file);
-    page_.setPath(page.path);
-    // The page as it is now is the one the edits are kept over.
-    page_.setStamp(platform::fileStamp(page.path));
+    page_.setRestored(page.path, file);
     askedAbout_ = page_.stamp();
-    page_.markEdited();
 }
 
 void PreviewPane::setEditorShown(bool shown)

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace ostinel::css::colour {
 
 namespace {
 
 using Matrix = std::array<Vec3, 3>;
-
-constexpr double kPi = 3.14159265358979323846;
 
 Vec3 multiply(const Matrix& m, const Vec3& v)
 {
@@ -140,7 +139,7 @@ Vec3 oklabToXyz(const Vec3& lab)
 Vec3 toPolar(const Vec3& lab, double achromatic)
 {
     const double chroma = std::hypot(lab[1], lab[2]);
-    double hue = std::atan2(lab[2], lab[1]) * 180.0 / kPi;
+    double hue = std::atan2(lab[2], lab[1]) * 180.0 / std::numbers::pi;
     if (hue < 0) {
         hue += 360.0;
     }
@@ -152,7 +151,7 @@ Vec3 toPolar(const Vec3& lab, double achromatic)
 
 Vec3 fromPolar(const Vec3& lch)
 {
-    const double h = lch[2] * kPi / 180.0;
+    const double h = lch[2] * std::numbers::pi / 180.0;
     return {lch[0], lch[1] * std::cos(h), lch[1] * std::sin(h)};
 }
 

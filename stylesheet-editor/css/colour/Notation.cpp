@@ -7,12 +7,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numbers>
 
 namespace ostinel::css::colour {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Decimals per component where the notation does not say otherwise.
 constexpr int kRgbDecimals = 2;
@@ -53,8 +52,8 @@ std::string hueText(double degrees, HueUnit unit)
         suffix = "deg";
         break;
     case HueUnit::Rad:
-        value = degrees * kPi / 180.0;
-        turn = 2 * kPi;
+        value = degrees * std::numbers::pi / 180.0;
+        turn = 2 * std::numbers::pi;
         suffix = "rad";
         decimals = 4;
         break;

@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace ostinel::css::colour {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // color-mix() inside color-mix(): deeper than any real style sheet, shallow enough for
 // the stack.
 constexpr int kMaxMixDepth = 32;
@@ -91,7 +91,7 @@ std::optional<Component> hue(const ComponentValue* v, bool allowNone, HueUnit& u
     }
     if (equalsIgnoringCase(u, "rad")) {
         unit = HueUnit::Rad;
-        return Component{n * 180.0 / kPi, false, false};
+        return Component{n * 180.0 / std::numbers::pi, false, false};
     }
     if (equalsIgnoringCase(u, "grad")) {
         unit = HueUnit::Grad;
